@@ -7,6 +7,7 @@ CMAKE_FLAGS += -DFRACASSOR_WERROR=ON
 endif
 
 .PHONY: setup build play test data soak bench clean
+SOAK_SECONDS ?= 600
 
 setup:
 	@bash tools/setup.sh
@@ -20,6 +21,16 @@ play: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks run optimised, without sanitizers.
+bench: build
+	@for b in $(BUILD)/*_bench; do echo "== $$b"; (cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$b)); done
+
+# Long soak runs under AddressSanitizer and UndefinedBehaviorSanitizer, in their own build.
+soak: setup
+	@cmake -S . -B build-asan -G Ninja -DFRACASSOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@for s in build-asan/*_soak; do echo "== $$s"; (cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$s) $(SOAK_SECONDS)) || exit 1; done
 
 data:
 	@bash tools/gen_data.sh
