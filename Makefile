@@ -1,0 +1,39 @@
+# Thin driver over CMake: `make play` builds and starts the game, `make test` builds and runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ifdef CI
+CMAKE_FLAGS += -DFRACASSOR_WERROR=ON
+endif
+
+.PHONY: setup build play test data soak bench clean
+SOAK_SECONDS ?= 600
+
+setup:
+	@bash tools/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@$(BUILD)/fracassor
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks run optimised, without sanitizers.
+bench: build
+	@for b in $(BUILD)/*_bench; do echo "== $$b"; (cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$b)); done
+
+# Long soak runs under AddressSanitizer and UndefinedBehaviorSanitizer, in their own build.
+soak: setup
+	@cmake -S . -B build-asan -G Ninja -DFRACASSOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@for s in build-asan/*_soak; do echo "== $$s"; (cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$s) $(SOAK_SECONDS)) || exit 1; done
+
+data:
+	@bash tools/gen_data.sh
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,77 @@
+#include "u_data_font.h"
+
+#include "u_data_blitlayer.h"
+#include "u_data_files.h"
+#include "u_data_surface.h"
+
+TFont::TFont()
+    : Big(LoadFontImage("font_big.png")), Medium(LoadFontImage("font_medium.png")),
+      Small(LoadFontImage("font_small.png"))
+{
+}
+
+SDL_Surface* TFont::Image(TFontSize size) const
+{
+    switch (size) {
+    case FontBig: return Big.get();
+    case FontMedium: return Medium.get();
+    default: return Small.get();
+    }
+}
+
+SDL_Rect TFont::CellSize(TFontSize size) const
+{
+    const SDL_Surface* image = Image(size);
+    SDL_Rect r{0, 0, 0, 0};
+    r.h = static_cast<Uint16>(image->h);
+    r.w = static_cast<Uint16>(3 * image->h / 4);
+    return r;
+}
+
+SDL_Rect TFont::GlyphRect(char c, TFontSize size) const
+{
+    int32_t code = static_cast<unsigned char>(c);
+    if (code < 32 || code > 126) code = 32;
+    SDL_Rect r = CellSize(size);
+    r.x = static_cast<Sint16>((code - 32) * r.w);
+    r.y = 0;
+    return r;
+}
+
+SDL_Rect TFont::TextSize(const std::string& text, TFontSize size) const
+{
+    int32_t lines = 1, column = 0, widest = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            column = 0;
+        } else if (++column > widest) {
+            widest = column;
+        }
+    }
+    SDL_Rect r = CellSize(size);
+    r.w = static_cast<Uint16>(r.w * widest);
+    r.h = static_cast<Uint16>(r.h * lines);
+    return r;
+}
+
+SurfacePtr TFont::RenderText(const std::string& text, TFontSize size, Uint32 background) const
+{
+    const SDL_Rect extent = TextSize(text, size);
+    SurfacePtr image = CreateSurface(extent.w, extent.h, true);
+    SDL_FillRect(image.get(), nullptr, background);
+    const SDL_Rect cell = CellSize(size);
+    int32_t line = 0, column = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++line;
+            column = 0;
+            continue;
+        }
+        const SDL_Rect glyph = GlyphRect(c, size);
+        SDL_Rect at{static_cast<Sint16>(column * cell.w), static_cast<Sint16>(line * cell.h), cell.w, cell.h};
+        BlitLayer(Image(size), &glyph, image.get(), &at);
+        ++column;
+    }
+    return image;
+}

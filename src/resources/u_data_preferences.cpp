@@ -1,0 +1,195 @@
+#include "u_data_preferences.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+const char* const TempFileName = "config.txt.tmp";
+
+// The run-time's numbering of input/output errors, so the exit status tells what went wrong.
+int InOutCode(int err)
+{
+    switch (err) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return 5;
+    case ENOSPC: return 101;
+    default: return 100;
+    }
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    const int err = errno;
+    throw TInOutError(InOutCode(err), what + " (" + std::strerror(err) + ")");
+}
+
+int DigitValue(char c, int base)
+{
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    return d < base ? d : -1;
+}
+
+// Skips the hexadecimal markers "$", "x", "0x" (either case); returns the base of what follows.
+int NumberBase(const std::string& t, size_t& i)
+{
+    if (i < t.size() && t[i] == '$') return ++i, 16;
+    if (i < t.size() && (t[i] == 'x' || t[i] == 'X')) return ++i, 16;
+    if (i + 1 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X')) return i += 2, 16;
+    return 10;
+}
+}
+
+bool ParseInt32(const std::string& t, int32_t& value)
+{
+    size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    const int base = NumberBase(t, i);
+    if (i >= t.size()) return false;
+    int64_t magnitude = 0;
+    for (; i < t.size(); ++i) {
+        const int d = DigitValue(t[i], base);
+        if (d < 0) return false;
+        magnitude = magnitude * base + d;
+        if (magnitude > 2147483648LL) return false;
+    }
+    const int64_t v = negative ? -magnitude : magnitude;
+    if (v > INT32_MAX) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t StrToIntBounded(const std::string& text, int32_t fallback, int32_t min, int32_t max)
+{
+    int32_t v = fallback;
+    if (!ParseInt32(text, v)) v = fallback;
+    if (v < min) return min;
+    if (v > max) return max;
+    return v;
+}
+
+int32_t CharPos(const std::string& text, char c)
+{
+    const size_t p = text.find(c);
+    return p == std::string::npos ? -1 : static_cast<int32_t>(p) + 1;
+}
+
+std::string SubStr(const std::string& text, int32_t first, int32_t last)
+{
+    const int32_t len = static_cast<int32_t>(text.size());
+    if (first < 0) first = len + 1 + first;
+    if (last < 0) last = len + 1 + last;
+    ClampInt(first, 1, len);
+    ClampInt(last, 1, len);
+    if (len == 0 || last < first) return "";
+    return text.substr(first - 1, last - first + 1);
+}
+
+void ClampInt(int32_t& value, int32_t min, int32_t max)
+{
+    if (value < min) value = min;
+    if (value > max) value = max;
+}
+
+std::string BoolToStr(bool b) { return b ? "True" : "False"; }
+
+void StrToBool(const std::string& text, bool& value)
+{
+    if (text == "True") value = true;
+    else if (text == "False") value = false;
+}
+
+TPreferences::TPreferences() { Load(); }
+
+void TPreferences::SetNbAi(int32_t n)
+{
+    if (n < NbTeams) NbAi = n;
+}
+
+void TPreferences::ApplyLine(const std::string& line)
+{
+    const int32_t colon = CharPos(line, ':');
+    if (colon < 0) return;
+    const std::string key = line.substr(0, colon - 1);
+    const std::string value = colon < static_cast<int32_t>(line.size()) ? SubStr(line, colon + 1, -1) : "";
+    if (key == "active_music") StrToBool(value, ActiveMusic);
+    else if (key == "active_sounds") StrToBool(value, ActiveSounds);
+    else if (key == "fullscreen") StrToBool(value, Fullscreen);
+    else if (key == "scrolling") StrToBool(value, Scrolling);
+    else if (key == "resolution") Resolution = StrToResolution(value, 0);
+    else if (key == "nb_teams") NbTeams = StrToIntBounded(value, 4, 1, 4);
+    else if (key == "nb_vumps") NbVumps = StrToIntBounded(value, 7, 1, 300);
+    else if (key == "nb_ai") SetNbAi(StrToIntBounded(value, 0, 0, 3));
+    else if (key == "nb_explosifs") NbExplosifs = StrToIntBounded(value, 10, 0, 100);
+    else if (key == "game_map") GameMap = value;
+    else if (key == "game_background") GameBackground = value;
+    else if (key == "net_server") NetServer = value;
+    else if (key == "net_port") NetPort = StrToIntBounded(value, 0, 0, 65535);
+}
+
+void TPreferences::Load()
+{
+    struct stat st {};
+    if (stat(FileName, &st) != 0 && errno == ENOENT) return;
+    std::ifstream in(FileName, std::ios::binary);
+    if (!in) Fail("config.txt could not be read");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string clean;
+        clean.reserve(line.size());
+        for (char c : line)
+            if (c != '\r') clean += c;
+        ApplyLine(clean);
+    }
+    if (in.bad()) Fail("config.txt could not be read");
+}
+
+void TPreferences::Save() const
+{
+    std::ostringstream out;
+    auto put = [&out](const char* key, const std::string& value) { out << key << ':' << value << "\r\n"; };
+    put("active_music", BoolToStr(ActiveMusic));
+    put("active_sounds", BoolToStr(ActiveSounds));
+    put("fullscreen", BoolToStr(Fullscreen));
+    put("scrolling", BoolToStr(Scrolling));
+    put("resolution", ResolutionToStr(Resolution));
+    put("nb_teams", std::to_string(NbTeams));
+    put("nb_vumps", std::to_string(NbVumps));
+    put("nb_ai", std::to_string(NbAi));
+    put("nb_explosifs", std::to_string(NbExplosifs));
+    put("game_map", GameMap);
+    put("game_background", GameBackground);
+    put("net_server", NetServer);
+    put("net_port", std::to_string(NetPort));
+    const std::string text = out.str();
+
+    // Written beside the old file and renamed over it, so a failure never leaves a truncated file.
+    std::FILE* f = std::fopen(TempFileName, "wb");
+    if (!f) Fail("config.txt could not be written");
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        const int err = errno;
+        std::remove(TempFileName);
+        errno = err;
+        Fail("config.txt could not be written");
+    }
+    if (std::rename(TempFileName, FileName) != 0) {
+        const int err = errno;
+        std::remove(TempFileName);
+        errno = err;
+        Fail("config.txt could not be replaced");
+    }
+}

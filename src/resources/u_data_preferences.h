@@ -1,0 +1,54 @@
+// The user's settings and their file config.txt: read once when created, written whole by Save.
+// Readers and settings panels use the fields directly; nothing reaches the file before Save.
+#pragma once
+#include "u_data_resolution.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// An input/output error on the settings file; the program reports it and stops.
+class TInOutError : public std::runtime_error {
+public:
+    TInOutError(int code, const std::string& what) : std::runtime_error(what), Code(code) {}
+    int Code;
+};
+
+class TPreferences {
+public:
+    TPreferences();  // defaults, then Load
+    TPreferences(const TPreferences&) = delete;
+    TPreferences& operator=(const TPreferences&) = delete;
+
+    void Load();
+    void Save() const;
+    void SetNbAi(int32_t n);
+
+    bool ActiveMusic = true;
+    bool ActiveSounds = true;
+    bool Fullscreen = false;
+    bool Scrolling = false;
+    TResolution Resolution = 0;
+    int32_t NbTeams = 4;
+    int32_t NbVumps = 7;
+    int32_t NbAi = 0;
+    int32_t NbExplosifs = 0;
+    std::string GameMap = "fore_basic.png";
+    std::string GameBackground = "back_day.png";
+    std::string NetServer = "127.0.0.1";
+    int32_t NetPort = 1234;
+
+    static constexpr const char* FileName = "config.txt";
+
+private:
+    void ApplyLine(const std::string& line);
+};
+
+int32_t StrToIntBounded(const std::string& text, int32_t fallback, int32_t min, int32_t max);
+int32_t CharPos(const std::string& text, char c);
+std::string SubStr(const std::string& text, int32_t first, int32_t last);
+void ClampInt(int32_t& value, int32_t min, int32_t max);
+std::string BoolToStr(bool b);
+void StrToBool(const std::string& text, bool& value);
+// Reads a whole integer the way the settings file writes it; false when the text is no such number.
+bool ParseInt32(const std::string& text, int32_t& value);

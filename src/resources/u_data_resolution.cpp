@@ -1,0 +1,44 @@
+#include "u_data_resolution.h"
+
+#include <array>
+
+namespace {
+struct TSize {
+    int32_t W, H;
+};
+constexpr std::array<TSize, ResolutionCount> Sizes{{{800, 600},
+                                                    {1024, 600},
+                                                    {1024, 768},
+                                                    {1280, 720},
+                                                    {1280, 768},
+                                                    {1280, 800},
+                                                    {1280, 960},
+                                                    {1600, 600},
+                                                    {1600, 900},
+                                                    {1600, 1200},
+                                                    {1680, 1050},
+                                                    {1920, 1080},
+                                                    {1920, 1200},
+                                                    {2048, 768},
+                                                    {2048, 1080},
+                                                    {2048, 1536}}};
+}
+
+std::string ResolutionToStr(TResolution index)
+{
+    if (index >= ResolutionCount) return "Out of range";
+    return std::to_string(Sizes[index].W) + " x " + std::to_string(Sizes[index].H);
+}
+
+TResolution StrToResolution(const std::string& text, TResolution fallback)
+{
+    for (int i = 0; i < ResolutionCount; ++i)
+        if (ResolutionToStr(static_cast<TResolution>(i)) == text) return static_cast<TResolution>(i);
+    return fallback;
+}
+
+void ResolutionToSize(TResolution index, int32_t& width, int32_t& height)
+{
+    width = index < ResolutionCount ? Sizes[index].W : 0;
+    height = index < ResolutionCount ? Sizes[index].H : 0;
+}

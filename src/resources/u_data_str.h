@@ -1,0 +1,5 @@
+// Slicing of texts: the characters after the first `skip`, at most `count` of them.
+#pragma once
+#include <string>
+
+std::string StrSlice(const std::string& s, int skip, int count);

@@ -1,0 +1,24 @@
+// Two-dimensional vectors of the game world: map pixels, Y growing downwards. Polar angles are
+// degrees counter-clockwise on screen (90 points up); VectorRotate alone takes radians.
+#pragma once
+
+struct TVector {
+    double X = 0;
+    double Y = 0;
+};
+
+TVector Vector(double x, double y);
+TVector VectorAdd(TVector a, TVector b);
+TVector VectorScale(TVector v, double k);
+TVector VectorNeg(TVector v);
+double VectorLength(TVector v);
+TVector VectorNormalize(TVector v);
+double VectorDot(TVector a, TVector b);
+double VectorDistance(TVector a, TVector b);
+bool VectorEqual(TVector a, TVector b);
+TVector VectorMirror(TVector v, TVector axis);
+TVector VectorRotate(TVector v, double angle);
+TVector VectorFromPolar(double length, double angle);
+
+// Drawing angle in degrees of a velocity, between -90 and 270.
+double DirectionAngle(double x, double y);

@@ -1,0 +1,68 @@
+// The one sound manager: opens the audio device, loads every effect and voice once, and plays them by
+// number. The sound and music switches of the settings are read at every play.
+#pragma once
+#include "u_sdl_handles.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TPreferences;
+
+using TSoundId = uint8_t;
+enum : TSoundId {
+    SoundJump = 0,
+    SoundFire,
+    SoundArrow,
+    SoundPlant,
+    SoundExplosion,
+    SoundBounce,
+    SoundThrow,
+    SoundEarthquake,
+    SoundWaterfall,
+    SoundObjectFall,
+    SoundTakeObject,
+    SoundPlane,
+    SoundFuiii,
+    SoundTelepod,
+    SoundHan,
+    VoiceTurn,
+    VoiceSuccess,
+    VoiceFail,
+    VoiceSuffer,
+    VoiceDead,
+    VoiceWin,
+    VoiceFly
+};
+constexpr int EffectCount = 15;
+constexpr int VoiceGroupCount = 7;
+static_assert(VoiceFly == EffectCount + VoiceGroupCount - 1);
+
+using TTypeVoice = std::vector<ChunkPtr>;
+
+class TNoise {
+public:
+    explicit TNoise(TPreferences& preferences);
+    ~TNoise();
+    TNoise(const TNoise&) = delete;
+    TNoise& operator=(const TNoise&) = delete;
+
+    void PlaySound(TSoundId number);
+    void PlayMusic(uint8_t track, int32_t loops);
+    void StopMusic();
+
+    int32_t Channel = 2;
+    TPreferences& Preferences;
+    // Indexed by sound number 0..14.
+    std::array<ChunkPtr, EffectCount> Effects;
+    std::array<TTypeVoice, VoiceGroupCount> Voices;
+    MusicPtr Music;
+
+    static constexpr int Frequency = 44100;
+    static constexpr Uint16 Format = 0x8010;
+    static constexpr int Channels = 2;
+    static constexpr int ChunkSize = 512;
+
+private:
+    void LoadVoiceGroup(int group);
+};

@@ -1,0 +1,100 @@
+#include "u_data_basicscreen.h"
+
+#include "u_data_files.h"
+#include "u_data_preferences.h"
+#include "u_diag.h"
+
+#include <cstdlib>
+
+TVumpCursor::TVumpCursor(TDisplay& display) : Display(display)
+{
+    SDL_ShowCursor(0);
+    Image = LoadOtherImage("cursor.png", ConvertAlpha);
+}
+
+TVumpCursor::~TVumpCursor() { SDL_ShowCursor(1); }
+
+void TVumpCursor::Draw()
+{
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    Position.x = static_cast<Sint16>(x);
+    Position.y = static_cast<Sint16>(y);
+    SDL_Rect at = Position;
+    if (Display.Screen) SDL_BlitSurface(Image.get(), nullptr, Display.Screen, &at);
+}
+
+TDisplay::TDisplay(TPreferences& preferences)
+    : AppliedFullscreen(!preferences.Fullscreen), AppliedResolution(preferences.Resolution), Preferences(preferences)
+{
+    ApplyVideoMode();
+    Cursor = std::make_unique<TVumpCursor>(*this);
+    LoadingImage = LoadOtherImage("loading.png", ConvertOpaque);
+}
+
+TDisplay::~TDisplay()
+{
+    Cursor.reset();
+    Icon.reset();
+    LoadingImage.reset();
+}
+
+bool TDisplay::OpenMode()
+{
+    int32_t w = 0, h = 0;
+    ResolutionToSize(Preferences.Resolution, w, h);
+    const Uint32 flags = Preferences.Fullscreen ? SDL_FULLSCREEN : 0;
+    Screen = SDL_SetVideoMode(w, h, 32, flags);
+    return Screen != nullptr;
+}
+
+void TDisplay::ApplyVideoMode()
+{
+    while (Preferences.Fullscreen != AppliedFullscreen || Preferences.Resolution != AppliedResolution) {
+        Icon.reset();
+        if (OpenMode()) {
+            Icon = LoadOtherImage("icon.png", ConvertAlpha);
+            SDL_WM_SetCaption(WindowCaption, WindowCaption);
+            SDL_WM_SetIcon(Icon.get(), nullptr);
+            AppliedFullscreen = Preferences.Fullscreen;
+            AppliedResolution = Preferences.Resolution;
+            return;
+        }
+        // The fallback is 800 x 600; when even that fails, retrying would never end.
+        if (Preferences.Resolution == 0) {
+            DiagLine(std::string("Could not open an 800 x 600 window: ") + SDL_GetError());
+            SDL_Quit();
+            std::exit(1);
+        }
+        AppliedFullscreen = !Preferences.Fullscreen;
+        Preferences.Resolution = 0;
+    }
+}
+
+void TDisplay::ShowLoading()
+{
+    if (!Screen) return;
+    SDL_FillRect(Screen, nullptr, SDL_MapRGB(Screen->format, 0, 0, 0));
+    SDL_Rect at{static_cast<Sint16>((Screen->w - LoadingImage->w) / 2),
+                static_cast<Sint16>((Screen->h - LoadingImage->h) / 2), 0, 0};
+    SDL_BlitSurface(LoadingImage.get(), nullptr, Screen, &at);
+    SDL_UpdateRect(Screen, 0, 0, 0, 0);
+}
+
+void TDisplay::Present()
+{
+    if (!Screen) return;
+    Cursor->Draw();
+    SDL_UpdateRect(Screen, 0, 0, 0, 0);
+}
+
+TBasicScreen::TBasicScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
+    : Display(display), Context(context), Font(font), Noise(noise)
+{
+}
+
+uint8_t TBasicScreen::HandOver(uint8_t action)
+{
+    Transient = true;
+    return action;
+}

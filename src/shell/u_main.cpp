@@ -1,0 +1,73 @@
+#include "u_main.h"
+
+#include "u_data_context.h"
+#include "u_data_font.h"
+#include "u_plain_screen.h"
+#include "u_sound.h"
+
+TScreenStack::TScreenStack(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
+    : Display(display), Context(context), Font(font), Noise(noise)
+{
+}
+
+TScreenStack::~TScreenStack()
+{
+    ReportLeftovers();
+    while (!Empty()) PopScreen();
+}
+
+std::unique_ptr<TBasicScreen> TScreenStack::MakeScreen(uint8_t action)
+{
+    switch (action) {
+    case ActMainMenu: return std::make_unique<TPlainScreen>(Display, Context, Font, Noise);
+    default: return nullptr;
+    }
+}
+
+void TScreenStack::ApplyAction(uint8_t action)
+{
+    if (action == ActQuit) {
+        while (!Empty()) PopScreen();
+        return;
+    }
+    if (action == ActBack) {
+        PopScreen();
+        while (!Empty() && CurrentScreen()->Transient) PopScreen();
+        return;
+    }
+    std::unique_ptr<TBasicScreen> screen = MakeScreen(action);
+    if (screen) Push(new TScreenEntry{action, std::move(screen)});
+}
+
+void TScreenStack::PopScreen()
+{
+    delete static_cast<TScreenEntry*>(Top());
+    Pop();
+}
+
+TBasicScreen* TScreenStack::CurrentScreen() const
+{
+    const auto* entry = static_cast<const TScreenEntry*>(Top());
+    return entry ? entry->Screen.get() : nullptr;
+}
+
+void Main()
+{
+    auto context = std::make_unique<TContext>();
+    auto display = std::make_unique<TDisplay>(*context->Preferences);
+    auto font = std::make_unique<TFont>();
+    auto noise = std::make_unique<TNoise>(*context->Preferences);
+    auto screens = std::make_unique<TScreenStack>(*display, *context, *font, *noise);
+    screens->ApplyAction(ActMainMenu);
+    while (TBasicScreen* screen = screens->CurrentScreen()) {
+        const uint8_t action = screen->Run();
+        display->ShowLoading();
+        screens->ApplyAction(action);
+        display->ApplyVideoMode();
+    }
+    screens.reset();
+    display.reset();
+    font.reset();
+    noise.reset();
+    context.reset();
+}

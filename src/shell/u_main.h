@@ -1,0 +1,29 @@
+// The spine of the program: the stack of screens that the action codes drive, and Main's loop.
+#pragma once
+#include "u_data_basicscreen.h"
+#include "u_data_stack.h"
+
+class TScreenStack : public TStack {
+public:
+    TScreenStack(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
+    ~TScreenStack() override;
+
+    void ApplyAction(uint8_t action);
+    void PopScreen();
+    TBasicScreen* CurrentScreen() const;
+
+    TDisplay& Display;
+    TContext& Context;
+    TFont& Font;
+    TNoise& Noise;
+
+private:
+    struct TScreenEntry {
+        uint8_t Action;
+        std::unique_ptr<TBasicScreen> Screen;
+    };
+    std::unique_ptr<TBasicScreen> MakeScreen(uint8_t action);
+};
+
+// Creates the shared objects, runs the screens until none is left, and tears down in order.
+void Main();
