@@ -2,6 +2,7 @@
 
 #include "u_data_context.h"
 #include "u_data_events.h"
+#include "u_menu_events.h"
 #include "u_data_files.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
@@ -128,7 +129,7 @@ uint8_t TPanelGame::Run()
     for (bool goOn = true; goOn;) {
         Draw();
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (PollMenuEvent(event))
             if (!HandleEvent(event, action)) goOn = false;
         Draw();
         Display.Present();
