@@ -1,10 +1,10 @@
 #include "u_credits_screen.h"
 
 #include "u_data_events.h"
-#include "u_menu_events.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
+#include "u_menu_events.h"
 #include "u_ticks.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "u_data_context.h"
 #include "u_data_events.h"
-#include "u_menu_events.h"
 #include "u_data_font.h"
+#include "u_menu_events.h"
 
 TGamePlaceholder::TGamePlaceholder(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : TBasicScreen(display, context, font, noise),

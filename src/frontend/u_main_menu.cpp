@@ -1,8 +1,8 @@
 #include "u_main_menu.h"
 
 #include "u_data_events.h"
-#include "u_menu_events.h"
 #include "u_data_files.h"
+#include "u_menu_events.h"
 #include "u_round.h"
 
 #include <cmath>

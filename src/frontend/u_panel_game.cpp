@@ -2,10 +2,10 @@
 
 #include "u_data_context.h"
 #include "u_data_events.h"
-#include "u_menu_events.h"
 #include "u_data_files.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
+#include "u_menu_events.h"
 
 namespace {
 // What a name from the settings falls back to when it points outside data/maps.

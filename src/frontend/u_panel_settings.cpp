@@ -2,8 +2,8 @@
 
 #include "u_data_context.h"
 #include "u_data_events.h"
-#include "u_menu_events.h"
 #include "u_data_surface.h"
+#include "u_menu_events.h"
 #include "u_widgets_binary.h"
 
 TPanelSettings::TPanelSettings(TDisplay& display, TContext& context, TFont& font, TNoise& noise)

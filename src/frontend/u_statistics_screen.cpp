@@ -2,10 +2,10 @@
 
 #include "u_data_context.h"
 #include "u_data_events.h"
-#include "u_menu_events.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
+#include "u_menu_events.h"
 
 namespace {
 struct TBand {
