@@ -65,6 +65,16 @@ shell_unwritable_folder() {
     fc_log "     status $FC_STATUS: $(grep config.txt "$FC_ROOT/stdout.txt")"
 }
 
+# A settings file that exists but cannot be read stops the program at once with an error report.
+shell_unreadable_config() {
+    ln -s config.txt "$FC_DIR/config.txt"  # a link to itself: there, but never readable
+    fc_start_game
+    fc_wait_exit
+    [ "$FC_STATUS" != 0 ] || fc_fail "exit status 0 although config.txt could not be read"
+    grep -q "config.txt could not be read" "$FC_ROOT/stdout.txt" || fc_fail "no error report on standard output"
+    [ -L "$FC_DIR/config.txt" ] || fc_fail "config.txt was replaced"
+}
+
 # Without a window manager, closing the window is SIGTERM, which SDL turns into its quit event.
 shell_close_window() {
     fc_write_config 'nb_vumps:12\r\n'
@@ -81,4 +91,5 @@ fc_case "window caption and configured size" shell_caption_and_size
 fc_case "Escape exits 0 and writes the defaults" shell_escape_writes_defaults
 fc_case "edge values come back as defined" shell_edge_values_written_back
 fc_case "unwritable folder: error, old file kept" shell_unwritable_folder
+fc_case "unreadable settings file: error at start" shell_unreadable_config
 fc_case "closing the window exits 0" shell_close_window
