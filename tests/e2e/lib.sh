@@ -113,9 +113,15 @@ fc_shot_colours() {
     convert "$FC_SHOT" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format %k info:
 }
 
+# The window may still be settling right after it appeared: the size gets a few seconds to match.
 fc_expect_window_size() {
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fc_fail "window is ${WIDTH}x${HEIGHT}, expected $1x$2"
+    local deadline=$(($(fc_now_ms) + 5000))
+    while :; do
+        eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+        [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "window is ${WIDTH}x${HEIGHT}, expected $1x$2"
+        sleep 0.1
+    done
 }
 
 fc_expect_caption() {
@@ -125,6 +131,23 @@ fc_expect_caption() {
 }
 
 fc_stop() { kill -TERM "$FC_GAME_PID" 2>/dev/null; }
+
+# Presses a key until the program ends (a key sent while the window was still taking the focus is lost),
+# then collects the exit status like fc_wait_exit.
+fc_key_until_exit() {
+    local try waited
+    for try in 1 2 3 4 5; do
+        fc_focus
+        fc_key "$1"
+        waited=0
+        while fc_game_running && [ $waited -lt 40 ]; do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        fc_game_running || break
+    done
+    fc_wait_exit
+}
 
 # Waits for the program to end; sets FC_STATUS.
 fc_wait_exit() {
@@ -177,6 +200,7 @@ fc_case() {
     if (
         FC_CASE=$name
         trap fc_cleanup EXIT
+        trap 'exit 130' INT TERM HUP
         fc_prepare_folder
         fc_start_xvfb
         "$fn"
