@@ -56,10 +56,24 @@ fc_start_xvfb() {
     fc_fail "Xvfb did not start"
 }
 
+# Makes the game folder refuse new files. Root writes anywhere, so as root the folder is made immutable;
+# where the file system has no such flag, the game is run as an unprivileged user instead.
+FC_RUN_AS=()
+fc_make_folder_unwritable() {
+    if [ "$(id -u)" != 0 ]; then
+        chmod 555 "$FC_DIR"
+    elif ! chattr +i "$FC_DIR" 2>/dev/null; then
+        chmod 755 "$FC_ROOT"
+        chmod 555 "$FC_DIR"
+        FC_RUN_AS=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+}
+
 # Starts the game from another working directory: it must find its own folder by itself.
 fc_start_game() {
     FC_START_MS=$(fc_now_ms)
-    (cd / && SDL_AUDIODRIVER=${FC_AUDIODRIVER:-dummy} exec "$FC_DIR/fracassor" >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
+    (cd / && SDL_AUDIODRIVER=${FC_AUDIODRIVER:-dummy} exec "${FC_RUN_AS[@]}" "$FC_DIR/fracassor" \
+        >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
     FC_GAME_PID=$!
 }
 
@@ -190,6 +204,7 @@ fc_cleanup() {
     if [ -n "${FC_ROOT:-}" ] && [ -d "$FC_ROOT" ]; then
         [ -f "$FC_ROOT/stdout.txt" ] && cp "$FC_ROOT/stdout.txt" "$E2E_OUT/$(printf '%s' "$FC_CASE" | tr -c 'A-Za-z0-9' '-').stdout.txt"
         chattr -i "$FC_DIR" 2>/dev/null
+        chmod u+w "$FC_DIR" 2>/dev/null
         rm -rf "$FC_ROOT"
     fi
 }

@@ -46,7 +46,7 @@ shell_edge_values_written_back() {
 shell_unwritable_folder() {
     fc_write_config 'nb_teams:2\r\nnb_vumps:9\r\n'
     cp "$FC_DIR/config.txt" "$FC_ROOT/old-config.txt"
-    chattr +i "$FC_DIR" 2>/dev/null || fc_fail "cannot make the folder read-only (chattr +i)"
+    fc_make_folder_unwritable
     fc_start_game
     fc_wait_window
     fc_key_until_exit Escape
