@@ -226,6 +226,9 @@ void RunMatch(const TTerrainSource& source, uint64_t seed, TTally& tally)
 }
 }
 
+// The SDL 1.2 layer keeps the video mode's surface past SDL_Quit; that one is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideoMode\n"; }
+
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
@@ -257,6 +260,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(tally.Explosions), static_cast<long long>(tally.Faults));
     for (const std::string& note : tally.Notes)
         std::printf("  fault: %s\n", note.c_str());
+    std::fflush(stdout);
     ReleaseTicks();
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;
