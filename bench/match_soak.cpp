@@ -226,9 +226,6 @@ void RunMatch(const TTerrainSource& source, uint64_t seed, TTally& tally)
 }
 }
 
-// The SDL 1.2 layer keeps the video mode's surface past SDL_Quit; that one is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideoMode\n"; }
-
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
@@ -262,6 +259,7 @@ int main(int argc, char** argv)
         std::printf("  fault: %s\n", note.c_str());
     std::fflush(stdout);
     ReleaseTicks();
-    SDL_Quit();
+    // No SDL_Quit: the SDL 1.2 layer would drop its video surface unfreed there, and the leak checker
+    // would report that instead of ours. The process ends here.
     return tally.Faults == 0 ? 0 : 1;
 }
