@@ -1,7 +1,8 @@
-// The weapon catalogue: the sixteen weapon identifiers, their names, aim kinds and pictures, and the
-// shot record that carries one fire order from the game screen or the computer player to the match.
+// The weapon catalogue: the sixteen weapon identifiers (WeaponCount of them; the shot record TShot
+// carries one as its Weapon), their names, aim kinds and pictures.
 #pragma once
-#include "u_data_vector.h"
+#include "u_data_teams.h"
+#include "u_physics_data.h"
 #include "u_sdl_handles.h"
 
 #include <cstdint>
@@ -26,20 +27,11 @@ enum : TWeaponId {
     WeaponKamikaze,
     WeaponArmagedon
 };
-constexpr int WeaponCount = 16;
+static_assert(WeaponArmagedon + 1 == WeaponCount);
 
 // What the shooter supplies for a weapon.
 using TAimKind = uint8_t;
 enum : TAimKind { AimPowered = 0, AimAngle, AimPoint, AimNone };
-
-// One shot order, copied whole wherever it goes.
-struct TShot {
-    TWeaponId Weapon = WeaponBazooka;
-    TVector Target;      // clicked point (AimPoint) or the shooter's Pos (AimNone)
-    double Angle = 0;    // degrees, 0 right, 90 up
-    int32_t Power = 0;   // launch speed, pixels per second (AimPowered only)
-    uint8_t Facing = 0;  // 0 left, 1 right
-};
 
 std::string WeaponName(TWeaponId id);
 std::string WeaponLabel(TWeaponId id);

@@ -3,6 +3,7 @@
 // The manager owns every fountain; weapons keep plain pointers and stop them through the flags.
 #pragma once
 #include "u_data_vector.h"
+#include "u_physics_engines.h"
 
 #include <cstdint>
 #include <list>
@@ -52,10 +53,10 @@ private:
 
 int32_t FountainFrameCount(TFountainKind kind);
 
-class TParticlesManager {
+class TParticlesManager : public TParticlesEngine {
 public:
     TParticlesFountain* NewFountain(TFountainKind kind, TVector position);
-    void Step();
+    void Step() override;
 
     std::list<std::unique_ptr<TParticlesFountain>> Fountains;  // newest first
 };
