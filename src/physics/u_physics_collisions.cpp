@@ -26,25 +26,27 @@ TCollisions::TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& dama
 {
 }
 
+// The outline tests read whole pixels: a horizontal run rounds its row once and each column on its own
+// (Round(X + i), as a point at X + i designates), a vertical run the other way round.
 bool TCollisions::IsOnGround(const TObject& body, TVector& p) const
 {
     const double y = body.Pos.Y + body.Height + 1;
-    for (int32_t i = 0; i <= body.Width; ++i) {
-        const TVector q = Vector(body.Pos.X + i, y);
-        if (IsSolid(Terrain, q)) {
-            p = q;
+    const int32_t row = Round(y);
+    for (int32_t i = 0; i <= body.Width; ++i)
+        if (SolidPixel(Terrain, Round(body.Pos.X + i), row)) {
+            p = Vector(body.Pos.X + i, y);
             return true;
         }
-    }
     return false;
 }
 
 bool TCollisions::IsInAir(const TObject& body, TVector& p) const
 {
     const double y = body.Pos.Y + body.Height + 1;
+    const int32_t row = Round(y);
     for (int32_t i = -1; i <= body.Width + 1; ++i) {
         p = Vector(body.Pos.X + i, y);
-        if (IsSolid(Terrain, p)) return false;
+        if (SolidPixel(Terrain, Round(p.X), row)) return false;
     }
     return true;
 }
@@ -61,15 +63,21 @@ bool TCollisions::HitsTerrain(const TObject& body, TVector& p) const
     const double x = body.Pos.X;
     const double y = body.Pos.Y;
     const int32_t w = body.Width;
-    const TVector edges[4][2] = {{{x, y + body.Height}, {1, 0}}, {{x, y}, {1, 0}}, {{x, y}, {0, 1}}, {{x + w, y}, {0, 1}}};
-    for (const auto& edge : edges) {
-        for (int32_t i = 0; i <= w; ++i) {
-            const TVector q = Vector(edge[0].X + edge[1].X * i, edge[0].Y + edge[1].Y * i);
-            if (IsSolid(Terrain, q)) {
-                p = q;
+    for (const double rowY : {y + body.Height, y}) {
+        const int32_t row = Round(rowY);
+        for (int32_t i = 0; i <= w; ++i)
+            if (SolidPixel(Terrain, Round(x + i), row)) {
+                p = Vector(x + i, rowY);
                 return true;
             }
-        }
+    }
+    for (const double columnX : {x, x + w}) {
+        const int32_t column = Round(columnX);
+        for (int32_t i = 0; i <= w; ++i)
+            if (SolidPixel(Terrain, column, Round(y + i))) {
+                p = Vector(columnX, y + i);
+                return true;
+            }
     }
     return false;
 }

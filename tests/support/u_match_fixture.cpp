@@ -90,3 +90,12 @@ bool TMatchFixture::UntilNextTurn(int32_t bound)
     }
     return !Running;
 }
+
+bool TMatchFixture::UntilPlayable(int32_t bound)
+{
+    for (int32_t n = 0; n < bound && Running; ++n) {
+        if (!Physics->NewTurn && State() == StateNormal) return true;
+        Frame();
+    }
+    return false;
+}

@@ -62,6 +62,8 @@ public:
     int32_t Frames(int32_t count);
     // Frames until a new turn begins or the match ends; false when the bound runs out first.
     bool UntilNextTurn(int32_t bound = 2000);
+    // Frames until the current team may act (the new turn taken, the state back to StateNormal).
+    bool UntilPlayable(int32_t bound = 200);
     TGameState State() const { return Physics->GameStates->Current(); }
 
     TScratchDir Dir;
