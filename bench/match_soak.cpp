@@ -257,7 +257,9 @@ int main(int argc, char** argv)
                 static_cast<long long>(tally.Explosions), static_cast<long long>(tally.Faults));
     for (const std::string& note : tally.Notes)
         std::printf("  fault: %s\n", note.c_str());
+    std::fflush(stdout);
     ReleaseTicks();
-    SDL_Quit();
+    // No SDL_Quit: the SDL 1.2 layer would drop its video surface unfreed there, and the leak checker
+    // would report that instead of ours. The process ends here.
     return tally.Faults == 0 ? 0 : 1;
 }

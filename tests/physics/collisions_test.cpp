@@ -150,6 +150,24 @@ TEST_F(Collisions, InAirHasAPixelOfMarginThatOnGroundHasNot)
     }
 }
 
+TEST_F(Collisions, EachOutlinePointRoundsOnItsOwn)
+{
+    SDL_Surface* t = M.Physics->Terrain.get();
+    SDL_Rect clear{0, 0, 400, 300};
+    SDL_FillRect(t, &clear, 0);
+    PutPixelAt(t, 3, 140, GroundColor(t));
+    // From X = 2.5 the bottom points round to 2, 4, 4, 6, 6, 8, 8 and miss column 3.
+    const struct {
+        double X;
+        bool Hit;
+    } cases[] = {{2.5, false}, {2.4, true}, {2.6, true}, {1.5, false}, {3.5, false}};
+    for (const auto& c : cases) {
+        V.Pos = Vector(c.X, 100);
+        TVector p;
+        EXPECT_EQ(C.HitsTerrain(V, p), c.Hit) << c.X;
+    }
+}
+
 TEST_F(Collisions, OutOfMapAtTheBordersAndUnderWater)
 {
     const struct {

@@ -372,6 +372,20 @@ TEST(TurnsPlacement, AMapWithoutRoomStartsAndRuns)
     EXPECT_EQ(m.Physics->Teams->Teams[0]->TotalHealth(), 200);
 }
 
+TEST(TurnsPlacement, AMissingMapGivesAnEmptyTerrainAndAMatchThatEnds)
+{
+    TStdoutCapture out;
+    TMatchFixture m(nullptr, {.Teams = 2, .Vumps = 3, .Boxes = 4, .Map = "no_such_map.png"});
+    EXPECT_EQ(m.Physics->Terrain->w, 0);
+    m.Physics->Explosions->Explode(Vector(0, 0), 75, 75, 150);
+    m.View.Aim = 90;
+    m.Physics->ToggleRope();
+    EXPECT_LT(m.Frames(100), 100);
+    EXPECT_TRUE(m.Statistics.Finished);
+    const std::vector<std::string> lines = out.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Loading data/maps/no_such_map.png failed."), lines.end());
+}
+
 TEST_F(Turns, ATeamWithoutALivingVumpIsNeverDereferenced)
 {
     for (TVump& v : P.Teams->Teams[0]->Vumps)

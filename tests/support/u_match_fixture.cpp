@@ -41,6 +41,7 @@ TMatchFixture::TMatchFixture(SurfacePtr terrain, const TMatchOptions& options) :
 {
     SetupClock(options.Seed);
     Preferences.NbExplosifs = options.Boxes;
+    Preferences.GameMap = options.Map;
     Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, options.Teams, options.Vumps,
                                          options.Ai, options.Engines, std::move(terrain));
     Physics->VumpDisplay = &View;

@@ -42,6 +42,8 @@ struct TMatchOptions {
     int32_t Boxes = 0;
     uint64_t Seed = 1;
     TEnginesFactory* Engines = nullptr;
+    // The map the settings name; loaded only when no terrain is given.
+    std::string Map = "fore_basic.png";
 };
 
 class TMatchFixture {
@@ -49,6 +51,7 @@ public:
     static constexpr uint32_t StartTicks = 100000;
     static constexpr uint32_t FrameMs = 50;
 
+    // A null terrain loads the map of the options, as a match started from the settings does.
     explicit TMatchFixture(SurfacePtr terrain, const TMatchOptions& options = {});
     ~TMatchFixture();
     TMatchFixture(const TMatchFixture&) = delete;
