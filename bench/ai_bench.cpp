@@ -63,10 +63,12 @@ void Measure(TMatchGround& ground, bool boxed, TFigures& figures)
         auto start = std::chrono::steady_clock::now();
         figures.Found += ai.Shooter->Plan();
         figures.Plan.push_back(Ms(std::chrono::steady_clock::now() - start));
+        ai.Active = true;
         ai.State = TAi::StatePlan;
         start = std::chrono::steady_clock::now();
         ai.Step();
         figures.Step.push_back(Ms(std::chrono::steady_clock::now() - start));
+        physics.GameStates->Clear();
     }
 }
 

@@ -39,6 +39,8 @@ public:
     // when none was found within the bounded number of draws. The Vump itself is left where it was.
     bool PlanTeleport();
 
+    // Takes in the terrain as it is now; the solvers below see it so until the next survey.
+    void Survey();
     // The least steep clear trajectory from S to T under acceleration A, if one needs at most MaxPower.
     bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
     // The flight S + U s + A s^2 / 2 for s in (0, tau], sampled 1000 times, clears the terrain.
@@ -47,6 +49,8 @@ public:
     bool SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const;
 
 private:
+    bool Solid(TVector p) const;
+    bool SampleClear(TVector s, TVector u, TVector a, double time) const;
     bool PlanBallistic(const TVump& shooter, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
 
@@ -58,4 +62,5 @@ private:
     TShot& Shot;
     uint8_t& Mode;
     uint8_t& Facing;
+    TAirTiles Air;
 };
