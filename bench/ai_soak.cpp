@@ -167,6 +167,12 @@ private:
     int Saved;
 };
 
+}
+
+// Under the leak checker: SDL itself keeps a few hundred bytes of its video state past SDL_Quit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2"; }
+
+namespace {
 long long Count(int64_t n) { return static_cast<long long>(n); }
 
 void Report(const TTally& t, double seconds, size_t terrains)

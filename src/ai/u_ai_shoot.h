@@ -41,7 +41,8 @@ public:
 
     // Takes in the terrain as it is now; the solvers below see it so until the next survey.
     void Survey();
-    // The least steep clear trajectory from S to T under acceleration A, if one needs at most MaxPower.
+    // The clear trajectory from S to T under acceleration A with the least upward speed (in steps of 50)
+    // among those that need at most MaxPower.
     bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
     // The flight S + U s + A s^2 / 2 for s in (0, tau], sampled 1000 times, clears the terrain.
     bool FlightClear(TVector s, TVector u, TVector a, double tau) const;
