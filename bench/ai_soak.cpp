@@ -12,6 +12,7 @@
 #include "u_ticks.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,7 @@ constexpr uint32_t FrameMs = 50;
 struct TTally {
     int64_t Matches = 0, Ended = 0, Stalemates = 0, Turns = 0, Steps = 0;
     int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Faults = 0;
+    std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
 };
 
 std::vector<std::string> TerrainNames()
@@ -90,8 +92,11 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
     if (turn.Team < 0) return true;
     const std::vector<int32_t> after = Health(teams);
     if (turn.Fired && turn.Mode != TAiShoot::ModeNone) {
+        const bool hurt = EnemyHurt(teams, turn.Team, turn.Before, after);
         ++tally.Shots;
-        tally.Hurting += EnemyHurt(teams, turn.Team, turn.Before, after);
+        tally.Hurting += hurt;
+        ++tally.ShotsBy[turn.Weapon];
+        tally.HurtingBy[turn.Weapon] += hurt;
     } else if (turn.Fired && turn.Weapon == WeaponTelepod) {
         ++tally.Teleports;
     } else if (turn.Fired) {
@@ -183,6 +188,9 @@ void Report(const TTally& t, double seconds, size_t terrains)
     std::printf("  shots %lld, damaging an enemy %lld (%.1f%%); teleports %lld, passes %lld, refused turns %lld\n",
                 Count(t.Shots), Count(t.Hurting), t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0, Count(t.Teleports),
                 Count(t.Passes), Count(t.Refused));
+    for (TWeaponId w : {WeaponBazooka, WeaponBow, WeaponGun})
+        std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
+                    t.ShotsBy[w] ? 100.0 * t.HurtingBy[w] / t.ShotsBy[w] : 0.0);
     std::printf("  average turns per match %.1f\n", t.Matches ? double(t.Turns) / t.Matches : 0.0);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
