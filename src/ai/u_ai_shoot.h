@@ -37,6 +37,7 @@ public:
     bool Plan();
     // Puts into the shot's target a random place where the current Vump stands free on ground; false
     // when none was found within the bounded number of draws. The Vump itself is left where it was.
+    // Uses the terrain as the last plan or survey took it in.
     bool PlanTeleport();
 
     // Takes in the terrain as it is now; the solvers below see it so until the next survey.
@@ -51,6 +52,7 @@ public:
 
 private:
     bool Solid(TVector p) const;
+    bool MayStand(const TVump& vump) const;
     bool SampleClear(TVector s, TVector u, TVector a, double time) const;
     bool PlanBallistic(const TVump& shooter, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
