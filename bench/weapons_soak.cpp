@@ -196,6 +196,10 @@ private:
 };
 }
 
+// SDL 2 under the 1.2 layer keeps a few hundred bytes of its own until the process ends; the leak
+// checker is told to look at ours only.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\n"; }
+
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
