@@ -144,3 +144,19 @@ TEST(AiMatch, ComputerOnlyMatchesEndOnEveryMap)
         EXPECT_TRUE(match.Statistics.Finished);
     }
 }
+
+TEST(AiMatch, AComputerTeamOnTheFirstTurnHasNotStartedAndAbandons)
+{
+    // Every team is the computer's; the first turn is dealt out before any computer turn starts.
+    TAiEngines engines;
+    TAiWorld world(OpenField(), 2, 1, 2, &engines);
+    world.Stand(0, 0, 600, StandY);
+    world.Stand(1, 0, 1600, StandY);
+    world.Physics->Teams->GetTeam(0)->Munitions[WeaponTelepod] = 0;
+    TStdoutCapture capture;
+    EXPECT_TRUE(world.UntilNextTurn(10));
+    const auto lines = capture.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "* Message * : The AI abandons!"), lines.end());
+    EXPECT_EQ(world.Physics->Teams->Current.Team, 1);
+    EXPECT_TRUE(engines.Ai->Active);
+}
