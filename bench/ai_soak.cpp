@@ -31,6 +31,15 @@ struct TTally {
     int64_t Matches = 0, Ended = 0, Stalemates = 0, Turns = 0, Steps = 0;
     int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Faults = 0;
     std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
+
+    TTally& operator+=(const TTally& o)
+    {
+        Matches += o.Matches, Ended += o.Ended, Stalemates += o.Stalemates, Turns += o.Turns, Steps += o.Steps;
+        Shots += o.Shots, Hurting += o.Hurting, Teleports += o.Teleports, Passes += o.Passes;
+        Refused += o.Refused, Faults += o.Faults;
+        for (size_t w = 0; w < ShotsBy.size(); ++w) ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w];
+        return *this;
+    }
 };
 
 std::vector<std::string> TerrainNames()
@@ -205,7 +214,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> maps = TerrainNames();
     if (maps.empty()) std::printf("data/maps holds no terrain (fore_*.png): playing on terrains drawn in code\n");
     const size_t terrains = maps.empty() ? 3 : maps.size();
-    TTally tally;
+    std::vector<TTally> byTerrain(terrains);
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     {
@@ -217,10 +226,18 @@ int main(int argc, char** argv)
             SurfacePtr terrain;
             if (maps.empty()) terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
             else ground.Preferences.GameMap = maps[match % maps.size()];
-            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, tally);
+            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, byTerrain[match % terrains]);
         }
     }
+    TTally tally;
+    for (const TTally& t : byTerrain) tally += t;
     Report(tally, elapsed(), terrains);
+    for (size_t i = 0; i < terrains; ++i) {
+        const TTally& t = byTerrain[i];
+        std::printf("    %-18s %4lld matches, %3lld stalemates, %5.1f turns a match, %5.1f%% of shots damaging\n",
+                    maps.empty() ? "drawn hills" : maps[i].c_str(), Count(t.Matches), Count(t.Stalemates),
+                    t.Matches ? double(t.Turns) / t.Matches : 0.0, t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0);
+    }
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;
 }
