@@ -30,6 +30,7 @@ constexpr uint32_t FrameMs = 50;
 struct TTally {
     int64_t Matches = 0, Ended = 0, Stalemates = 0, Turns = 0, Steps = 0;
     int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Faults = 0;
+    double WorstPlanFrameMs = 0;  // the whole physics step in which the computer planned
     std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
 
     TTally& operator+=(const TTally& o)
@@ -37,6 +38,7 @@ struct TTally {
         Matches += o.Matches, Ended += o.Ended, Stalemates += o.Stalemates, Turns += o.Turns, Steps += o.Steps;
         Shots += o.Shots, Hurting += o.Hurting, Teleports += o.Teleports, Passes += o.Passes;
         Refused += o.Refused, Faults += o.Faults;
+        WorstPlanFrameMs = std::max(WorstPlanFrameMs, o.WorstPlanFrameMs);
         for (size_t w = 0; w < ShotsBy.size(); ++w) ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w];
         return *this;
     }
@@ -132,7 +134,13 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
     while (going && steps < MaxStepsPerMatch && stale < StaleTurns) {
         AdvanceTicks(FrameMs);
         physics.GameStates->Update();
+        const bool planning = engines.Ai->State == TAi::StatePlan;
+        const auto frame = std::chrono::steady_clock::now();
         going = physics.Step();
+        if (planning) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame).count();
+            tally.WorstPlanFrameMs = std::max(tally.WorstPlanFrameMs, ms);
+        }
         ++steps;
         Watch(turn, physics, *engines.Ai);
         if (physics.TakeNewTurn()) {
@@ -201,6 +209,7 @@ void Report(const TTally& t, double seconds, size_t terrains)
         std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
                     t.ShotsBy[w] ? 100.0 * t.HurtingBy[w] / t.ShotsBy[w] : 0.0);
     std::printf("  average turns per match %.1f\n", t.Matches ? double(t.Turns) / t.Matches : 0.0);
+    std::printf("  worst physics step in which the computer planned: %.3f ms\n", t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
 }
