@@ -124,10 +124,7 @@ double BarrenTeleport(TMatchGround& ground)
                      std::move(barren));
     TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get());
     bool found = false;
-    const TTiming t = Time([&] {
-        ai.Shooter->Survey();
-        found = ai.Shooter->PlanTeleport();
-    });
+    const TTiming t = Time([&] { found = ai.Shooter->PlanTeleport(); });
     physics.GameStates->Clear();
     std::printf("barren terrain: teleport search of %d draws %s in %.3f ms (processor %.3f ms)\n",
                 TAiShoot::TeleportDraws, found ? "found a place" : "gave up", t.Wall, t.Cpu);

@@ -134,6 +134,7 @@ bool TAiShoot::PlanTeleport()
 {
     TVump* vump = Teams.GetCurrentVump();
     if (vump == nullptr) return false;
+    Survey();
     const TVector home = vump->Pos;
     bool found = false;
     for (int32_t draw = 0; draw < TeleportDraws && !found; ++draw) {

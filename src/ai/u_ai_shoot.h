@@ -37,7 +37,6 @@ public:
     bool Plan();
     // Puts into the shot's target a random place where the current Vump stands free on ground; false
     // when none was found within the bounded number of draws. The Vump itself is left where it was.
-    // Uses the terrain as the last plan or survey took it in.
     bool PlanTeleport();
 
     // Takes in the terrain as it is now; the solvers below see it so until the next survey.

@@ -243,7 +243,7 @@ TEST_F(ShootFixture, TeleportFindsAFreeStandingPlaceAndLeavesTheVumpHome)
 {
     TVump& vump = World.Stand(0, 0, 1000, StandY);
     World.MakeCurrent(0, 0);
-    ASSERT_TRUE(Shooter().PlanTeleport());
+    ASSERT_TRUE(Ai->Shooter->PlanTeleport());
     EXPECT_DOUBLE_EQ(vump.Pos.X, 1000);
     EXPECT_DOUBLE_EQ(vump.Pos.Y, StandY);
     const TVector place = Ai->Shot.Target;
@@ -259,7 +259,6 @@ TEST(AiTeleport, NoStandingPlaceAnywhereEndsTheSearch)
     world.MakeCurrent(0, 0);
     auto ai = world.MakeAi();
     ai->Shot.Target = {-1, -1};
-    ai->Shooter->Survey();
     EXPECT_FALSE(ai->Shooter->PlanTeleport());
     EXPECT_EQ(ai->Shot.Target.X, -1);
     EXPECT_EQ(world.Vump(0, 0).Pos.X, 100);
