@@ -138,7 +138,8 @@ bool TAiShoot::PlanTeleport()
     const TVector home = vump->Pos;
     bool found = false;
     for (int32_t draw = 0; draw < TeleportDraws && !found; ++draw) {
-        vump->Pos = Vector(Random(Map->w - 16), Random(Map->h - 50));
+        const int32_t x = Random(Map->w - 16);  // across first, then down: the order of the draws
+        vump->Pos = Vector(x, Random(Map->h - 50));
         TVector contact;
         found = MayStand(*vump) && !Collisions.HitsTerrain(*vump, contact) && Collisions.IsOnGround(*vump, contact);
     }
