@@ -30,7 +30,6 @@ int32_t RunFrames(TMatchFixture& match, int32_t limit, TDone done)
 
 // Team 0 plays by hand, team 1 is the computer's, one Vump each.
 struct TComputerMatch {
-
     // The computer's turn begins as the driver begins it.
     void ComputerTurn()
     {
