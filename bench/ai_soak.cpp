@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -56,6 +57,15 @@ std::vector<std::string> TerrainNames()
     return names;
 }
 
+// This thread's processor time: the step's own work, whatever else the machine runs.
+double CpuNowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Health of every Vump, in team order.
 std::vector<int32_t> Health(TTeamsManager& teams)
 {
     std::vector<int32_t> health;
@@ -135,12 +145,9 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
         AdvanceTicks(FrameMs);
         physics.GameStates->Update();
         const bool planning = engines.Ai->State == TAi::StatePlan;
-        const auto frame = std::chrono::steady_clock::now();
+        const double frame = CpuNowMs();
         going = physics.Step();
-        if (planning) {
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame).count();
-            tally.WorstPlanFrameMs = std::max(tally.WorstPlanFrameMs, ms);
-        }
+        if (planning) tally.WorstPlanFrameMs = std::max(tally.WorstPlanFrameMs, CpuNowMs() - frame);
         ++steps;
         Watch(turn, physics, *engines.Ai);
         if (physics.TakeNewTurn()) {
@@ -209,7 +216,8 @@ void Report(const TTally& t, double seconds, size_t terrains)
         std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
                     t.ShotsBy[w] ? 100.0 * t.HurtingBy[w] / t.ShotsBy[w] : 0.0);
     std::printf("  average turns per match %.1f\n", t.Matches ? double(t.Turns) / t.Matches : 0.0);
-    std::printf("  worst physics step in which the computer planned: %.3f ms\n", t.WorstPlanFrameMs);
+    std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n",
+                t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
 }
