@@ -1,0 +1,4 @@
+#pragma once
+#include "art.h"
+class Face;
+void writeCredits(Output& out, const Face& mono, const Face& bold);

@@ -1,0 +1,18 @@
+// Sound generators: effects (sounds.cpp), spoken clips (voices.cpp), music (music.cpp).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "audio.h"
+
+struct NamedSound {
+  std::string name;
+  Sound sound;
+};
+
+std::vector<NamedSound> effects();
+// Speaks every voice clip with espeak-ng into WAV files of dir; returns the names written.
+std::vector<std::string> speakVoices(const std::string& dir, const std::string& tmpDir);
+// The grunt of "han.ogg", spoken and encoded as Ogg Vorbis.
+bool speakHan(const std::string& path, const std::string& tmpDir);
+Sound music();

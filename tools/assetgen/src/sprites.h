@@ -1,0 +1,62 @@
+// Every picture generator of the game's data directory.
+#pragma once
+#include <string>
+
+#include "canvas.h"
+
+struct Pen;
+class Face;
+
+// creature (vump.cpp)
+Canvas vumpBody(int team);
+Canvas vumpLegs();
+Canvas handsRight();
+Canvas grave();
+Canvas flag(int team, int variant);
+Canvas bubble();
+Canvas ideaBulb();
+Canvas telepodThought();
+void drawGlove(const Pen& p, float x, float y);
+
+// weapons (weapons.cpp): 16 keys in catalogue order
+extern const char* const kWeaponKeys[16];
+Canvas weaponRight(int id);
+Canvas weaponIcon(int id);
+Canvas iconCross();
+
+// projectiles (projectiles.cpp): 10 keys in kind order
+extern const char* const kProjectileKeys[10];
+Canvas projectile(int kind);
+
+// effects and battlefield furniture (effects.cpp)
+Canvas explosionFrames();
+Canvas smokeFrames();
+Canvas tinySmokeFrames();
+Canvas confettiFrames();
+Canvas fireSmokeFrames();
+Canvas explosiveBox();
+Canvas crate(bool healing);
+Canvas parachute();
+Canvas ropeNode();
+Canvas water(bool front);
+Canvas windSock(bool right);
+Canvas bigArrow();
+Canvas bigArrowRotate();
+Canvas award();
+
+// front end (menus.cpp)
+Canvas escMenuBackground();
+Canvas menuBackground(const Face& title, bool mainMenu);
+Canvas logo(const Face& bold);
+Canvas menuItem(const std::string& which);
+Canvas optionItem(const std::string& which);
+Canvas widgetCross();
+Canvas buttonPicture(const std::string& which);
+Canvas windowIcon();
+Canvas cursor();
+Canvas loadingPicture(const Face& bold);
+
+// shared drawings
+void drawGrenadeBody(const Pen& p, float cx, float cy, const Rgba& c);
+void drawKrisboulBlock(const Pen& p, float x0, float y0, float x1, float y1);
+void drawDynamiteStick(const Pen& p, float cx, float cy, float ang, float len);

@@ -1,0 +1,169 @@
+// The Vump: body sheets per team, the shared legs sheet, the resting hands, the grave,
+// the flags and the thought bubbles.
+#include <cmath>
+
+#include "art.h"
+#include "pen.h"
+#include "sprites.h"
+
+namespace {
+
+const Rgba kGlove = rgb(250, 248, 240);
+const Rgba kBoot = rgb(120, 70, 38);
+
+// One facing-right body, 16 x 26: a bean in the team colour with a pale belly and a face.
+void bodyRight(Art& a, const Rgba& team) {
+  Sdf bean = unite(ellipse(8, 14.2f, 7.0f, 11.2f), ellipse(8.6f, 9.0f, 6.6f, 7.2f));
+  a.outlined(bean, team, 1.0f, kInk);
+  a.fill(intersect(bean, ellipse(9.4f, 19.0f, 4.6f, 5.6f)), shade(team, 1.55f));
+  a.gloss(5.2f, 6.2f, 1.8f, 2.6f, 0.35f);
+  // eyes look the way the Vump faces
+  for (float ex : {9.2f, 12.9f}) {
+    a.fill(ellipse(ex, 8.6f, 2.25f, 2.8f), kInk);
+    a.fill(ellipse(ex, 8.6f, 1.75f, 2.3f), rgb(255, 255, 255));
+    a.fill(circle(ex + 0.75f, 9.0f, 1.0f), rgb(20, 20, 30));
+    a.fill(circle(ex + 0.35f, 8.2f, 0.38f), rgb(255, 255, 255));
+  }
+  // smile
+  a.fill(intersect(ring(11.6f, 11.6f, 2.4f, 0.9f), box(8, 12.4f, 16, 16)), kInk);
+  // antenna tuft
+  a.fill(capsule(7.5f, 2.6f, 6.0f, 0.6f, 0.55f), kInk);
+  a.fill(circle(5.9f, 0.9f, 0.9f), shade(team, 1.3f));
+}
+
+void legsFrame(Art& a, int col, int frame) {
+  float dir = col == 1 ? 1.0f : -1.0f;
+  float ph = float(frame) / 8.0f * 2.0f * 3.14159265f;
+  for (int leg = 0; leg < 2; ++leg) {
+    float p = ph + (leg ? 3.14159265f : 0.0f);
+    float hipX = 8 + (leg ? 2.2f : -2.2f);
+    float footX = hipX + dir * std::sin(p) * 3.2f;
+    float lift = std::max(0.0f, std::cos(p)) * 2.6f;
+    float footY = 20.5f - lift;
+    Rgba legC = leg ? rgb(58, 50, 62) : rgb(74, 64, 78);
+    a.fill(capsule(hipX, 0.5f, footX, footY - 1.5f, 2.0f), kInk);
+    a.fill(capsule(hipX, 0.5f, footX, footY - 1.5f, 1.25f), legC);
+    Sdf boot = ellipse(footX + dir * 1.6f, footY + 0.8f, 3.3f, 2.2f);
+    a.outlined(boot, kBoot, 0.9f, kInk);
+  }
+}
+
+}  // namespace
+
+Canvas vumpBody(int team) {
+  Art a(16, 26);
+  bodyRight(a, kTeamColours[team]);
+  Canvas right = a.done();
+  Canvas sheet(32, 26);
+  sheet.draw(right.flippedH(), 0, 0);
+  sheet.draw(right, 16, 0);
+  return sheet;
+}
+
+Canvas vumpLegs() {
+  Canvas sheet(32, 192);
+  for (int f = 0; f < 8; ++f)
+    for (int col = 0; col < 2; ++col) {
+      Art a(16, 24);
+      legsFrame(a, col, f);
+      sheet.draw(a.done(), col * 16, f * 24);
+    }
+  return sheet;
+}
+
+void drawGlove(const Pen& p, float x, float y) {
+  p.outlined(ellipse(x, y, 3.0f, 2.6f), kGlove, 0.9f);
+  p.fill(capsule(x - 1.2f, y - 0.2f, x + 1.4f, y - 0.2f, 0.35f), rgb(190, 186, 176));
+}
+
+Canvas handsRight() {
+  // centred on the hand point; two gloves resting on the belly
+  Art a(24, 16);
+  Pen p{a};
+  drawGlove(p, 8.5f, 9.5f);
+  drawGlove(p, 15.0f, 10.0f);
+  return a.done();
+}
+
+Canvas grave() {
+  // 24 x 43: stone with a mound; the small flag is planted at (11, 32)
+  Art a(24, 43);
+  Sdf stone = unite(box(3, 10, 21, 36, 1.5f), circle(12, 11, 9));
+  a.outlined(stone, rgb(150, 152, 160), 1.0f, kInk);
+  a.fill(intersect(stone, box(15, 0, 24, 43)), Rgba{0, 0, 0, 0.12f});
+  a.fill(box(10.8f, 8, 13.2f, 24, 0.6f), rgb(70, 72, 80));
+  a.fill(box(7, 12.2f, 17, 14.6f, 0.6f), rgb(70, 72, 80));
+  a.outlined(ellipse(12, 39, 11.5f, 4.5f), rgb(110, 78, 46), 1.0f, kInk);
+  a.fill(ellipse(9, 37.5f, 4, 1.2f), Rgba{1, 1, 1, 0.18f});
+  return a.done();
+}
+
+namespace {
+
+void emblem(Art& a, int team, float cx, float cy, float r) {
+  Rgba w = rgb(255, 255, 255);
+  switch (team) {
+    case 0: {  // star
+      std::vector<Pt> pts;
+      for (int i = 0; i < 10; ++i) {
+        float ang = -3.14159265f / 2 + i * 3.14159265f / 5;
+        float rr = i % 2 ? r * 0.45f : r;
+        pts.push_back({cx + rr * std::cos(ang), cy + rr * std::sin(ang)});
+      }
+      a.fill(polygon(pts), w);
+      break;
+    }
+    case 1:  // ring
+      a.fill(ring(cx, cy, r * 0.7f, r * 0.45f), w);
+      break;
+    case 2:  // diamond
+      a.fill(polygon({{cx, cy - r}, {cx + r * 0.75f, cy}, {cx, cy + r}, {cx - r * 0.75f, cy}}), w);
+      break;
+    default:  // cross
+      a.fill(unite(box(cx - r, cy - r * 0.3f, cx + r, cy + r * 0.3f), box(cx - r * 0.3f, cy - r, cx + r * 0.3f, cy + r)), w);
+  }
+}
+
+}  // namespace
+
+Canvas flag(int team, int variant) {
+  int w = variant == 0 ? 48 : 14, h = variant == 0 ? 32 : 10;
+  Art a(w, h);
+  Rgba c = kTeamColours[team];
+  float W = float(w), H = float(h);
+  // cloth with a soft wave of light and shade
+  a.fill(box(0, 0, W, H), [c, W](float x, float) {
+    float wave = std::sin(x / W * 6.2831853f * 1.2f) * 0.5f + 0.5f;
+    return mix(shade(c, 0.8f), shade(c, 1.25f), wave);
+  });
+  a.fill(box(0, H * 0.72f, W, H), Rgba{0, 0, 0, 0.12f});
+  emblem(a, team, W * 0.5f, H * 0.5f, H * 0.32f);
+  return a.done();
+}
+
+Canvas bubble() {
+  Art a(40, 34);
+  Sdf cloud = unite(unite(ellipse(19, 14, 16, 11), circle(10, 11, 8)), unite(circle(27, 10, 8), circle(20, 7, 7)));
+  Sdf tail = unite(circle(33, 27, 3), circle(37.5f, 31.5f, 1.8f));
+  a.outlined(unite(cloud, tail), rgb(250, 250, 255), 1.0f, kInk);
+  return a.done();
+}
+
+Canvas ideaBulb() {
+  Art a(18, 22);
+  Sdf glass = unite(circle(9, 8, 6.5f), box(6, 10, 12, 16, 1));
+  a.fill(circle(9, 8, 8.5f), Rgba{1, 0.9f, 0.3f, 0.35f});
+  a.outlined(glass, rgb(255, 220, 60), 1.0f, kInk);
+  a.gloss(6.8f, 5.8f, 1.6f, 2.4f, 0.7f);
+  a.outlined(box(6, 16, 12, 20, 1), rgb(150, 150, 160), 0.9f, kInk);
+  a.fill(box(6, 17.6f, 12, 18.3f), kInk);
+  return a.done();
+}
+
+Canvas telepodThought() {
+  Art a(20, 20);
+  a.outlined(circle(10, 10, 8.5f), rgb(120, 60, 200), 1.0f, kInk);
+  for (int i = 0; i < 3; ++i) a.fill(ring(10, 10, 2.0f + i * 2.4f, 0.9f), Rgba{0.85f, 0.7f, 1.0f, 0.9f - i * 0.2f});
+  a.fill(circle(10, 10, 1.3f), rgb(255, 255, 255));
+  return a.done();
+}

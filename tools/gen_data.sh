@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Regenerates the game's data/ directory with tools/assetgen (run by `make data`).
+# Installs the generator's Debian build dependencies when they are missing.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/tools/assetgen/build"
+
+packages=(cmake ninja-build g++ pkg-config libpng-dev libfreetype-dev fonts-dejavu-core libvorbis-dev espeak-ng)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+cmake -S "$root/tools/assetgen" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j8
+
+# write into a fresh folder, then swap: a failed run leaves the old data in place
+rm -rf "$root/data.new"
+"$build/assetgen" "$root/data.new" "$root/tools/contact_sheet.png" "$build/tmp"
+rm -rf "$root/data"
+mv "$root/data.new" "$root/data"
+echo "data/: $(find "$root/data" -type f | wc -l) files, $(du -sh "$root/data" | cut -f1)"
