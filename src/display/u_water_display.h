@@ -14,8 +14,11 @@ class TWaterDisplay : public TBasicDisplay {
 public:
     TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* terrain);
 
-    void DrawBack(int32_t level);
+    // The back strip goes onto the screen, or onto the compositor's copy of the scene.
+    void DrawBack(int32_t level, SDL_Surface* target = nullptr);
     void DrawFront(int32_t level);
+    // The screen rows that the back strip covers at this level.
+    SDL_Rect BackBand(int32_t level) const;
 
     SurfacePtr FrontImage;
     SurfacePtr BackImage;
@@ -25,7 +28,7 @@ public:
     int32_t FrontOffset = 380;
 
 private:
-    void DrawStrip(SDL_Surface* image, int32_t x0, int32_t y);
+    void DrawStrip(SDL_Surface* image, int32_t x0, int32_t y, SDL_Surface* target);
     int32_t TerrainW() const;
     int32_t TerrainH() const;
 };
