@@ -22,7 +22,10 @@ SurfacePtr CreateSurface(int32_t width, int32_t height, bool alpha)
     SurfacePtr plain = PlainSurface(width, height);
     if (!plain || !SDL_GetVideoSurface()) return plain;
     SDL_Surface* converted = alpha ? SDL_DisplayFormatAlpha(plain.get()) : SDL_DisplayFormat(plain.get());
-    return converted ? SurfacePtr(converted) : std::move(plain);
+    if (!converted) return plain;
+    // Converting an opaque surface does not switch blending on by itself; an alpha surface must blend.
+    if (alpha) SDL_SetAlpha(converted, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    return SurfacePtr(converted);
 }
 
 void InflateRect(SDL_Rect& rect, int32_t n)
@@ -57,9 +60,10 @@ void RoundCorners(SDL_Surface* surface, int32_t radius)
 {
     if (radius < 1 || radius > surface->w || radius > surface->h) return;
     for (int32_t i = 0; i < radius; ++i) {
+        // (2r - i) i never exceeds r * r, so h is never negative.
         const int32_t h = radius - Round(std::sqrt(static_cast<double>((2 * radius - i) * i)));
         const auto col = [](int32_t x) { return static_cast<Sint16>(x); };
-        const Uint16 uh = static_cast<Uint16>(h < 0 ? 0 : h);
+        const Uint16 uh = static_cast<Uint16>(h);
         SDL_Rect rects[4] = {{col(i), 0, 1, uh},
                              {col(surface->w - i - 1), 0, 1, uh},
                              {col(surface->w - i - 1), col(surface->h - h), 1, uh},
