@@ -10,6 +10,11 @@ TWeaponBasic::TWeaponBasic(TWeaponsContext* context) : Context(context) { Contex
 
 TVump* TWeaponBasic::Shooter() const { return Context->Teams->GetCurrentVump(); }
 
+TProjectile* TWeaponBasic::NewProjectile(TProjectileKind kind) const
+{
+    return Context->Projectiles->NewProjectile(kind);
+}
+
 TProjectile* TWeaponBasic::Launch(TProjectileKind kind, double speed) const
 {
     TProjectile* p = NewProjectile(kind);
