@@ -48,6 +48,7 @@ TEST(Water, TheBodyFillsTheLevelAndALevelOfZeroDrawsNone)
 {
     TWaterRig rig(800, 600);
     SDL_Surface* screen = rig.Display.Screen;
+    rig.Water.FrontImage = CreateSurface(0, 0, true);
     rig.Camera.SetPosition(false, 0, 0);
     SDL_FillRect(screen, nullptr, 0);
     rig.Water.DrawFront(20);
@@ -63,6 +64,7 @@ TEST(Water, ANarrowTerrainGetsABodyReachingTheScreenBottom)
     TWaterRig rig(400, 300);
     EXPECT_TRUE(rig.Water.Narrow);
     SDL_Surface* screen = rig.Display.Screen;
+    rig.Water.FrontImage = CreateSurface(0, 0, true);
     SDL_FillRect(screen, nullptr, 0);
     rig.Water.DrawFront(10);
     EXPECT_EQ(PixelAt(screen, 10, 599) & 0xFFFFFF, WaterColor);
