@@ -21,7 +21,11 @@ void TWaterDisplay::DrawStrip(SDL_Surface* image, int32_t x0, int32_t y, SDL_Sur
     for (int32_t x = x0; x < limit; x += WaterTile) {
         SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
         Camera.WorldToScreen(at, !Narrow, true);
-        SDL_BlitSurface(image, nullptr, target, &at);
+        if (target == screen) {
+            Blit(image, nullptr, at.x, at.y);
+        } else {
+            SDL_BlitSurface(image, nullptr, target, &at);
+        }
     }
 }
 
@@ -47,7 +51,7 @@ void TWaterDisplay::DrawFront(int32_t level)
                       static_cast<Uint16>(level)};
         Camera.WorldToScreen(body, false, true);
         if (Narrow) body.h = static_cast<Uint16>(level + screen->h / 2 - TerrainH() / 2);
-        SDL_FillRect(screen, &body, WaterColor);
+        Fill(body, WaterColor);
     }
     BackOffset += 3;
     if (BackOffset >= WaterTile) BackOffset = 0;
