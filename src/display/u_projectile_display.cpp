@@ -1,6 +1,7 @@
 #include "u_projectile_display.h"
 
 #include "u_data_basicscreen.h"
+#include "u_data_blitlayer.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
 #include "u_round.h"
@@ -58,6 +59,6 @@ void TProjectileDisplay::DrawStuck(TProjectile& p)
         at.y = static_cast<Sint16>(at.y - sprite->h / 2);
     }
     const SDL_Rect painted{at.x, at.y, static_cast<Uint16>(sprite->w), static_cast<Uint16>(sprite->h)};
-    SDL_BlitSurface(sprite, nullptr, MapImage, &at);
+    BlitLayer(sprite, nullptr, MapImage, &painted);
     if (TerrainChanged) TerrainChanged(painted);
 }
