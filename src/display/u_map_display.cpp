@@ -193,7 +193,8 @@ void TMapDisplay::DrawScene()
         const TMoves& c = *Camera;
         const TSceneKey key{screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
                             c.TerrainDest};
-        Scene.Compose(screen, key, ChangedOnScreen(), [this](SDL_Surface* target) { PaintScene(target); });
+        Scene.Compose(screen, key, ChangedOnScreen(), Damage.LastDrawn(),
+                      [this](SDL_Surface* target) { PaintScene(target); });
         if (Scene.Whole) Damage.AddAll();
         for (const SDL_Rect& r : Scene.Repainted) Damage.Add(r);
     }

@@ -26,7 +26,7 @@ void TSceneCache::PaintPart(const SDL_Rect& part, const TPaint& paint)
 }
 
 void TSceneCache::Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed,
-                          const TPaint& paint)
+                          const std::vector<SDL_Rect>& restore, const TPaint& paint)
 {
     Repainted.clear();
     if (!Scene || Scene->w != screen->w || Scene->h != screen->h) {
@@ -41,5 +41,14 @@ void TSceneCache::Compose(SDL_Surface* screen, const TSceneKey& key, const std::
     }
     Key = key;
     Valid = true;
-    SDL_BlitSurface(Scene.get(), nullptr, screen, nullptr);
+    if (Whole) {
+        SDL_BlitSurface(Scene.get(), nullptr, screen, nullptr);
+        return;
+    }
+    for (const std::vector<SDL_Rect>* parts : {static_cast<const std::vector<SDL_Rect>*>(&Repainted), &restore}) {
+        for (SDL_Rect part : *parts) {
+            SDL_Rect at = part;
+            SDL_BlitSurface(Scene.get(), &part, screen, &at);
+        }
+    }
 }

@@ -2,7 +2,9 @@
 // frame to the next. Only what may differ is painted again, with the very drawing of the plain path
 // clipped to it: everything when the camera or the screen changed, the rows of the back water strip
 // (which drifts every frame), and the terrain rectangles that were carved, erased or painted. The kept
-// scene is then copied to the screen in one opaque blit, in place of the background and alpha terrain.
+// scene is then copied to the screen in opaque blits, in place of the background and alpha terrain:
+// the whole of it when it was painted whole, otherwise only where it was painted again and where the
+// last frame drew over it (the screen still holds the last frame everywhere else).
 #pragma once
 #include "u_sdl_handles.h"
 
@@ -24,7 +26,9 @@ public:
     using TPaint = std::function<void(SDL_Surface*)>;
 
     // Paint draws the whole still scene onto the given surface; it is called with a clip rectangle.
-    void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed, const TPaint& paint);
+    // Restore lists the screen parts that the last frame drew on.
+    void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed,
+                 const std::vector<SDL_Rect>& restore, const TPaint& paint);
     // Forget the kept scene: the next frame paints it whole.
     void Invalidate() { Valid = false; }
 

@@ -16,6 +16,9 @@ public:
     // Sends this frame's and the last frame's parts to the window, then starts the next frame.
     void Present(SDL_Surface* screen);
 
+    // The parts the last presented frame drew on, as runs of tiles.
+    std::vector<SDL_Rect> LastDrawn() const;
+
     // What the last Present sent: the whole screen, or these rectangles.
     bool SentAll = true;
     std::vector<SDL_Rect> Sent;
@@ -23,6 +26,7 @@ public:
 private:
     static constexpr int32_t Tile = 64;
     void Mark(std::vector<uint8_t>& tiles, const SDL_Rect& r) const;
+    std::vector<SDL_Rect> Runs(const std::vector<uint8_t>& tiles) const;
     std::vector<SDL_Rect> Current;
     std::vector<SDL_Rect> Previous;
     bool All = true;
