@@ -63,11 +63,30 @@ void Measure(TMatchGround& ground, bool boxed, TFigures& figures)
         auto start = std::chrono::steady_clock::now();
         figures.Found += ai.Shooter->Plan();
         figures.Plan.push_back(Ms(std::chrono::steady_clock::now() - start));
+        ai.Active = true;
         ai.State = TAi::StatePlan;
         start = std::chrono::steady_clock::now();
         ai.Step();
         figures.Step.push_back(Ms(std::chrono::steady_clock::now() - start));
+        physics.GameStates->Clear();
     }
+}
+
+// The longest teleport search: a map where no place has ground under it, so every draw is made.
+double BarrenTeleport(TMatchGround& ground)
+{
+    SurfacePtr barren = CreateSurface(MapW, MapH, true);
+    SDL_FillRect(barren.get(), nullptr, SDL_MapRGBA(barren->format, 0, 0, 0, 0));
+    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, 2, 1, 2, nullptr,
+                     std::move(barren));
+    TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get());
+    const auto start = std::chrono::steady_clock::now();
+    const bool found = ai.Shooter->PlanTeleport();
+    const double ms = Ms(std::chrono::steady_clock::now() - start);
+    physics.GameStates->Clear();
+    std::printf("barren terrain: teleport search of %d draws %s in %.3f ms\n", TAiShoot::TeleportDraws,
+                found ? "found a place" : "gave up", ms);
+    return ms;
 }
 
 void Report(const char* name, std::vector<double>& times)
@@ -94,6 +113,7 @@ int main()
             Report("planning step (with teleport)", figures.Step);
             worst = std::max({worst, figures.Plan.back(), figures.Step.back()});
         }
+        worst = std::max(worst, BarrenTeleport(ground));
     }
     std::printf("worst %.3f ms against a budget of 20 ms: %s\n", worst, worst < 20 ? "within" : "OVER");
     SDL_Quit();

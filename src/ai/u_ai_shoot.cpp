@@ -11,6 +11,9 @@
 
 namespace {
 constexpr int32_t FlightSamples = 1000;
+constexpr int32_t SampleStride = 16;
+// Every residue of the stride once, halving the gaps between the samples already taken.
+constexpr int32_t SampleOrder[SampleStride] = {16, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 constexpr double SideDistance = 10;
 constexpr double UpwardStep = 50;
 
@@ -31,8 +34,13 @@ TAiShoot::TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, 
 {
 }
 
+bool TAiShoot::Solid(TVector p) const { return Air.MayBeSolid(Round(p.X), Round(p.Y)) && IsSolid(Map, p); }
+
+void TAiShoot::Survey() { Air.Build(Map); }
+
 bool TAiShoot::Plan()
 {
+    Survey();
     TVump* shooter = Teams.GetCurrentVump();
     TAiAim aim;
     if (shooter == nullptr) Mode = ModeNone;
@@ -87,16 +95,21 @@ bool TAiShoot::SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) cons
 
 bool TAiShoot::FlightClear(TVector s, TVector u, TVector a, double tau) const
 {
-    for (int32_t i = 1; i <= FlightSamples; ++i) {
-        const double time = i * tau / FlightSamples;
-        const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
-        if (IsSolid(Map, p)) return false;
-        const TVector back = VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))),
-                                         SideDistance);
-        if (IsSolid(Map, VectorAdd(p, SideTurn.Left(back)))) return false;
-        if (IsSolid(Map, VectorAdd(p, SideTurn.Right(back)))) return false;
-    }
+    // Any solid point rejects, so the order of the samples is free: a coarse sweep first, then ever
+    // finer ones in between, finds the ground that blocks most refused flights after a few samples.
+    for (int32_t first : SampleOrder)
+        for (int32_t i = first; i <= FlightSamples; i += SampleStride)
+            if (!SampleClear(s, u, a, i * tau / FlightSamples)) return false;
     return true;
+}
+
+bool TAiShoot::SampleClear(TVector s, TVector u, TVector a, double time) const
+{
+    const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
+    if (Solid(p)) return false;
+    const TVector back =
+        VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))), SideDistance);
+    return !Solid(VectorAdd(p, SideTurn.Left(back))) && !Solid(VectorAdd(p, SideTurn.Right(back)));
 }
 
 bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const
@@ -106,7 +119,7 @@ bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& ai
     const TVector from = shooter.GetCenter();
     const TVector step = VectorNormalize(VectorAdd(target.GetCenter(), VectorNeg(from)));
     for (int32_t i = 1; i < distance; ++i)
-        if (IsSolid(Map, VectorAdd(from, VectorScale(step, i)))) return false;
+        if (Solid(VectorAdd(from, VectorScale(step, i)))) return false;
     aim.Power = MaxPower;
     aim.Angle = SightAngle(target.Pos.X - shooter.Pos.X, target.Pos.Y - shooter.Pos.Y);
     return true;

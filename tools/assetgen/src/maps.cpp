@@ -41,18 +41,17 @@ float basicField(float x, float y) {
 }
 
 float islandsField(float x, float y) {
-  const float W = 2400, H = 1000;
+  const float W = 2400;
   float f = 1e9f;
-  const float cx[5] = {260, 720, 1200, 1680, 2140}, top[5] = {620, 520, 600, 480, 640}, half[5] = {190, 170, 200, 180, 170};
+  const float cx[5] = {270, 740, 1200, 1680, 2130}, top[5] = {620, 520, 600, 470, 640}, half[5] = {170, 150, 180, 170, 160};
   for (int i = 0; i < 5; ++i) {
     float dx = (x - cx[i]) / half[i];
-    float h = top[i] + 40 * std::sin(x * 0.02f + i) + 60 * dx * dx * dx * dx;
-    float isl = std::max(h - y, (std::abs(x - cx[i]) - half[i] - (y - top[i]) * 0.25f));
-    f = smin(f, isl + 70 * noise2(x, y, 20 + uint32_t(i), 70), 40);
+    float h = top[i] + 40 * std::sin(x * 0.02f + float(i)) + 90 * dx * dx * dx * dx;
+    float isl = std::max(h - y, std::abs(x - cx[i]) - half[i] - (y - top[i]) * 0.06f);
+    f = std::min(f, isl + 50 * noise2(x, y, 20 + uint32_t(i), 70));
   }
   f = smin(f, blob(x, y, 960, 300, 90, 26) + 25 * noise2(x, y, 31, 30), 20);
   f = smin(f, blob(x, y, 1450, 250, 80, 24) + 25 * noise2(x, y, 32, 30), 20);
-  f = std::max(f, y - H + 10 > 0 ? -1e9f : f);
   return f + sideFalloff(x, W, 40);
 }
 
@@ -61,8 +60,8 @@ float cavesField(float x, float y) {
   float h = 300 + 80 * std::sin(x * 0.005f) + 120 * noise2(x, 0, 41, 300, 3);
   float f = (h - y) + 60 * noise2(x, y, 43, 80) + sideFalloff(x, W, 90);
   // worm-like tunnels where a low-frequency noise crosses its middle value
-  float worm = std::abs(noise2(x, y * 1.6f, 47, 260, 3)) * 260 - 26;
-  float worm2 = std::abs(noise2(x * 1.3f, y, 53, 220, 3)) * 260 - 20;
+  float worm = (std::abs(noise2(x, y * 1.6f, 47, 420, 3)) - 0.018f) * 1400;
+  float worm2 = (std::abs(noise2(x * 1.3f, y, 53, 380, 3)) - 0.014f) * 1400;
   float deep = smoothstep(h + 60, h + 160, y);
   f = std::max(f, -worm * deep - (1 - deep) * 1e3f);
   f = std::max(f, -worm2 * deep - (1 - deep) * 1e3f);
@@ -72,13 +71,14 @@ float cavesField(float x, float y) {
 
 float canyonField(float x, float y) {
   const float W = 2200;
-  float left = (x < 1100) ? 430 + 50 * noise2(x, 0, 61, 200, 3) : 1e4f;
-  float right = (x >= 1100) ? 470 + 50 * noise2(x, 0, 62, 200, 3) : 1e4f;
-  float h = std::min(left, right);
-  float f = (h - y) + 60 * noise2(x, y, 63, 70);
-  // canyon walls that lean in: an overhang on both sides
-  float gap = 150 - 0.12f * (y - 400);
-  float wall = gap - std::abs(x - 1100) + 40 * noise2(x, y, 64, 60);
+  // plateaus level out toward the bridge, so its deck rests on both rims
+  float near = smoothstep(420, 230, std::abs(x - 1100));
+  float rough = x < 1100 ? 430 + 50 * noise2(x, 0, 61, 200, 3) : 470 + 50 * noise2(x, 0, 62, 200, 3);
+  float h = rough + (452 - rough) * near;
+  float f = (h - y) + 50 * noise2(x, y, 63, 70) * (1 - near * 0.8f);
+  // canyon walls that widen with depth: the rims overhang the drop
+  float gap = 120 + 0.2f * (y - 440);
+  float wall = gap - std::abs(x - 1100) + 30 * noise2(x, y, 64, 60);
   f = std::max(f, wall);
   f = std::max(f, -blob(x, y, 420, 560, 120, 50));  // overhanging shelter on the left plateau
   f = std::max(f, -blob(x, y, 1800, 600, 110, 45));
@@ -145,7 +145,7 @@ std::vector<float> distanceToAir(const std::vector<uint8_t>& solid, int w, int h
   return d;
 }
 
-Rgba earth(float x, float y, float depthUp, float dist, uint32_t seed) {
+Rgba earth(float x, float y, float depthUp, float dist, float skyward, uint32_t seed) {
   // body: topsoil to deep clay with strata and pebbles
   float strata = std::sin((y + 40 * noise2(x, y, seed + 1, 160, 3)) / 11.0f) * 0.5f + 0.5f;
   float n = fbm(x / 30, y / 30, seed + 2, 3);
@@ -155,26 +155,36 @@ Rgba earth(float x, float y, float depthUp, float dist, uint32_t seed) {
   // pebbles: one per 14 px cell, at a hashed place
   int cx = int(std::floor(x / 14)), cy = int(std::floor(y / 14));
   float px = (cx + 0.2f + 0.6f * hashUnit(cx, cy, seed + 3)) * 14, py = (cy + 0.2f + 0.6f * hashUnit(cx, cy, seed + 4)) * 14;
-  float pr = 1.5f + 2.5f * hashUnit(cx, cy, seed + 5);
+  float pr = 1.2f + 3.2f * hashUnit(cx, cy, seed + 5) * hashUnit(cx, cy, seed + 15);
   float pd = std::hypot(x - px, (y - py) * 1.3f) - pr;
-  if (hashUnit(cx, cy, seed + 6) > 0.45f && dist > 6) {
-    Rgba stone = mix(rgb(120, 110, 100), rgb(165, 150, 130), hashUnit(cx, cy, seed + 7));
+  if (hashUnit(cx, cy, seed + 6) > 0.78f && dist > 6) {
+    Rgba stone = mix(rgb(105, 92, 80), rgb(150, 132, 110), hashUnit(cx, cy, seed + 7));
     c = mix(c, shade(c, 0.7f), clamp01(1.5f - std::abs(pd + 0.8f)) * 0.6f);
     c = mix(c, mix(shade(stone, 1.15f), shade(stone, 0.85f), clamp01((y - py + pr) / (2 * pr))), clamp01(-pd));
   }
   // grass on the surfaces that face the sky
   float grassDepth = 7 + 4 * fbm(x / 9, 0, seed + 8, 2);
-  if (depthUp < grassDepth) {
+  if (depthUp < grassDepth && skyward > 0) {
     float blade = hashUnit(int(x), 0, seed + 9);
     Rgba g = mix(rgb(120, 200, 60), rgb(50, 120, 35), clamp01(depthUp / grassDepth));
     g = shade(g, 0.92f + 0.16f * blade);
-    float edge = clamp01(grassDepth - depthUp);
+    float edge = clamp01(grassDepth - depthUp) * skyward;
     c = mix(c, g, edge);
     if (depthUp >= grassDepth - 2) c = mix(c, rgb(60, 95, 30), 0.35f);  // the fringe below the turf
   }
   // shade close to air that is not above: walls and ceilings recede
-  if (depthUp >= grassDepth) c = shade(c, 0.72f + 0.28f * clamp01(dist / 7));
+  if (depthUp >= grassDepth || skyward < 1) c = shade(c, 0.72f + 0.28f * clamp01(dist / 7) + 0.28f * (1 - clamp01(dist / 7)) * skyward);
   return c;
+}
+
+// How much the ground surface at (x, y) faces up, from the field's smoothed gradient:
+// 1 on flat ground and gentle slopes, 0 on walls and ceilings.
+float surfaceFacesSky(const std::vector<float>& f, int w, int h, int x, int y) {
+  auto at = [&](int i, int j) { return f[size_t(std::clamp(j, 0, h - 1)) * w + std::clamp(i, 0, w - 1)]; };
+  float gx = at(x + 3, y) - at(x - 3, y), gy = at(x, y + 3) - at(x, y - 3);
+  float g = std::hypot(gx, gy);
+  if (g < 1e-4f) return 1.0f;
+  return smoothstep(0.45f, 0.7f, -gy / g);
 }
 
 void drawBridge(Canvas& c, const Bridge& b) {
@@ -201,9 +211,9 @@ void drawBridge(Canvas& c, const Bridge& b) {
 std::vector<TerrainSpec> terrainSpecs() {
   return {
       {"basic", 2000, 1000, 100, basicField, {}},
-      {"islands", 2400, 1000, 200, islandsField, {{1510, 1600, 505}}},
+      {"islands", 2400, 1000, 200, islandsField, {}},
       {"caves", 2000, 1200, 300, cavesField, {}},
-      {"canyon", 2200, 1000, 400, canyonField, {{960, 1240, 455}}},
+      {"canyon", 2200, 1000, 400, canyonField, {{945, 1255, 450}}},
       {"arena", 760, 560, 500, arenaField, {}},
   };
 }
@@ -222,10 +232,11 @@ Canvas renderTerrain(const TerrainSpec& s) {
   std::vector<float> dist = distanceToAir(solid, w, h, 200);
   Canvas c(w, h);
   for (int x = 0; x < w; ++x) {
-    float depthUp = 0;
+    float depthUp = 0, skyward = 0;
     for (int y = 0; y < h; ++y) {
       size_t i = size_t(y) * w + x;
       depthUp = solid[i] ? depthUp + 1 : 0;
+      if (depthUp == 1) skyward = surfaceFacesSky(f, w, h, x, y);
       // anti-aliased rim from the field's gradient; the mask itself decides solidity
       float gx = f[size_t(y) * w + std::min(x + 1, w - 1)] - f[size_t(y) * w + std::max(x - 1, 0)];
       float gy = f[size_t(std::min(y + 1, h - 1)) * w + x] - f[size_t(std::max(y - 1, 0)) * w + x];
@@ -235,7 +246,7 @@ Canvas renderTerrain(const TerrainSpec& s) {
       bool nearSolid = solid[i] || (x > 0 && solid[i - 1]) || (x < w - 1 && solid[i + 1]) ||
                        (y > 0 && solid[i - w]) || (y < h - 1 && solid[i + w]);
       if (!nearSolid || alpha < 0.02f) continue;
-      Rgba col = earth(x + 0.5f, y + 0.5f, solid[i] ? depthUp : 0, dist[i], s.seed);
+      Rgba col = earth(x + 0.5f, y + 0.5f, solid[i] ? depthUp : 0, dist[i], solid[i] ? skyward : 1.0f, s.seed);
       col.a = alpha;
       c.set(x, y, col);
     }

@@ -1,5 +1,6 @@
 // The Vump: body sheets per team, the shared legs sheet, the resting hands, the grave,
 // the flags and the thought bubbles.
+#include <array>
 #include <cmath>
 
 #include "art.h"
@@ -34,17 +35,22 @@ void bodyRight(Art& a, const Rgba& team) {
 void legsFrame(Art& a, int col, int frame) {
   float dir = col == 1 ? 1.0f : -1.0f;
   float ph = float(frame) / 8.0f * 2.0f * 3.14159265f;
-  for (int leg = 0; leg < 2; ++leg) {
+  // back leg first, darker
+  for (int leg = 1; leg >= 0; --leg) {
     float p = ph + (leg ? 3.14159265f : 0.0f);
-    float hipX = 8 + (leg ? 2.2f : -2.2f);
-    float footX = hipX + dir * std::sin(p) * 3.2f;
-    float lift = std::max(0.0f, std::cos(p)) * 2.6f;
-    float footY = 20.5f - lift;
-    Rgba legC = leg ? rgb(58, 50, 62) : rgb(74, 64, 78);
-    a.fill(capsule(hipX, 0.5f, footX, footY - 1.5f, 2.0f), kInk);
-    a.fill(capsule(hipX, 0.5f, footX, footY - 1.5f, 1.25f), legC);
-    Sdf boot = ellipse(footX + dir * 1.6f, footY + 0.8f, 3.3f, 2.2f);
-    a.outlined(boot, kBoot, 0.9f, kInk);
+    float hipX = 8 + (leg ? 2.0f : -2.0f);
+    float footX = hipX + dir * std::sin(p) * 3.4f;
+    float lift = std::max(0.0f, std::cos(p)) * 3.0f;
+    float footY = 20.2f - lift;
+    float kneeX = (hipX + footX) / 2 + dir * 1.2f, kneeY = (footY - 1.5f) * 0.5f + 0.5f;
+    Rgba legC = leg ? rgb(70, 60, 78) : rgb(96, 84, 104);
+    for (auto [x0, y0, x1, y1] : {std::array<float, 4>{hipX, 0.0f, kneeX, kneeY}, std::array<float, 4>{kneeX, kneeY, footX, footY - 1.2f}})
+      a.fill(capsule(x0, y0, x1, y1, 2.5f), kInk);
+    a.fill(capsule(hipX, 0.0f, kneeX, kneeY, 1.7f), legC);
+    a.fill(capsule(kneeX, kneeY, footX, footY - 1.2f, 1.7f), legC);
+    Sdf boot = unite(ellipse(footX + dir * 1.8f, footY + 1.0f, 3.8f, 2.4f), circle(footX, footY - 0.2f, 2.2f));
+    a.outlined(boot, leg ? shade(kBoot, 0.8f) : kBoot, 0.9f, kInk);
+    a.fill(ellipse(footX + dir * 2.2f, footY, 1.4f, 0.7f), Rgba{1, 1, 1, 0.3f});
   }
 }
 
@@ -72,16 +78,17 @@ Canvas vumpLegs() {
 }
 
 void drawGlove(const Pen& p, float x, float y) {
-  p.outlined(ellipse(x, y, 3.0f, 2.6f), kGlove, 0.9f);
-  p.fill(capsule(x - 1.2f, y - 0.2f, x + 1.4f, y - 0.2f, 0.35f), rgb(190, 186, 176));
+  // a round mitten with a thumb and a cuff
+  p.outlined(unite(ellipse(x, y, 3.0f, 2.7f), circle(x - 1.4f, y - 2.3f, 1.3f)), kGlove, 0.9f);
+  p.fill(ellipse(x + 0.6f, y + 0.8f, 1.6f, 1.0f), Rgba{0.6f, 0.58f, 0.55f, 0.35f});
 }
 
 Canvas handsRight() {
-  // centred on the hand point; two gloves resting on the belly
+  // centred on the hand point: one glove at each side of the belly
   Art a(24, 16);
   Pen p{a};
-  drawGlove(p, 8.5f, 9.5f);
-  drawGlove(p, 15.0f, 10.0f);
+  drawGlove(p, 3.5f, 9.0f);
+  drawGlove(p, 20.5f, 9.0f);
   return a.done();
 }
 
