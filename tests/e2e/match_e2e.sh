@@ -1,0 +1,130 @@
+# A match from the set-up panel to the statistics and back to the main menu, at two screen sizes:
+# two teams, the second played by the computer. The human team walks, jumps, aims, charges and fires
+# the bazooka, watches the computer answer, opens the inventory and takes a point-aimed weapon, then
+# leaves through the escape menu ("Options" first, which must bring back the same turn).
+
+FC_MATCH_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:2\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\n'
+
+# The colour of the screen pixel at window point x, y of the last screenshot, as "r,g,b".
+match_pixel() {
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    convert "$FC_SHOT" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+
+# Waits until standard output holds a line; fails after the given seconds.
+match_wait_line() {
+    local waited=0
+    until grep -qF "$1" "$FC_ROOT/stdout.txt"; do
+        [ $waited -lt $(($2 * 10)) ] || fc_fail "no line '$1' within $2 s"
+        fc_game_running || fc_fail "the program ended while waiting for '$1'"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+match_count() { grep -cF "$1" "$FC_ROOT/stdout.txt"; }
+
+match_shot() {
+    fc_screenshot "$1"
+    [ "$(fc_shot_colours)" -gt 64 ] || fc_fail "the screenshot $1 shows no battlefield"
+}
+
+match_play() {
+    local w=$1 h=$2 tag=$3
+    fc_write_config "$(printf "$FC_MATCH_CONFIG" "$w x $h")"
+    fc_start_game
+    fc_wait_window
+    fc_expect_window_size "$w" "$h"
+    sleep 1
+    fc_focus
+    fc_key Return
+    sleep 1.5
+    # The set-up panel is centred; its "Play !" button lies at (534, 524) of the 800 x 600 layout.
+    fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
+    match_wait_line "Bazooka selected" 20
+    sleep 1
+    match_shot "match-$tag-start"
+    # The info bar lies at the bottom centre: its translucent panel shows over the battlefield.
+    [ "$(match_pixel $((w / 2 - 290)) $((h - 50)))" != "0,0,0" ] || fc_fail "no info bar"
+
+    fc_focus
+    xdotool key --delay 80 Left Left Left Left Left space
+    sleep 1
+    xdotool key --delay 80 Up Up Up Up Up Up Up
+    xdotool keydown Return
+    sleep 0.6
+    match_shot "match-$tag-gauge"
+    local gauge
+    gauge=$(match_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 12)))
+    case "$gauge" in 0,0,0|"") fc_fail "no power gauge at the bottom (pixel $gauge)" ;; esac
+    xdotool keyup Return
+    sleep 0.5
+    match_shot "match-$tag-flight"
+    sleep 1
+    match_shot "match-$tag-explosion"
+    match_wait_line "Now turn to team 2" 30
+    sleep 3
+    match_shot "match-$tag-computer-aims"
+    match_wait_line "Now turn to team 1" 60
+    sleep 1.5
+    match_shot "match-$tag-second-turn"
+
+    fc_focus
+    fc_key w
+    sleep 1
+    match_shot "match-$tag-inventory"
+    # Icon 8 (the telepod, aimed at a point) is in the third row, first column of the panel.
+    local top=$((h / 2 - (14 + 300) / 2))
+    fc_click $((w - 228 + 20 + 16)) $((top + 20 + 2 * 52 + 16))
+    match_wait_line "Telepod selected" 5
+    sleep 1
+    xdotool mousemove --window "$FC_WIN" 300 200
+    sleep 0.5
+    match_shot "match-$tag-target"
+    [ "$(match_pixel 300 100)" = "255,0,0" ] || fc_fail "no red target cross through the mouse point"
+
+    if [ "$tag" = 800 ]; then
+        fc_key Escape
+        sleep 0.8
+        xdotool key Down
+        sleep 0.8
+        xdotool key Return
+        sleep 0.3
+        xdotool mousemove --window "$FC_WIN" 400 420
+        sleep 1.5
+        match_shot "match-$tag-options"
+        fc_key Escape
+        sleep 1.5
+        local turns
+        turns=$(match_count "Now turn to team")
+        match_shot "match-$tag-back-from-options"
+        [ "$(match_pixel 300 100)" = "255,0,0" ] || fc_fail "the same aimed turn did not come back"
+        [ "$(match_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
+    fi
+
+    fc_key Escape
+    sleep 0.8
+    match_shot "match-$tag-escape-menu"
+    xdotool key Down
+    sleep 0.8
+    xdotool key Down
+    sleep 0.8
+    xdotool key Return
+    sleep 0.3
+    xdotool mousemove --window "$FC_WIN" 420 400
+    sleep 1.5
+    match_shot "match-$tag-statistics"
+    fc_key Escape
+    sleep 1.5
+    match_shot "match-$tag-main-menu"
+    fc_key_until_exit Escape
+    fc_expect_status 0
+    grep -q "Stack was empty" "$FC_ROOT/stdout.txt" && fc_fail "the screen stack was misused"
+    return 0
+}
+
+match_800() { match_play 800 600 800; }
+match_1920() { match_play 1920 1080 1920; }
+
+fc_case "match at 800 x 600" match_800
+fc_case "match at 1920 x 1080" match_1920
