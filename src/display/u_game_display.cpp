@@ -66,6 +66,8 @@ TGameDisplay::~TGameDisplay()
 uint8_t TGameDisplay::Run()
 {
     SetKeyRepeat(true);
+    // Other screens drew on the screen since the last frame of this one.
+    MapDisplay->Scene.Invalidate();
     Action = ActBack;
     bool stop = false;
     while (!stop && Action != ActQuit) {

@@ -191,7 +191,7 @@ void TMapDisplay::DrawScene()
         Damage.AddAll();
     } else {
         const TMoves& c = *Camera;
-        const TSceneKey key{screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
+        const TSceneKey key{screen, screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
                             c.TerrainDest};
         Scene.Compose(screen, key, ChangedOnScreen(), Damage.LastDrawn(),
                       [this](SDL_Surface* target) { PaintScene(target); });

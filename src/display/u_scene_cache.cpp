@@ -8,7 +8,7 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 bool TSceneKey::operator==(const TSceneKey& o) const
 {
-    return ScreenW == o.ScreenW && ScreenH == o.ScreenH && ViewX == o.ViewX && ViewY == o.ViewY &&
+    return Screen == o.Screen && ScreenW == o.ScreenW && ScreenH == o.ScreenH && ViewX == o.ViewX && ViewY == o.ViewY &&
            SameRect(BackgroundSource, o.BackgroundSource) && SameRect(BackgroundDest, o.BackgroundDest) &&
            SameRect(TerrainDest, o.TerrainDest);
 }

@@ -13,6 +13,7 @@
 
 // Everything that places the still scene on the screen.
 struct TSceneKey {
+    SDL_Surface* Screen = nullptr;
     int32_t ScreenW = 0, ScreenH = 0;
     Sint16 ViewX = 0, ViewY = 0;
     SDL_Rect BackgroundSource{0, 0, 0, 0};
@@ -29,7 +30,7 @@ public:
     // Restore lists the screen parts that the last frame drew on.
     void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed,
                  const std::vector<SDL_Rect>& restore, const TPaint& paint);
-    // Forget the kept scene: the next frame paints it whole.
+    // Forget the kept scene and what the screen holds: the next frame paints and copies it whole.
     void Invalidate() { Valid = false; }
 
     // Screen rectangles painted afresh in the last Compose; Whole when it was all of it.

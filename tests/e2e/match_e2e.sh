@@ -22,7 +22,34 @@ match_wait_line() {
     done
 }
 
+# The share of pure black pixels in the window's part of the last screenshot, in percent.
+match_black_percent() {
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    convert "$FC_SHOT" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -fill white +opaque black -colorspace gray \
+        -format '%[fx:int(100*(1-mean))]' info:
+}
+
 match_count() { grep -cF "$1" "$FC_ROOT/stdout.txt"; }
+
+# Waits until standard output holds more than the given number of lines with the text.
+match_wait_more() {
+    local waited=0
+    until [ "$(match_count "$1")" -gt "$2" ]; do
+        [ $waited -lt $(($3 * 10)) ] || fc_fail "no new line '$1' within $3 s"
+        fc_game_running || fc_fail "the program ended while waiting for '$1'"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+# A walking step or a jump may end the turn (a hard fall); then the next human turn is awaited.
+match_wait_human_turn() {
+    local last
+    last=$(grep -F "Now turn to team" "$FC_ROOT/stdout.txt" | tail -n1)
+    case "$last" in
+    *"team 2") match_wait_more "Now turn to team 1" "$(match_count "Now turn to team 1")" 90; sleep 1.5 ;;
+    esac
+}
 
 match_shot() {
     fc_screenshot "$1"
@@ -48,24 +75,30 @@ match_play() {
     [ "$(match_pixel $((w / 2 - 290)) $((h - 50)))" != "0,0,0" ] || fc_fail "no info bar"
 
     fc_focus
-    xdotool key --delay 80 Left Left Left Left Left space
-    sleep 1
+    xdotool key --delay 80 Left Left Left space
+    sleep 1.5
+    match_shot "match-$tag-walked"
+    match_wait_human_turn
+    fc_focus
     xdotool key --delay 80 Up Up Up Up Up Up Up
     xdotool keydown Return
     sleep 0.6
     match_shot "match-$tag-gauge"
     local gauge
-    gauge=$(match_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 12)))
-    case "$gauge" in 0,0,0|"") fc_fail "no power gauge at the bottom (pixel $gauge)" ;; esac
+    gauge=$(match_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 18)))
+    case "$gauge" in 220,0,0|220,96,0) ;; *) fc_fail "no charging power gauge at the bottom (pixel $gauge)" ;; esac
     xdotool keyup Return
     sleep 0.5
     match_shot "match-$tag-flight"
     sleep 1
     match_shot "match-$tag-explosion"
-    match_wait_line "Now turn to team 2" 30
+    local computer human
+    computer=$(match_count "Now turn to team 2")
+    human=$(match_count "Now turn to team 1")
+    match_wait_more "Now turn to team 2" "$computer" 30
     sleep 3
     match_shot "match-$tag-computer-aims"
-    match_wait_line "Now turn to team 1" 60
+    match_wait_more "Now turn to team 1" "$human" 60
     sleep 1.5
     match_shot "match-$tag-second-turn"
 
@@ -99,6 +132,7 @@ match_play() {
         turns=$(match_count "Now turn to team")
         match_shot "match-$tag-back-from-options"
         [ "$(match_pixel 300 100)" = "255,0,0" ] || fc_fail "the same aimed turn did not come back"
+        [ "$(match_black_percent)" -lt 2 ] || fc_fail "the battlefield was not drawn again after the settings"
         [ "$(match_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
     fi
 
