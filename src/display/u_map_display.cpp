@@ -172,9 +172,12 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
 
 void TMapDisplay::PaintScene(SDL_Surface* target)
 {
-    SDL_FillRect(target, nullptr, 0);
     SDL_Rect source = Camera->GetBackgroundSource();
     SDL_Rect dest = Camera->GetBackgroundDest();
+    // The black fill only shows where the background does not reach.
+    const bool covered = dest.x == 0 && dest.y == 0 && source.x >= 0 && source.y >= 0 &&
+                         BackgroundImage->w - source.x >= target->w && BackgroundImage->h - source.y >= target->h;
+    if (!covered || Plain) SDL_FillRect(target, nullptr, 0);
     SDL_BlitSurface(BackgroundImage.get(), &source, target, &dest);
     WaterDisplay->DrawBack(Physics.WaterLevel, target);
     SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};

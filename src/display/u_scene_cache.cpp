@@ -29,22 +29,26 @@ void TSceneCache::Compose(SDL_Surface* screen, const TSceneKey& key, const std::
                           const std::vector<SDL_Rect>& restore, const TPaint& paint)
 {
     Repainted.clear();
+    const bool moved = !(key == Key);
+    Key = key;
+    Whole = moved || !Valid;
+    if (moved) {
+        // While the camera moves the kept scene would be thrown away at once: paint the screen itself.
+        paint(screen);
+        Valid = false;
+        return;
+    }
     if (!Scene || Scene->w != screen->w || Scene->h != screen->h) {
         Scene = CreateSurface(screen->w, screen->h, false);
         Valid = false;
     }
-    Whole = !Valid || !(key == Key);
-    if (Whole) {
+    if (!Valid) {
         PaintPart(SDL_Rect{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)}, paint);
-    } else {
-        for (const SDL_Rect& r : changed) PaintPart(r, paint);
-    }
-    Key = key;
-    Valid = true;
-    if (Whole) {
+        Valid = true;
         SDL_BlitSurface(Scene.get(), nullptr, screen, nullptr);
         return;
     }
+    for (const SDL_Rect& r : changed) PaintPart(r, paint);
     for (const std::vector<SDL_Rect>* parts : {static_cast<const std::vector<SDL_Rect>*>(&Repainted), &restore}) {
         for (SDL_Rect part : *parts) {
             SDL_Rect at = part;

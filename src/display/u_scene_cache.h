@@ -4,7 +4,8 @@
 // (which drifts every frame), and the terrain rectangles that were carved, erased or painted. The kept
 // scene is then copied to the screen in opaque blits, in place of the background and alpha terrain:
 // the whole of it when it was painted whole, otherwise only where it was painted again and where the
-// last frame drew over it (the screen still holds the last frame everywhere else).
+// last frame drew over it (the screen still holds the last frame everywhere else). While the camera
+// moves, the scene is painted straight onto the screen and kept again once the camera rests.
 #pragma once
 #include "u_sdl_handles.h"
 
