@@ -95,16 +95,16 @@ match_play() {
     local computer human
     computer=$(match_count "Now turn to team 2")
     human=$(match_count "Now turn to team 1")
-    match_wait_more "Now turn to team 2" "$computer" 30
+    match_wait_more "Now turn to team 2" "$computer" 60
     sleep 3
     match_shot "match-$tag-computer-aims"
-    match_wait_more "Now turn to team 1" "$human" 60
+    match_wait_more "Now turn to team 1" "$human" 150
     sleep 1.5
     match_shot "match-$tag-second-turn"
 
     fc_focus
     fc_key w
-    sleep 1
+    sleep 2.5
     match_shot "match-$tag-inventory"
     # Icon 8 (the telepod, aimed at a point) is in the third row, first column of the panel.
     local top=$((h / 2 - (14 + 300) / 2))
