@@ -1,9 +1,10 @@
 # A match from the set-up panel to the statistics and back to the main menu, at two screen sizes:
 # two teams, the second played by the computer. The human team walks, jumps, aims, charges and fires
 # the bazooka, watches the computer answer, opens the inventory and takes a point-aimed weapon, then
-# leaves through the escape menu ("Options" first, which must bring back the same turn).
+# leaves through the escape menu ("Options" first, which must bring back the same turn). Four Vumps a
+# team keep the match from ending before the script is through.
 
-FC_MATCH_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:2\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\n'
+FC_MATCH_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:4\r\nnb_ai:1\r\nnb_explosifs:2\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\n'
 
 # The colour of the screen pixel at window point x, y of the last screenshot, as "r,g,b".
 match_pixel() {
