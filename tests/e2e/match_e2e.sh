@@ -88,14 +88,14 @@ match_play() {
     local gauge
     gauge=$(match_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 18)))
     case "$gauge" in 220,0,0|220,96,0) ;; *) fc_fail "no charging power gauge at the bottom (pixel $gauge)" ;; esac
+    local computer human
+    computer=$(match_count "Now turn to team 2")
+    human=$(match_count "Now turn to team 1")
     xdotool keyup Return
     sleep 0.5
     match_shot "match-$tag-flight"
     sleep 1
     match_shot "match-$tag-explosion"
-    local computer human
-    computer=$(match_count "Now turn to team 2")
-    human=$(match_count "Now turn to team 1")
     match_wait_more "Now turn to team 2" "$computer" 60
     sleep 3
     match_shot "match-$tag-computer-aims"
