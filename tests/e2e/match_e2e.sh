@@ -43,6 +43,19 @@ match_wait_more() {
     done
 }
 
+# Waits until the full info bar is up (a normal turn, no crate falling): the black frame of the current
+# team's flag lies at (10, 10) inside the bar, one pixel up and left of the flag.
+match_wait_info_bar() {
+    local w=$1 h=$2 waited=0
+    while :; do
+        fc_screenshot match-poll
+        [ "$(match_pixel $(((w - 600) / 2 + 9)) $((h - 100 + 9)))" = "0,0,0" ] && return 0
+        [ $waited -lt 40 ] || fc_fail "the info bar of a normal turn did not show"
+        sleep 0.5
+        waited=$((waited + 1))
+    done
+}
+
 # A walking step or a jump may end the turn (a hard fall); then the next human turn is awaited.
 match_wait_human_turn() {
     local last
@@ -70,16 +83,15 @@ match_play() {
     # The set-up panel is centred; its "Play !" button lies at (534, 524) of the 800 x 600 layout.
     fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
     match_wait_line "Bazooka selected" 20
-    sleep 1
+    match_wait_info_bar "$w" "$h"
     match_shot "match-$tag-start"
-    # The info bar lies at the bottom centre: its translucent panel shows over the battlefield.
-    [ "$(match_pixel $((w / 2 - 290)) $((h - 50)))" != "0,0,0" ] || fc_fail "no info bar"
 
     fc_focus
     xdotool key --delay 80 Left Left Left space
     sleep 1.5
     match_shot "match-$tag-walked"
     match_wait_human_turn
+    match_wait_info_bar "$w" "$h"
     fc_focus
     xdotool key --delay 80 Up Up Up Up Up Up Up
     xdotool keydown Return
@@ -100,7 +112,7 @@ match_play() {
     sleep 3
     match_shot "match-$tag-computer-aims"
     match_wait_more "Now turn to team 1" "$human" 150
-    sleep 1.5
+    match_wait_info_bar "$w" "$h"
     match_shot "match-$tag-second-turn"
 
     fc_focus
