@@ -137,35 +137,35 @@ void Check(TPhysics& p, const std::string& where, TTally& tally)
         if (&n == &p.Rope->GetRope().Nodes.back() && !(n.Length >= 1)) tally.Fault(where + ": rope segment under 1 px");
 }
 
+// One random command per frame, weighted: mostly walking, some jumps, rope, Tab, explosions near the
+// current Vump, shots (refused without weapons), and an early end of the turn clock.
 void Command(TPhysics& p, TSoakLayer& layer, TTally& tally)
 {
     const TVump* v = p.Teams->GetCurrentVump();
-    switch (Random(40)) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: p.Move(1, static_cast<uint8_t>(Random(2))); break;
-    case 8: case 9: p.Move(0, 0); break;
-    case 10: layer.Aim = Random(181) - 90; p.ToggleRope(); break;
-    case 11: case 12: p.RopeLength(Random(2) == 1); break;
-    case 13: p.SwitchVump(); break;
-    case 14:
-        if (v && Random(8) == 0) {
-            p.Explosions->Explode(Vector(v->Pos.X + Random(301) - 150, v->Pos.Y + Random(201) - 100), 75, 75, 150);
-            ++tally.Explosions;
-        }
-        break;
-    case 15:
-        if (Random(10) == 0 && v) {
-            p.Explosions->Explode(v->Pos, 150, 150, 300);
-            ++tally.Explosions;
-        }
-        break;
-    case 16: {
+    const int32_t r = Random(40);
+    if (r < 8) {
+        p.Move(1, static_cast<uint8_t>(Random(2)));
+    } else if (r < 10) {
+        p.Move(0, 0);
+    } else if (r == 10) {
+        layer.Aim = Random(181) - 90;
+        p.ToggleRope();
+    } else if (r < 13) {
+        p.RopeLength(Random(2) == 1);
+    } else if (r == 13) {
+        p.SwitchVump();
+    } else if (r == 14 && v && Random(8) == 0) {
+        p.Explosions->Explode(Vector(v->Pos.X + Random(301) - 150, v->Pos.Y + Random(201) - 100), 75, 75, 150);
+        ++tally.Explosions;
+    } else if (r == 15 && v && Random(10) == 0) {
+        p.Explosions->Explode(v->Pos, 150, 150, 300);
+        ++tally.Explosions;
+    } else if (r == 16) {
         TShot shot;
         shot.Weapon = static_cast<uint8_t>(Random(18));
         p.Fire(shot);
-        break;
-    }
-    case 17: p.Timer->StartIn(-TPhysics::TurnTime + 1000); break;
-    default: break;
+    } else if (r == 17) {
+        p.Timer->StartIn(-TPhysics::TurnTime + 1000);
     }
 }
 
@@ -226,9 +226,6 @@ void RunMatch(const TTerrainSource& source, uint64_t seed, TTally& tally)
 }
 }
 
-// The SDL 1.2 layer keeps the video mode's surface past SDL_Quit; that one is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideoMode\n"; }
-
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
@@ -262,6 +259,7 @@ int main(int argc, char** argv)
         std::printf("  fault: %s\n", note.c_str());
     std::fflush(stdout);
     ReleaseTicks();
-    SDL_Quit();
+    // No SDL_Quit: the SDL 1.2 layer would drop its video surface unfreed there, and the leak checker
+    // would report that instead of ours. The process ends here.
     return tally.Faults == 0 ? 0 : 1;
 }

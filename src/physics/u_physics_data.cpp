@@ -60,12 +60,25 @@ void PutPixel(uint32_t color, TVector p, SDL_Surface* surface) { WritePixel(colo
 
 void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent)
 {
-    TRgba c = Decode(surface->format, GetPixel(surface, x, y));
-    if (c.A < 128) return;
-    c.R = Darker(c.R, percent);
-    c.G = Darker(c.G, percent);
-    c.B = Darker(c.B, percent);
-    WritePixel(Encode(surface->format, c), x, y, surface);
+    if (IsOutside(surface, x, y)) return;
+    const SDL_PixelFormat* f = surface->format;
+    if (!PlainFormat(f)) {
+        TRgba c = Decode(f, GetPixel(surface, x, y));
+        if (c.A < 128) return;
+        c.R = Darker(c.R, percent);
+        c.G = Darker(c.G, percent);
+        c.B = Darker(c.B, percent);
+        WritePixel(Encode(f, c), x, y, surface);
+        return;
+    }
+    // The craters' rims darken tens of thousands of pixels at once: the word is changed in place.
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    uint32_t& word = reinterpret_cast<uint32_t*>(row)[x];
+    if (f->Amask != 0 && ((word & f->Amask) >> f->Ashift) < 128) return;
+    const auto channel = [&](uint32_t mask, uint8_t shift) {
+        return uint32_t{Darker(static_cast<uint8_t>((word & mask) >> shift), percent)} << shift;
+    };
+    word = (word & f->Amask) | channel(f->Rmask, f->Rshift) | channel(f->Gmask, f->Gshift) | channel(f->Bmask, f->Bshift);
 }
 
 void Darken(SDL_Surface* surface, TVector p, int32_t percent) { DarkenPixel(surface, Round(p.X), Round(p.Y), percent); }

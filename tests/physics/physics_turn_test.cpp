@@ -316,6 +316,16 @@ TEST_F(Turns, AVumpThatWalksIntoTheWaterDrownsAndTheTurnPasses)
     EXPECT_TRUE(P.NewTurn);
 }
 
+TEST_F(Turns, AHardLandingOfTheCurrentVumpEndsTheTurnOnceAllRests)
+{
+    M.Place(0, 0, 50, -20);
+    ASSERT_TRUE(M.UntilNextTurn(100));
+    EXPECT_LT(M.Vump(0, 0).Health, 100);
+    EXPECT_GT(M.Vump(0, 0).Health, 0);
+    EXPECT_FALSE(M.Vump(0, 0).Moving);
+    EXPECT_EQ(P.Teams->Current.Team, 1);
+}
+
 TEST(TurnsComputer, AComputerTeamWithoutAPlayerPasses)
 {
     TMatchFixture m(Flat(), {.Teams = 2, .Vumps = 1, .Ai = 1});
