@@ -91,14 +91,21 @@ TEST(ThrownWeapons, GrenadeExplodesWhenItsFuseHasBurntDown)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponGrenade, 45, 250));
-    d.M.Match.Frames(50);
+    d.M.Match.Frames(40);
+    // At rest on the ground it touches it at every step, but only a fast contact makes a sound.
+    const int32_t bounces = d.M.Played(SoundBounce);
+    EXPECT_GT(bounces, 0);
+    for (int i = 0; i < 10; ++i) {
+        d.M.Match.Frame();
+        EXPECT_TRUE(Newest(d.M).HitTerrain);
+    }
+    EXPECT_EQ(d.M.Played(SoundBounce), bounces);
     EXPECT_TRUE(Newest(d.M).Armed);
     EXPECT_EQ(d.M.ExplosionCount(), 0u);
     EXPECT_EQ(d.M.State(), StateMotion);
     d.M.Match.Frame();  // the weapon sees it armed on its next step
     EXPECT_EQ(d.M.ExplosionCount(), 1u);
     EXPECT_NE(d.M.State(), StateMotion);
-    EXPECT_GT(d.M.Played(SoundBounce), 0);
 }
 
 TEST(ThrownWeapons, FragmentationBombBurstsThreeTimesIntoFifteenExplosions)

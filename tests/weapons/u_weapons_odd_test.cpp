@@ -27,7 +27,7 @@ TShot AimAt(TWeaponsMatch& m, TWeaponId weapon, TVector target)
 }
 }
 
-TEST(SpecialWeapons, TelepodHidesTheShooterAndPutsItOnTheClickedPointAtStepThirty)
+TEST(OddWeapons, TelepodHidesTheShooterAndPutsItOnTheClickedPointAtStepThirty)
 {
     TDuel d;
     TVump& shooter = d.M.Vump(0, 0);
@@ -55,7 +55,7 @@ TEST(SpecialWeapons, TelepodHidesTheShooterAndPutsItOnTheClickedPointAtStepThirt
     EXPECT_EQ(d.M.Team(0).Munitions[WeaponTelepod], 2);
 }
 
-TEST(SpecialWeapons, BomberDropsThreeRocketsOnceFiftyPixelsBeforeTheTarget)
+TEST(OddWeapons, BomberDropsThreeRocketsOnceFiftyPixelsBeforeTheTarget)
 {
     TDuel d;
     d.M.Fire(AimAt(d.M, WeaponBombarVump, Vector(300, 380)));
@@ -82,7 +82,7 @@ TEST(SpecialWeapons, BomberDropsThreeRocketsOnceFiftyPixelsBeforeTheTarget)
     EXPECT_TRUE(d.M.Projectiles().List.empty());
 }
 
-TEST(SpecialWeapons, BomberAimedNearTheLeftEdgeDropsAtOnceAndABombInTheWaterOnlySplashes)
+TEST(OddWeapons, BomberAimedNearTheLeftEdgeDropsAtOnceAndABombInTheWaterOnlySplashes)
 {
     TDuel d(TerrainFromRects(800, 600, {{150, 400, 110, 200}}));
     d.M.Place(1, 0, 160, 359);
@@ -96,7 +96,7 @@ TEST(SpecialWeapons, BomberAimedNearTheLeftEdgeDropsAtOnceAndABombInTheWaterOnly
     EXPECT_EQ(d.M.Played(SoundWaterfall), 3);
 }
 
-TEST(SpecialWeapons, GuidedMissileTurnsBySeventyRadiansPerKeyAndOnlyForTheArrows)
+TEST(OddWeapons, GuidedMissileTurnsByAHundredAndSeventyRadiansPerArrowKey)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponGuidedMissile, 45, 2000));
@@ -123,7 +123,7 @@ TEST(SpecialWeapons, GuidedMissileTurnsBySeventyRadiansPerKeyAndOnlyForTheArrows
     EXPECT_NEAR(std::remainder(170.0, 2 * M_PI) * 180 / M_PI, 20.28, 0.01);
 }
 
-TEST(SpecialWeapons, GuidedMissileLostPastTheEdgeStillLeavesItsPuff)
+TEST(OddWeapons, GuidedMissileLostPastTheEdgeStillLeavesItsPuff)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponGuidedMissile, 180, 0));
@@ -136,7 +136,7 @@ TEST(SpecialWeapons, GuidedMissileLostPastTheEdgeStillLeavesItsPuff)
     EXPECT_EQ(d.M.Team(0).Munitions[WeaponGuidedMissile], 1);
 }
 
-TEST(SpecialWeapons, GuidedMissileExplodesOnAVump)
+TEST(OddWeapons, GuidedMissileExplodesOnAVump)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponGuidedMissile, 0, 0));
@@ -146,7 +146,7 @@ TEST(SpecialWeapons, GuidedMissileExplodesOnAVump)
     EXPECT_EQ(d.M.Played(VoiceSuffer), 1);
 }
 
-TEST(SpecialWeapons, KeysAreOnlyStoredForASteerableWeapon)
+TEST(OddWeapons, KeysAreOnlyStoredForASteerableWeapon)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponBazooka, 45, 300));
@@ -155,7 +155,7 @@ TEST(SpecialWeapons, KeysAreOnlyStoredForASteerableWeapon)
     EXPECT_EQ(d.M.Weapons().Context.InputKey, KeyUp);
 }
 
-TEST(SpecialWeapons, RisingTideClimbsToTwoHundredSinksToZeroAndComesBackToFive)
+TEST(OddWeapons, RisingTideClimbsToTwoHundredSinksToZeroAndComesBackToFive)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponRisingTide));
@@ -173,7 +173,7 @@ TEST(SpecialWeapons, RisingTideClimbsToTwoHundredSinksToZeroAndComesBackToFive)
     EXPECT_EQ(d.M.Team(0).Munitions[WeaponRisingTide], 0);
 }
 
-TEST(SpecialWeapons, RisingTideDrownsTheVumpsItReaches)
+TEST(OddWeapons, RisingTideDrownsTheVumpsItReaches)
 {
     TDuel d(TerrainFromRects(800, 600, {{0, 520, 400, 80}, {400, 300, 400, 300}}));
     d.M.Place(0, 0, 600, 259);
@@ -187,7 +187,7 @@ TEST(SpecialWeapons, RisingTideDrownsTheVumpsItReaches)
     EXPECT_EQ(d.M.Physics().WaterLevel, 5);
 }
 
-TEST(SpecialWeapons, PassGivesUpTheTurnWithItsMessage)
+TEST(OddWeapons, PassGivesUpTheTurnWithItsMessage)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponAbandonment));
@@ -198,7 +198,7 @@ TEST(SpecialWeapons, PassGivesUpTheTurnWithItsMessage)
     EXPECT_EQ(d.M.Team(0).Munitions[WeaponAbandonment], -1);
 }
 
-TEST(SpecialWeapons, WhiteFlagKillsTheWholeTeamAndEndsTheMatch)
+TEST(OddWeapons, WhiteFlagKillsTheWholeTeamAndEndsTheMatch)
 {
     TDuel d(FlatGround(), {.Teams = 2, .Vumps = 3});
     d.M.Place(0, 1, 300, 359);
@@ -215,7 +215,7 @@ TEST(SpecialWeapons, WhiteFlagKillsTheWholeTeamAndEndsTheMatch)
     EXPECT_TRUE(d.M.Match.Statistics.Finished);
 }
 
-TEST(SpecialWeapons, KamikazeBlowsUpOnTheShootersOwnSpot)
+TEST(OddWeapons, KamikazeBlowsUpOnTheShootersOwnSpot)
 {
     TDuel d;
     d.M.Place(1, 0, 260, 359);
@@ -233,7 +233,7 @@ TEST(SpecialWeapons, KamikazeBlowsUpOnTheShootersOwnSpot)
     EXPECT_EQ(d.M.Team(0).Munitions[WeaponKamikaze], 41);
 }
 
-TEST(SpecialWeapons, ArmagedonRainsEighteenMeteoritesOneEveryFifteenSteps)
+TEST(OddWeapons, ArmagedonRainsEighteenMeteoritesOneEveryFifteenSteps)
 {
     TDuel d(FlatGround(800, 1000, 300));
     d.M.Place(0, 0, 200, 259);
