@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -30,7 +31,18 @@ constexpr uint32_t FrameMs = 50;
 struct TTally {
     int64_t Matches = 0, Ended = 0, Stalemates = 0, Turns = 0, Steps = 0;
     int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Faults = 0;
+    double WorstPlanFrameMs = 0;  // the whole physics step in which the computer planned
     std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
+
+    TTally& operator+=(const TTally& o)
+    {
+        Matches += o.Matches, Ended += o.Ended, Stalemates += o.Stalemates, Turns += o.Turns, Steps += o.Steps;
+        Shots += o.Shots, Hurting += o.Hurting, Teleports += o.Teleports, Passes += o.Passes;
+        Refused += o.Refused, Faults += o.Faults;
+        WorstPlanFrameMs = std::max(WorstPlanFrameMs, o.WorstPlanFrameMs);
+        for (size_t w = 0; w < ShotsBy.size(); ++w) ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w];
+        return *this;
+    }
 };
 
 std::vector<std::string> TerrainNames()
@@ -45,6 +57,15 @@ std::vector<std::string> TerrainNames()
     return names;
 }
 
+// This thread's processor time: the step's own work, whatever else the machine runs.
+double CpuNowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Health of every Vump, in team order.
 std::vector<int32_t> Health(TTeamsManager& teams)
 {
     std::vector<int32_t> health;
@@ -123,7 +144,10 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
     while (going && steps < MaxStepsPerMatch && stale < StaleTurns) {
         AdvanceTicks(FrameMs);
         physics.GameStates->Update();
+        const bool planning = engines.Ai->State == TAi::StatePlan;
+        const double frame = CpuNowMs();
         going = physics.Step();
+        if (planning) tally.WorstPlanFrameMs = std::max(tally.WorstPlanFrameMs, CpuNowMs() - frame);
         ++steps;
         Watch(turn, physics, *engines.Ai);
         if (physics.TakeNewTurn()) {
@@ -192,6 +216,8 @@ void Report(const TTally& t, double seconds, size_t terrains)
         std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
                     t.ShotsBy[w] ? 100.0 * t.HurtingBy[w] / t.ShotsBy[w] : 0.0);
     std::printf("  average turns per match %.1f\n", t.Matches ? double(t.Turns) / t.Matches : 0.0);
+    std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n",
+                t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
 }
@@ -205,7 +231,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> maps = TerrainNames();
     if (maps.empty()) std::printf("data/maps holds no terrain (fore_*.png): playing on terrains drawn in code\n");
     const size_t terrains = maps.empty() ? 3 : maps.size();
-    TTally tally;
+    std::vector<TTally> byTerrain(terrains);
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     {
@@ -217,10 +243,18 @@ int main(int argc, char** argv)
             SurfacePtr terrain;
             if (maps.empty()) terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
             else ground.Preferences.GameMap = maps[match % maps.size()];
-            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, tally);
+            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, byTerrain[match % terrains]);
         }
     }
+    TTally tally;
+    for (const TTally& t : byTerrain) tally += t;
     Report(tally, elapsed(), terrains);
+    for (size_t i = 0; i < terrains; ++i) {
+        const TTally& t = byTerrain[i];
+        std::printf("    %-18s %4lld matches, %3lld stalemates, %5.1f turns a match, %5.1f%% of shots damaging\n",
+                    maps.empty() ? "drawn hills" : maps[i].c_str(), Count(t.Matches), Count(t.Stalemates),
+                    t.Matches ? double(t.Turns) / t.Matches : 0.0, t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0);
+    }
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;
 }

@@ -105,11 +105,16 @@ bool TAiShoot::FlightClear(TVector s, TVector u, TVector a, double tau) const
 
 bool TAiShoot::SampleClear(TVector s, TVector u, TVector a, double time) const
 {
-    const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
+    // The vector helpers' arithmetic written out, operation for operation, in this hot loop.
+    const double half = time * time / 2;
+    const TVector p{(s.X + time * u.X) + half * a.X, (s.Y + time * u.Y) + half * a.Y};
     if (Solid(p)) return false;
-    const TVector back =
-        VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))), SideDistance);
-    return !Solid(VectorAdd(p, SideTurn.Left(back))) && !Solid(VectorAdd(p, SideTurn.Right(back)));
+    const double bx = -u.X + (-time / 2) * a.X, by = -u.Y + (-time / 2) * a.Y;
+    const double length = std::sqrt(bx * bx + by * by);
+    const TVector back = length == 0 ? TVector{0, 0}
+                                     : TVector{SideDistance * (bx / length), SideDistance * (by / length)};
+    const TVector left = SideTurn.Left(back), right = SideTurn.Right(back);
+    return !Solid({p.X + left.X, p.Y + left.Y}) && !Solid({p.X + right.X, p.Y + right.Y});
 }
 
 bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const
@@ -129,14 +134,25 @@ bool TAiShoot::PlanTeleport()
 {
     TVump* vump = Teams.GetCurrentVump();
     if (vump == nullptr) return false;
+    Survey();
     const TVector home = vump->Pos;
     bool found = false;
     for (int32_t draw = 0; draw < TeleportDraws && !found; ++draw) {
-        vump->Pos = Vector(Random(Map->w - 16), Random(Map->h - 50));
+        const int32_t x = Random(Map->w - 16);  // across first, then down: the order of the draws
+        vump->Pos = Vector(x, Random(Map->h - 50));
         TVector contact;
-        found = !Collisions.HitsTerrain(*vump, contact) && Collisions.IsOnGround(*vump, contact);
+        found = MayStand(*vump) && !Collisions.HitsTerrain(*vump, contact) && Collisions.IsOnGround(*vump, contact);
     }
     if (found) Shot.Target = vump->Pos;
     vump->Pos = home;
     return found;
+}
+
+// False when the row under the Vump's feet lies in tiles without ground, where it could not stand.
+bool TAiShoot::MayStand(const TVump& vump) const
+{
+    const double feet = vump.Pos.Y + vump.Height + 1;
+    for (int32_t i = 0; i <= vump.Width; ++i)
+        if (Air.MayBeSolid(Round(vump.Pos.X + i), Round(feet))) return true;
+    return false;
 }

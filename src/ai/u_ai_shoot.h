@@ -51,6 +51,7 @@ public:
 
 private:
     bool Solid(TVector p) const;
+    bool MayStand(const TVump& vump) const;
     bool SampleClear(TVector s, TVector u, TVector a, double time) const;
     bool PlanBallistic(const TVump& shooter, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);

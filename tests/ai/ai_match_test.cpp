@@ -30,7 +30,6 @@ int32_t RunFrames(TMatchFixture& match, int32_t limit, TDone done)
 
 // Team 0 plays by hand, team 1 is the computer's, one Vump each.
 struct TComputerMatch {
-
     // The computer's turn begins as the driver begins it.
     void ComputerTurn()
     {
@@ -143,4 +142,20 @@ TEST(AiMatch, ComputerOnlyMatchesEndOnEveryMap)
         EXPECT_GT(RunFrames(match, 100000, [] { return false; }), 0);
         EXPECT_TRUE(match.Statistics.Finished);
     }
+}
+
+TEST(AiMatch, AComputerTeamOnTheFirstTurnHasNotStartedAndAbandons)
+{
+    // Every team is the computer's; the first turn is dealt out before any computer turn starts.
+    TAiEngines engines;
+    TAiWorld world(OpenField(), 2, 1, 2, &engines);
+    world.Stand(0, 0, 600, StandY);
+    world.Stand(1, 0, 1600, StandY);
+    world.Physics->Teams->GetTeam(0)->Munitions[WeaponTelepod] = 0;
+    TStdoutCapture capture;
+    EXPECT_TRUE(world.UntilNextTurn(10));
+    const auto lines = capture.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "* Message * : The AI abandons!"), lines.end());
+    EXPECT_EQ(world.Physics->Teams->Current.Team, 1);
+    EXPECT_TRUE(engines.Ai->Active);
 }

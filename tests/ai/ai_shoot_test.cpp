@@ -287,3 +287,40 @@ TEST(AiAirTiles, NeverHideGround)
     EXPECT_GE(marked, 3 * 16 * 16);
     EXPECT_LE(marked, 4 * 16 * 16);  // the empty tiles stay empty
 }
+
+TEST(AiFlight, MatchesTheFlightSampledInOrderPointByPoint)
+{
+    // Uneven ground with overhangs and thin ledges, and flights of every kind across it.
+    TAiWorld world(MakeTerrain(1200, 800), 2, 1);
+    SDL_Surface* t = world.Terrain();
+    for (int32_t x = 0; x < 1200; x += 4)
+        Ground(t, x, 500 + static_cast<int32_t>(80 * std::sin(x / 60.0)), 4, 300);
+    for (int32_t i = 0; i < 12; ++i) Ground(t, 80 * i + 30, 150 + 23 * i, 20 + 7 * i, 1 + i % 3);
+    auto ai = world.MakeAi();
+    ai->Shooter->Survey();
+    const auto plain = [&](TVector s, TVector u, TVector a, double tau) {
+        for (int32_t i = 1; i <= 1000; ++i) {
+            const double time = i * tau / 1000;
+            const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
+            const TVector e =
+                VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))), 10);
+            if (IsSolid(t, p) || IsSolid(t, VectorAdd(p, VectorRotate(e, 90))) ||
+                IsSolid(t, VectorAdd(p, VectorRotate(e, -90))))
+                return false;
+        }
+        return true;
+    };
+    RandomSeed(3);
+    int32_t clear = 0, blocked = 0;
+    for (int32_t n = 0; n < 600; ++n) {
+        const TVector s{static_cast<double>(Random(1200)), static_cast<double>(100 + Random(450))};
+        const TVector u{static_cast<double>(Random(1600) - 800), static_cast<double>(-Random(1200))};
+        const TVector a{static_cast<double>(Random(1000) - 500), 989};
+        const double tau = 0.2 + Random(200) / 100.0;
+        const bool expected = plain(s, u, a, tau);
+        ASSERT_EQ(ai->Shooter->FlightClear(s, u, a, tau), expected) << n;
+        (expected ? clear : blocked) += 1;
+    }
+    EXPECT_GT(clear, 50);
+    EXPECT_GT(blocked, 50);
+}
