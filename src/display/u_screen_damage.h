@@ -1,7 +1,7 @@
 // Which parts of the screen a frame changed, so that presenting sends only those to the window. A
 // part must be sent when this frame drew on it or the last frame did (its sprites are gone now), or
-// when the still scene under it was painted afresh. Rectangles are gathered on a grid of 64-pixel
-// tiles and sent as runs of tiles, so a frame never sends more than a few dozen rectangles.
+// when the still scene under it was painted afresh. Rectangles are gathered on a grid of 32-pixel
+// tiles and sent as horizontal runs of tiles, at most a few per tile row.
 #pragma once
 #include <SDL/SDL.h>
 
@@ -24,7 +24,7 @@ public:
     std::vector<SDL_Rect> Sent;
 
 private:
-    static constexpr int32_t Tile = 64;
+    static constexpr int32_t Tile = 32;
     void Mark(std::vector<uint8_t>& tiles, const SDL_Rect& r) const;
     std::vector<SDL_Rect> Runs(const std::vector<uint8_t>& tiles) const;
     std::vector<SDL_Rect> Current;
