@@ -6,6 +6,7 @@
 #include "u_data_teams.h"
 #include "u_explosifs_display.h"
 #include "u_explosion_display.h"
+#include "u_projectile_display.h"
 #include "u_map_moves.h"
 #include "u_physics_data.h"
 #include "u_rope_display.h"
@@ -153,4 +154,32 @@ TEST(RopeLayer, NodesEveryTenPixelsCarriedAcrossPivots)
     for (int x = 90; x < 160; ++x)
         if ((PixelAt(rig.Screen(), x, 300 - TerrainShift) & 0xFFFFFF) == 0xFFFFFF) lit.push_back(x);
     EXPECT_EQ(lit, (std::vector<int>{100, 110, 120, 130, 140}));
+}
+
+TEST(ProjectileLayer, ALodgedArrowIsAddedToTheGroundWithoutCuttingIntoIt)
+{
+    TLayerRig rig;
+    SDL_Surface* ground = rig.Terrain.get();
+    SDL_FillRect(ground, nullptr, SDL_MapRGBA(ground->format, 120, 80, 40, 255));
+    TProjectileDisplay layer(rig.Display, rig.Camera, ground);
+    std::vector<SDL_Rect> changed;
+    layer.TerrainChanged = [&](const SDL_Rect& r) { changed.push_back(r); };
+    TProjectile arrow(ProjectileBow);
+    arrow.Pos = Vector(400, 300);
+    arrow.Speed = Vector(300, 400);
+    arrow.Stuck = true;
+    layer.DrawStuck(arrow);
+    ASSERT_EQ(changed.size(), 1u);
+    const SDL_Rect r = changed[0];
+    EXPECT_EQ(r.x, 400 - r.w / 2);
+    EXPECT_EQ(r.y, 300 - r.h / 2);
+    int holes = 0, changedPixels = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Uint32 p = PixelAt(ground, x, y);
+            holes += (p >> 24) < 255;
+            changedPixels += (p & 0xFFFFFF) != (SDL_MapRGBA(ground->format, 120, 80, 40, 255) & 0xFFFFFF);
+        }
+    EXPECT_EQ(holes, 0);
+    EXPECT_GT(changedPixels, 0);
 }
