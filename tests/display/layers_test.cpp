@@ -6,6 +6,9 @@
 #include "u_data_teams.h"
 #include "u_explosifs_display.h"
 #include "u_explosion_display.h"
+#include "u_gifts_display.h"
+#include "u_particles_display.h"
+#include "u_physics_particles.h"
 #include "u_projectile_display.h"
 #include "u_map_moves.h"
 #include "u_physics_data.h"
@@ -182,4 +185,57 @@ TEST(ProjectileLayer, ALodgedArrowIsAddedToTheGroundWithoutCuttingIntoIt)
         }
     EXPECT_EQ(holes, 0);
     EXPECT_GT(changedPixels, 0);
+}
+
+TEST(GiftsLayer, CratesSitFivePixelsLowerUnderAParachuteCentredAboveThem)
+{
+    TLayerRig rig;
+    TGiftsDisplay layer(rig.Display, rig.Camera);
+    auto paint = [](SurfacePtr& image, int w, int h, Uint8 r) {
+        image = CreateSurface(w, h, true);
+        SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, r, 0, 0, 255));
+    };
+    paint(layer.HealingImage, 32, 32, 10);
+    paint(layer.SurpriseImage, 32, 32, 20);
+    paint(layer.ParachuteImage, 48, 48, 30);
+    TGift gift;
+    gift.Pos = Vector(100.4, 200.6);
+    layer.Draw(gift);
+    auto red = [&](int x, int y) { return (PixelAt(rig.Screen(), x, y) >> 16) & 0xFF; };
+    EXPECT_EQ(red(100, 159), 10u);
+    EXPECT_EQ(red(100, 158), 30u);
+    EXPECT_EQ(red(92, 111), 30u);
+    EXPECT_EQ(red(91, 111), 0u);
+    gift.Kind = 2;
+    gift.Parachute = false;
+    SDL_FillRect(rig.Screen(), nullptr, 0);
+    layer.Draw(gift);
+    EXPECT_EQ(red(100, 159), 20u);
+    EXPECT_EQ(red(100, 158), 0u);
+}
+
+TEST(ParticlesLayer, FramesAreCentredOnTheParticleAndTheLastFrameIsNeverDrawn)
+{
+    TLayerRig rig;
+    TParticlesDisplay layer(rig.Display, rig.Camera);
+    std::vector<SurfacePtr>& frames = layer.SmokeFrames;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i] = CreateSurface(5, 5, true);
+        SDL_FillRect(frames[i].get(), nullptr, SDL_MapRGBA(frames[i]->format, static_cast<Uint8>(10 * (i + 1)), 0, 0, 255));
+    }
+    std::list<std::unique_ptr<TParticlesFountain>> fountains;
+    fountains.push_back(std::make_unique<TParticlesFountain>(FountainSmoke, Vector(0, 0)));
+    TParticle p;
+    p.Pos = Vector(200.4, 300.5);
+    p.Frame = 2;
+    fountains.front()->Particles.push_back(p);
+    layer.Draw(fountains);
+    auto red = [&](int x, int y) { return (PixelAt(rig.Screen(), x, y) >> 16) & 0xFF; };
+    EXPECT_EQ(red(200, 300 - TerrainShift), 30u);
+    EXPECT_EQ(red(198, 298 - TerrainShift), 30u);
+    EXPECT_EQ(red(197, 298 - TerrainShift), 0u);
+    SDL_FillRect(rig.Screen(), nullptr, 0);
+    fountains.front()->Particles.front().Frame = fountains.front()->FrameCount;
+    layer.Draw(fountains);
+    EXPECT_EQ(red(200, 300 - TerrainShift), 0u);
 }
