@@ -16,8 +16,6 @@
 #include <cstring>
 
 namespace {
-constexpr int Frames = 700;
-
 uint64_t Hash(SDL_Surface* s)
 {
     uint64_t h = 1469598103934665603ull;
@@ -54,10 +52,11 @@ void Play(TGameDisplay& game, int& frame, int& turn)
 
 // The hash of every presented frame of a scripted match; for the kept-scene path also whether the
 // window, updated only where the frame said it changed, equals the screen.
-std::vector<uint64_t> RunMatch(bool plain, int& windowMismatches)
+std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, int& windowMismatches)
 {
     WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:3\r\nnb_vumps:3\r\nnb_ai:0\r\nnb_explosifs:6\r\n"
-                            "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\n");
+                            "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\ngame_map:" +
+                                map + "\r\n");
     RandomSeed(7);
     DriveTicks(5000);
     TContext context;
@@ -69,7 +68,7 @@ std::vector<uint64_t> RunMatch(bool plain, int& windowMismatches)
     SurfacePtr window = CreateSurface(display.Screen->w, display.Screen->h, false);
     std::vector<uint64_t> hashes;
     int frame = 0, turn = 0;
-    for (int f = 0; f < Frames && !game.MapDisplay->MatchOver; ++f) {
+    for (int f = 0; f < frames && !game.MapDisplay->MatchOver; ++f) {
         Play(game, frame, turn);
         game.GameStates.Update();
         game.ComposeFrame();
@@ -88,16 +87,16 @@ std::vector<uint64_t> RunMatch(bool plain, int& windowMismatches)
     ReleaseTicks();
     return hashes;
 }
-}
 
-TEST(FramePaths, KeptSceneAndPartialPresentingLookExactlyLikeThePlainPath)
+// The first differing frame of the two paths (the frame count when none differs), and the frames whose
+// partially presented window differs from the screen.
+void Compare(const std::string& map, int frames, size_t minimum)
 {
-    TScratchDir scratch;
     int ignored = 0, mismatches = 0;
-    const std::vector<uint64_t> plain = RunMatch(true, ignored);
-    const std::vector<uint64_t> kept = RunMatch(false, mismatches);
+    const std::vector<uint64_t> plain = RunMatch(map, frames, true, ignored);
+    const std::vector<uint64_t> kept = RunMatch(map, frames, false, mismatches);
     ASSERT_EQ(plain.size(), kept.size());
-    ASSERT_GT(plain.size(), 300u);
+    ASSERT_GT(plain.size(), minimum);
     size_t first = plain.size();
     for (size_t i = 0; i < plain.size(); ++i)
         if (plain[i] != kept[i]) {
@@ -106,4 +105,17 @@ TEST(FramePaths, KeptSceneAndPartialPresentingLookExactlyLikeThePlainPath)
         }
     EXPECT_EQ(first, plain.size()) << "first differing frame";
     EXPECT_EQ(mismatches, 0);
+}
+}
+
+TEST(FramePaths, KeptSceneAndPartialPresentingLookExactlyLikeThePlainPath)
+{
+    TScratchDir scratch;
+    Compare("fore_basic.png", 700, 300);
+}
+
+TEST(FramePaths, ATerrainSmallerThanTheScreenIsCentredAlikeOnBothPaths)
+{
+    TScratchDir scratch;
+    Compare("fore_arena.png", 300, 150);
 }
