@@ -64,7 +64,8 @@ Canvas logo(const Face& bold) {
   std::vector<Pt> star;
   for (int i = 0; i < 28; ++i) {
     float ang = i * kPi / 14, r = (i % 2 ? 44.0f : 72.0f) + (i % 4 == 0 ? 8 : 0);
-    star.push_back({280 + r * 2.9f * std::cos(ang), 75 + r * std::sin(ang)});
+    // points kept inside the picture: a clipped burst reads as a cut-out
+    star.push_back({280 + r * 2.9f * std::cos(ang), 75 + r * 0.88f * std::sin(ang)});
   }
   burst.fill(polygon(star), Rgba{0.95f, 0.45f, 0.1f, 0.85f});
   burst.fill(ellipse(280, 75, 170, 48), Rgba{1.0f, 0.8f, 0.2f, 0.9f});
@@ -75,7 +76,12 @@ Canvas logo(const Face& bold) {
   st.outline = kInk;
   st.outlineWidth = 4;
   st.shadow = 5;
-  drawTextCentred(c, bold, "FRACASSOR", 86, 280, 72, st);
+  // the largest lettering whose outline and shadow stay clear of the picture's edges
+  const int margin = 24;
+  int size = 86;
+  while (size > 8 && bold.measure("FRACASSOR", size) + 2 * int(st.outlineWidth) + int(st.shadow) > c.width() - 2 * margin)
+    --size;
+  drawTextCentred(c, bold, "FRACASSOR", size, 280 - int(st.shadow) / 2, 72, st);
   return c;
 }
 
@@ -156,8 +162,9 @@ Canvas widgetCross() {
   // black is the colour key: everything black is see-through in the toggle
   Art a(128, 128);
   a.fill(box(0, 0, 128, 128), rgb(0, 0, 0));
-  Sdf x = unite(capsule(22, 22, 106, 106, 9), capsule(106, 22, 22, 106, 9));
-  a.fill(grow(x, 3), rgb(90, 10, 10));
+  // thin strokes, so that the switched-off picture stays recognisable under the cross
+  Sdf x = unite(capsule(24, 24, 104, 104, 5), capsule(104, 24, 24, 104, 5));
+  a.fill(grow(x, 2.5f), rgb(90, 10, 10));
   a.fill(x, rgb(230, 40, 40));
   Canvas c = a.done();
   // anti-aliasing toward black would leave dark-red fringes; keep the key exact
