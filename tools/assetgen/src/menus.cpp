@@ -91,7 +91,8 @@ Canvas menuItem(const std::string& which) {
   if (which == "quick_match") {
     // two Vumps of rival teams facing each other
     for (int side = 0; side < 2; ++side) {
-      float cx = side ? 86 : 42, dir = side ? -1.0f : 1.0f;
+      // apart enough that both faces read; the star floats above them, clear of the eyes
+      float cx = side ? 91 : 37, dir = side ? -1.0f : 1.0f;
       Rgba team = kTeamColours[side];
       p.outlined(ellipse(cx, 70, 22, 34), team, 2.5f);
       p.fill(ellipse(cx + dir * 3, 86, 13, 16), shade(team, 1.55f));
@@ -104,8 +105,9 @@ Canvas menuItem(const std::string& which) {
       p.outlined(ellipse(cx - 6, 108, 8, 5), rgb(120, 70, 38), 2);
       p.outlined(ellipse(cx + 8, 108, 8, 5), rgb(120, 70, 38), 2);
     }
-    p.outlined(polygon({{64, 14}, {70, 30}, {86, 30}, {73, 40}, {78, 56}, {64, 46}, {50, 56}, {55, 40}, {42, 30}, {58, 30}}),
-               rgb(255, 210, 40), 2);
+    std::vector<Pt> star = {{64, 14}, {70, 30}, {86, 30}, {73, 40}, {78, 56}, {64, 46}, {50, 56}, {55, 40}, {42, 30}, {58, 30}};
+    for (Pt& q : star) q = {64 + (q.x - 64) * 0.75f, 25 + (q.y - 35) * 0.75f};
+    p.outlined(polygon(star), rgb(255, 210, 40), 2);
   } else if (which == "options") {
     std::vector<Pt> gear;
     for (int i = 0; i < 48; ++i) {
