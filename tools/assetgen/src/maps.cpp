@@ -304,8 +304,13 @@ Canvas renderBackground(Sky sky, int w, int h) {
         float band = std::exp(-std::pow((y - h * 0.22f) / (h * 0.12f), 2.0f));
         float cl = fbm(x / 260.0f, y / 110.0f, 11, 5);
         float cov = smoothstep(0.52f, 0.68f, cl) * band;
-        Rgba cloud = sky == Sky::Sunset ? rgb(255, 170, 150) : rgb(255, 255, 255);
-        col = mix(col, mix(cloud, shade(cloud, 0.82f), smoothstep(0.6f, 0.75f, cl)), cov * 0.85f);
+        if (cov > 0) {
+          // lit from above: white crowns, a soft blue-grey shade where more cloud lies overhead
+          Rgba cloud = sky == Sky::Sunset ? rgb(255, 170, 150) : rgb(255, 255, 255);
+          Rgba shadow = sky == Sky::Sunset ? rgb(200, 120, 130) : rgb(200, 212, 232);
+          float above = fbm(x / 260.0f, (y - 22) / 110.0f, 11, 5);
+          col = mix(col, mix(cloud, shadow, smoothstep(0.56f, 0.72f, above) * 0.8f), cov * 0.9f);
+        }
       }
       for (size_t r = 0; r < ranges.size(); ++r) {
         const Range& R = ranges[r];
