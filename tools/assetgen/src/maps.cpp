@@ -299,7 +299,7 @@ Canvas renderBackground(Sky sky, int w, int h) {
       } else {
         float glow = sky == Sky::Sunset ? 0.6f : 0.45f;
         col = mix(col, rgb(255, 245, 210), clamp01(1 - sd / 420) * glow);
-        col = mix(col, sky == Sky::Sunset ? rgb(255, 220, 120) : rgb(255, 252, 235), clamp01((sky == Sky::Sunset ? 90.5f : 70.5f) - sd));
+        col = mix(col, sky == Sky::Sunset ? rgb(255, 220, 120) : rgb(255, 252, 235), clamp01((sky == Sky::Sunset ? 72.5f : 50.5f) - sd));
         // soft clouds in bands
         float band = std::exp(-std::pow((y - h * 0.22f) / (h * 0.12f), 2.0f));
         float cl = fbm(x / 260.0f, y / 110.0f, 11, 5);
