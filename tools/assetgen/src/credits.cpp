@@ -68,17 +68,18 @@ Canvas teamPicture() {
   Canvas c(420, 140);
   for (int t = 0; t < 4; ++t) {
     Canvas body = vumpBody(t), legs = vumpLegs(), hands = handsRight();
-    Canvas v(16, 50);
-    v.draw(body.crop(t % 2 ? 0 : 16, 0, 16, 26), 0, 0);
-    v.draw(legs.crop(t % 2 ? 0 : 16, 24 * (t * 2), 16, 24), 0, 26);
-    v.draw(hands, 8 - hands.width() / 2, 16 - hands.height() / 2);
+    // wide enough for the hands, which reach past the 16-pixel frame
+    Canvas v(24, 50);
+    v.draw(body.crop(t % 2 ? 0 : 16, 0, 16, 26), 4, 0);
+    v.draw(legs.crop(t % 2 ? 0 : 16, 24 * (t * 2), 16, 24), 4, 26);
+    v.draw(hands, 12 - hands.width() / 2, 16 - hands.height() / 2);
     // enlarge by nearest neighbour: the sprites as players see them, only bigger
-    Canvas big(48, 150);
-    for (int y = 0; y < 150; ++y)
-      for (int x = 0; x < 48; ++x) big.set(x, y, v.get(x / 3, y / 3));
-    c.draw(big, 30 + t * 100, -8);
-    Canvas f = flag(t, 0);
-    c.draw(f, 30 + t * 100, 0);
+    Canvas big(48, 100);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 48; ++x) big.set(x, y, v.get(x / 2, y / 2));
+    int x0 = 28 + t * 105;
+    c.draw(flag(t, 0), x0, 2);
+    c.draw(big, x0, 38);
   }
   return c;
 }

@@ -26,7 +26,7 @@ std::vector<Canvas> writeFonts(Output& out, const Face& mono, const Face& monoBo
   medium.outlineWidth = 1.4f;
   TextStyle small = medium;
   small.outlineWidth = 1.0f;
-  std::vector<Canvas> fonts = {fontStrip(monoBold, 32, big), fontStrip(monoBold, 20, medium), fontStrip(mono, 16, small)};
+  std::vector<Canvas> fonts = {fontStrip(monoBold, 32, big), fontStrip(monoBold, 20, medium), fontStrip(monoBold, 16, small)};
   out.image("fonts", "font_big.png", fonts[0], true);
   out.image("fonts", "font_medium.png", fonts[1], true);
   out.image("fonts", "font_small.png", fonts[2], true);

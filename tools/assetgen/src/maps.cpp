@@ -299,13 +299,18 @@ Canvas renderBackground(Sky sky, int w, int h) {
       } else {
         float glow = sky == Sky::Sunset ? 0.6f : 0.45f;
         col = mix(col, rgb(255, 245, 210), clamp01(1 - sd / 420) * glow);
-        col = mix(col, sky == Sky::Sunset ? rgb(255, 220, 120) : rgb(255, 252, 235), clamp01((sky == Sky::Sunset ? 90.5f : 70.5f) - sd));
+        col = mix(col, sky == Sky::Sunset ? rgb(255, 220, 120) : rgb(255, 252, 235), clamp01((sky == Sky::Sunset ? 72.5f : 50.5f) - sd));
         // soft clouds in bands
         float band = std::exp(-std::pow((y - h * 0.22f) / (h * 0.12f), 2.0f));
         float cl = fbm(x / 260.0f, y / 110.0f, 11, 5);
         float cov = smoothstep(0.52f, 0.68f, cl) * band;
-        Rgba cloud = sky == Sky::Sunset ? rgb(255, 170, 150) : rgb(255, 255, 255);
-        col = mix(col, mix(cloud, shade(cloud, 0.82f), smoothstep(0.6f, 0.75f, cl)), cov * 0.85f);
+        if (cov > 0) {
+          // lit from above: white crowns, a soft blue-grey shade where more cloud lies overhead
+          Rgba cloud = sky == Sky::Sunset ? rgb(255, 170, 150) : rgb(255, 255, 255);
+          Rgba shadow = sky == Sky::Sunset ? rgb(200, 120, 130) : rgb(200, 212, 232);
+          float above = fbm(x / 260.0f, (y - 22) / 110.0f, 11, 5);
+          col = mix(col, mix(cloud, shadow, smoothstep(0.56f, 0.72f, above) * 0.8f), cov * 0.9f);
+        }
       }
       for (size_t r = 0; r < ranges.size(); ++r) {
         const Range& R = ranges[r];

@@ -64,7 +64,8 @@ Canvas logo(const Face& bold) {
   std::vector<Pt> star;
   for (int i = 0; i < 28; ++i) {
     float ang = i * kPi / 14, r = (i % 2 ? 44.0f : 72.0f) + (i % 4 == 0 ? 8 : 0);
-    star.push_back({280 + r * 2.9f * std::cos(ang), 75 + r * std::sin(ang)});
+    // points kept inside the picture: a clipped burst reads as a cut-out
+    star.push_back({280 + r * 2.9f * std::cos(ang), 75 + r * 0.88f * std::sin(ang)});
   }
   burst.fill(polygon(star), Rgba{0.95f, 0.45f, 0.1f, 0.85f});
   burst.fill(ellipse(280, 75, 170, 48), Rgba{1.0f, 0.8f, 0.2f, 0.9f});
@@ -75,7 +76,12 @@ Canvas logo(const Face& bold) {
   st.outline = kInk;
   st.outlineWidth = 4;
   st.shadow = 5;
-  drawTextCentred(c, bold, "FRACASSOR", 86, 280, 72, st);
+  // the largest lettering whose outline and shadow stay clear of the picture's edges
+  const int margin = 24;
+  int size = 86;
+  while (size > 8 && bold.measure("FRACASSOR", size) + 2 * int(st.outlineWidth) + int(st.shadow) > c.width() - 2 * margin)
+    --size;
+  drawTextCentred(c, bold, "FRACASSOR", size, 280 - int(st.shadow) / 2, 72, st);
   return c;
 }
 
@@ -85,7 +91,8 @@ Canvas menuItem(const std::string& which) {
   if (which == "quick_match") {
     // two Vumps of rival teams facing each other
     for (int side = 0; side < 2; ++side) {
-      float cx = side ? 86 : 42, dir = side ? -1.0f : 1.0f;
+      // apart enough that both faces read; the star floats above them, clear of the eyes
+      float cx = side ? 91 : 37, dir = side ? -1.0f : 1.0f;
       Rgba team = kTeamColours[side];
       p.outlined(ellipse(cx, 70, 22, 34), team, 2.5f);
       p.fill(ellipse(cx + dir * 3, 86, 13, 16), shade(team, 1.55f));
@@ -98,8 +105,9 @@ Canvas menuItem(const std::string& which) {
       p.outlined(ellipse(cx - 6, 108, 8, 5), rgb(120, 70, 38), 2);
       p.outlined(ellipse(cx + 8, 108, 8, 5), rgb(120, 70, 38), 2);
     }
-    p.outlined(polygon({{64, 14}, {70, 30}, {86, 30}, {73, 40}, {78, 56}, {64, 46}, {50, 56}, {55, 40}, {42, 30}, {58, 30}}),
-               rgb(255, 210, 40), 2);
+    std::vector<Pt> star = {{64, 14}, {70, 30}, {86, 30}, {73, 40}, {78, 56}, {64, 46}, {50, 56}, {55, 40}, {42, 30}, {58, 30}};
+    for (Pt& q : star) q = {64 + (q.x - 64) * 0.75f, 25 + (q.y - 35) * 0.75f};
+    p.outlined(polygon(star), rgb(255, 210, 40), 2);
   } else if (which == "options") {
     std::vector<Pt> gear;
     for (int i = 0; i < 48; ++i) {
@@ -156,8 +164,9 @@ Canvas widgetCross() {
   // black is the colour key: everything black is see-through in the toggle
   Art a(128, 128);
   a.fill(box(0, 0, 128, 128), rgb(0, 0, 0));
-  Sdf x = unite(capsule(22, 22, 106, 106, 9), capsule(106, 22, 22, 106, 9));
-  a.fill(grow(x, 3), rgb(90, 10, 10));
+  // thin strokes, so that the switched-off picture stays recognisable under the cross
+  Sdf x = unite(capsule(24, 24, 104, 104, 5), capsule(104, 24, 24, 104, 5));
+  a.fill(grow(x, 2.5f), rgb(90, 10, 10));
   a.fill(x, rgb(230, 40, 40));
   Canvas c = a.done();
   // anti-aliasing toward black would leave dark-red fringes; keep the key exact

@@ -41,8 +41,12 @@ int Face::descender(int size) const {
 }
 
 Canvas Face::glyph(char32_t c, int size, int& ox, int& oy, int& adv) const {
+  return glyph(c, size, size, ox, oy, adv);
+}
+
+Canvas Face::glyph(char32_t c, int width, int height, int& ox, int& oy, int& adv) const {
   FT_Face f = static_cast<FT_Face>(face_);
-  FT_Set_Pixel_Sizes(f, 0, FT_UInt(size));
+  FT_Set_Pixel_Sizes(f, FT_UInt(width), FT_UInt(height));
   ox = oy = adv = 0;
   if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return Canvas(0, 0);
   FT_GlyphSlot g = f->glyph;
@@ -119,23 +123,68 @@ void drawTextCentred(Canvas& c, const Face& f, const std::string& text, int size
   drawText(c, f, text, size, cx - w / 2, cy + capH / 2, st);
 }
 
+namespace {
+
+// Letters and digits set the size; rarer signs that would still overflow are shrunk alone.
+bool isAlnum(int code) { return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
+
+// Ink extent relative to the baseline (top above it, bottom below) of the letters and digits.
+struct Ink {
+  int top = 0, bottom = 0;
+};
+
+Ink inkOf(const Face& f, int width, int height) {
+  Ink ink;
+  for (int code = 33; code <= 126; ++code) {
+    if (!isAlnum(code)) continue;
+    int ox, oy, adv;
+    Canvas m = f.glyph(char32_t(code), width, height, ox, oy, adv);
+    ink.top = std::max(ink.top, oy);
+    ink.bottom = std::max(ink.bottom, m.height() - oy);
+  }
+  return ink;
+}
+
+int inkWidth(const Face& f, char32_t c, int width, int height) {
+  int ox, oy, adv;
+  return f.glyph(c, width, height, ox, oy, adv).width();
+}
+
+}  // namespace
+
+// A fixed-pitch strip reads as words only when the letters fill their cells: the glyphs are
+// made as tall as the cell allows, then stretched across until a plain lowercase letter leaves
+// only about a twelfth of the cell between outlines; wider signs are narrowed alone to fit.
 Canvas fontStrip(const Face& f, int h, const TextStyle& st) {
   int cw = 3 * h / 4;
   Canvas strip(95 * cw, h);
-  // Largest pixel size whose line and advance fit the cell with room for the outline.
-  int margin = int(std::ceil(st.outlineWidth));
+  int margin = std::max(1, int(std::lround(st.outlineWidth)));
+  int room = cw - std::max(1, cw / 12) - 2 * margin;
   int size = h;
-  while (size > 4 && (f.ascender(size) + f.descender(size) > h - margin ||
-                      f.measure("M", size) > cw - 2 * margin))
+  while (size > 4) {
+    Ink ink = inkOf(f, size, size);
+    if (ink.top + ink.bottom + 2 * margin <= h) break;
     --size;
-  int baseline = margin + f.ascender(size) + (h - margin - f.ascender(size) - f.descender(size)) / 2;
+  }
+  int across = size;
+  while (inkWidth(f, 'n', across + 1, size) <= room) ++across;
+  while (across > 4 && inkWidth(f, 'n', across, size) > room) --across;
+  Ink ink = inkOf(f, across, size);
+  int baseline = margin + ink.top + (h - 2 * margin - ink.top - ink.bottom) / 2;
   int capTop = baseline - f.ascender(size) * 3 / 4;
   for (int code = 33; code <= 126; ++code) {
-    int ox, oy, adv;
-    Canvas m = f.glyph(char32_t(code), size, ox, oy, adv);
-    int x0 = (code - 32) * cw + (cw - adv) / 2 + ox;
+    int ox, oy, adv, w = across, s = size;
+    Canvas m = f.glyph(char32_t(code), w, s, ox, oy, adv);
+    while (s > 4 && (baseline - oy < margin || baseline - oy + m.height() > h - margin)) {
+      w = std::max(4, w * (s - 1) / s);
+      m = f.glyph(char32_t(code), w, --s, ox, oy, adv);
+    }
+    while (w > 4 && m.width() > cw - 2 * margin) m = f.glyph(char32_t(code), --w, s, ox, oy, adv);
+    // centred on its advance as the type designer spaced it, kept inside the cell
+    int x = std::clamp((cw - adv) / 2 + ox, margin, std::max(margin, cw - margin - m.width()));
+    int y = std::clamp(baseline - oy, margin, std::max(margin, h - margin - m.height()));
     Canvas cell(cw, h);
-    paintMask(cell, m, x0 - (code - 32) * cw, baseline - oy, st, capTop, baseline);
+    paintMask(cell, m, x, y, st, capTop, baseline);
     strip.draw(cell, (code - 32) * cw, 0);
   }
   return strip;

@@ -16,6 +16,8 @@ class Face {
   // Coverage mask of one character at the given pixel size; origin is returned in ox, oy
   // (left bearing and ascent) and the advance in adv.
   Canvas glyph(char32_t c, int pixelSize, int& ox, int& oy, int& adv) const;
+  // The same with the outline stretched to pixelWidth across and pixelHeight down.
+  Canvas glyph(char32_t c, int pixelWidth, int pixelHeight, int& ox, int& oy, int& adv) const;
   int ascender(int pixelSize) const;
   int descender(int pixelSize) const;  // positive, below the baseline
   // Width in pixels of a one-line text.
