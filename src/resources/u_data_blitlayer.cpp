@@ -1,7 +1,8 @@
 #include "u_data_blitlayer.h"
 
 namespace {
-// Rectangle fields wrap at 16 bits; the arithmetic runs in 32 bits and is stored back.
+// The clipping runs in 32 bits and is stored back into the 16-bit fields at the end, so a source wholly
+// left of or above the destination shrinks to nothing instead of wrapping to a width of thousands.
 struct TIntRect {
     int32_t x, y, w, h;
 };

@@ -57,9 +57,10 @@ void RoundCorners(SDL_Surface* surface, int32_t radius)
 {
     if (radius < 1 || radius > surface->w || radius > surface->h) return;
     for (int32_t i = 0; i < radius; ++i) {
+        // (2r - i) i never exceeds r * r, so h is never negative.
         const int32_t h = radius - Round(std::sqrt(static_cast<double>((2 * radius - i) * i)));
         const auto col = [](int32_t x) { return static_cast<Sint16>(x); };
-        const Uint16 uh = static_cast<Uint16>(h < 0 ? 0 : h);
+        const Uint16 uh = static_cast<Uint16>(h);
         SDL_Rect rects[4] = {{col(i), 0, 1, uh},
                              {col(surface->w - i - 1), 0, 1, uh},
                              {col(surface->w - i - 1), col(surface->h - h), 1, uh},

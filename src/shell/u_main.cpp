@@ -35,8 +35,13 @@ void TScreenStack::ApplyAction(uint8_t action)
         while (!Empty() && CurrentScreen()->Transient) PopScreen();
         return;
     }
-    std::unique_ptr<TBasicScreen> screen = MakeScreen(action);
-    if (screen) Push(new TScreenEntry{action, std::move(screen)});
+    // Codes without a screen (6, above 8, screens not built yet) push nothing.
+    if (std::unique_ptr<TBasicScreen> screen = MakeScreen(action)) PushScreen(action, std::move(screen));
+}
+
+void TScreenStack::PushScreen(uint8_t action, std::unique_ptr<TBasicScreen> screen)
+{
+    Push(new TScreenEntry{action, std::move(screen)});
 }
 
 void TScreenStack::PopScreen()

@@ -9,6 +9,8 @@ public:
     ~TScreenStack() override;
 
     void ApplyAction(uint8_t action);
+    // Puts a built screen on top under the code that asked for it.
+    void PushScreen(uint8_t action, std::unique_ptr<TBasicScreen> screen);
     void PopScreen();
     TBasicScreen* CurrentScreen() const;
 

@@ -48,8 +48,15 @@ TScratchDir::~TScratchDir()
 
 TStdoutCapture::TStdoutCapture() { ::testing::internal::CaptureStdout(); }
 
+TStdoutCapture::~TStdoutCapture()
+{
+    if (Capturing) ::testing::internal::GetCapturedStdout();
+}
+
 std::vector<std::string> TStdoutCapture::Lines()
 {
+    if (!Capturing) return {};
+    Capturing = false;
     std::istringstream in(::testing::internal::GetCapturedStdout());
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);

@@ -20,11 +20,17 @@ private:
     std::string Previous;
 };
 
-// The lines a piece of code wrote on standard output.
+// The lines a piece of code wrote on standard output. Lines() ends the capture; so does destruction.
 class TStdoutCapture {
 public:
     TStdoutCapture();
+    ~TStdoutCapture();
+    TStdoutCapture(const TStdoutCapture&) = delete;
+    TStdoutCapture& operator=(const TStdoutCapture&) = delete;
     std::vector<std::string> Lines();
+
+private:
+    bool Capturing = true;
 };
 
 std::string ReadFile(const std::string& path);

@@ -1,0 +1,190 @@
+# End-to-end helpers: the real program in a temporary folder, under its own Xvfb, driven by xdotool.
+# Sourced by run.sh, which sets E2E_BIN (the program), E2E_OUT (screenshots and logs) and E2E_DATA (the
+# data folder to give the game, possibly missing). A scenario file defines case functions and runs each
+# with fc_case; everything a case starts is stopped when it ends, pass or fail.
+
+FC_CAPTION="Fracassor - il va y avoir de l'A-Vump !"
+FC_WAIT_WINDOW_S=${FC_WAIT_WINDOW_S:-30}
+FC_WAIT_EXIT_S=${FC_WAIT_EXIT_S:-20}
+FC_PASSED=${FC_PASSED:-0}
+FC_FAILED=${FC_FAILED:-0}
+
+fc_log() { printf '%s\n' "$*" >&2; }
+
+fc_fail() {
+    fc_log "FAIL [$FC_CASE]: $*"
+    if [ -n "${FC_ROOT:-}" ] && [ -f "$FC_ROOT/stdout.txt" ]; then
+        fc_log "--- program output:"
+        sed 's/^/    /' "$FC_ROOT/stdout.txt" "$FC_ROOT/stderr.txt" >&2 2>/dev/null
+    fi
+    exit 1
+}
+
+fc_now_ms() { date +%s%3N; }
+
+# A fresh game folder FC_DIR holding a copy of the program, the data folder (a link) and no config.txt;
+# the logs of the case go beside it, in FC_ROOT, so that the game folder can be made read-only.
+fc_prepare_folder() {
+    FC_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/fracassor-e2e-XXXXXX")
+    FC_DIR=$FC_ROOT/game
+    mkdir "$FC_DIR"
+    cp "$E2E_BIN" "$FC_DIR/fracassor"
+    if [ -d "$E2E_DATA" ]; then ln -s "$E2E_DATA" "$FC_DIR/data"; fi
+}
+
+# Writes config.txt byte for byte from a printf format ("\r\n" for CR LF).
+fc_write_config() { printf "$1" >"$FC_DIR/config.txt"; }
+
+fc_start_xvfb() {
+    local fdfile="$FC_ROOT/display" try
+    for try in 1 2 3; do
+        Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset 3>"$fdfile" >"$FC_ROOT/xvfb.log" 2>&1 &
+        FC_XVFB_PID=$!
+        local waited=0
+        while [ ! -s "$fdfile" ] && kill -0 "$FC_XVFB_PID" 2>/dev/null && [ $waited -lt 100 ]; do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        if [ -s "$fdfile" ]; then
+            export DISPLAY=":$(head -n1 "$fdfile")"
+            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        fi
+        kill "$FC_XVFB_PID" 2>/dev/null
+        wait "$FC_XVFB_PID" 2>/dev/null
+        FC_XVFB_PID=
+    done
+    fc_fail "Xvfb did not start"
+}
+
+# Starts the game from another working directory: it must find its own folder by itself.
+fc_start_game() {
+    FC_START_MS=$(fc_now_ms)
+    (cd / && SDL_AUDIODRIVER=${FC_AUDIODRIVER:-dummy} exec "$FC_DIR/fracassor" >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
+    FC_GAME_PID=$!
+}
+
+fc_game_running() { [ -n "${FC_GAME_PID:-}" ] && kill -0 "$FC_GAME_PID" 2>/dev/null; }
+
+# Waits for the visible window with the game's caption; sets FC_WIN and FC_WINDOW_MS (since the start).
+fc_wait_window() {
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    FC_WIN=
+    while [ -z "$FC_WIN" ]; do
+        fc_game_running || fc_fail "the program ended before its window appeared"
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "no window after ${FC_WAIT_WINDOW_S} s"
+        FC_WIN=$(xdotool search --onlyvisible --name "^Fracassor - il va y avoir" 2>/dev/null | head -n1)
+        [ -n "$FC_WIN" ] || sleep 0.02
+    done
+    FC_WINDOW_MS=$(($(fc_now_ms) - FC_START_MS))
+}
+
+# Waits until the pixel at x, y of the screen is not black (the first screen has drawn); sets FC_PICTURE_MS.
+fc_wait_picture() {
+    local x=$1 y=$2 deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) pixel
+    while :; do
+        pixel=$(import -window root -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null | tail -n1)
+        case "$pixel" in *"#000000"*|"") ;; *) break ;; esac
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the screen stayed black"
+    done
+    FC_PICTURE_MS=$(($(fc_now_ms) - FC_START_MS))
+}
+
+fc_focus() {
+    local try
+    for try in 1 2 3 4 5; do
+        timeout 5 xdotool windowfocus --sync "$FC_WIN" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    fc_fail "cannot focus the window"
+}
+
+fc_key() { xdotool key --clearmodifiers "$@" || fc_fail "cannot send keys $*"; }
+
+fc_click() { xdotool mousemove --window "$FC_WIN" "$1" "$2" click "${3:-1}" || fc_fail "cannot click at $1,$2"; }
+
+fc_screenshot() {
+    import -window root "$E2E_OUT/$1.png" || fc_fail "cannot take the screenshot $1"
+    FC_SHOT="$E2E_OUT/$1.png"
+}
+
+# Number of colours in the window's part of the last screenshot.
+fc_shot_colours() {
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    convert "$FC_SHOT" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format %k info:
+}
+
+fc_expect_window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fc_fail "window is ${WIDTH}x${HEIGHT}, expected $1x$2"
+}
+
+fc_expect_caption() {
+    local name
+    name=$(xdotool getwindowname "$FC_WIN")
+    [ "$name" = "$FC_CAPTION" ] || fc_fail "caption is '$name'"
+}
+
+fc_stop() { kill -TERM "$FC_GAME_PID" 2>/dev/null; }
+
+# Waits for the program to end; sets FC_STATUS.
+fc_wait_exit() {
+    local waited=0
+    while fc_game_running && [ $waited -lt $((FC_WAIT_EXIT_S * 10)) ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    fc_game_running && fc_fail "the program did not end within ${FC_WAIT_EXIT_S} s"
+    wait "$FC_GAME_PID"
+    FC_STATUS=$?
+    FC_GAME_PID=
+}
+
+fc_expect_status() { [ "$FC_STATUS" = "$1" ] || fc_fail "exit status $FC_STATUS, expected $1"; }
+
+# Compares config.txt with a printf format, byte for byte.
+fc_expect_config() {
+    printf "$1" >"$FC_ROOT/expected-config.txt"
+    cmp -s "$FC_DIR/config.txt" "$FC_ROOT/expected-config.txt" || {
+        fc_log "--- config.txt differs (expected, then written):"
+        od -c "$FC_ROOT/expected-config.txt" | head -n 40 >&2
+        od -c "$FC_DIR/config.txt" 2>&1 | head -n 40 >&2
+        fc_fail "config.txt is not as expected"
+    }
+}
+
+# The file written for the default settings.
+FC_DEFAULT_CONFIG='active_music:True\r\nactive_sounds:True\r\nfullscreen:False\r\nscrolling:False\r\nresolution:800 x 600\r\nnb_teams:4\r\nnb_vumps:7\r\nnb_ai:0\r\nnb_explosifs:0\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\nnet_server:127.0.0.1\r\nnet_port:1234\r\n'
+
+fc_cleanup() {
+    if fc_game_running; then
+        kill -KILL "$FC_GAME_PID" 2>/dev/null
+        wait "$FC_GAME_PID" 2>/dev/null
+    fi
+    if [ -n "${FC_XVFB_PID:-}" ]; then
+        kill "$FC_XVFB_PID" 2>/dev/null
+        wait "$FC_XVFB_PID" 2>/dev/null
+    fi
+    if [ -n "${FC_ROOT:-}" ] && [ -d "$FC_ROOT" ]; then
+        [ -f "$FC_ROOT/stdout.txt" ] && cp "$FC_ROOT/stdout.txt" "$E2E_OUT/$(printf '%s' "$FC_CASE" | tr -c 'A-Za-z0-9' '-').stdout.txt"
+        chattr -i "$FC_DIR" 2>/dev/null
+        rm -rf "$FC_ROOT"
+    fi
+}
+
+# Runs one case in a subshell with its own folder and X server; counts the result.
+fc_case() {
+    local name=$1 fn=$2
+    if (
+        FC_CASE=$name
+        trap fc_cleanup EXIT
+        fc_prepare_folder
+        fc_start_xvfb
+        "$fn"
+    ); then
+        FC_PASSED=$((FC_PASSED + 1))
+        fc_log "ok   $name"
+    else
+        FC_FAILED=$((FC_FAILED + 1))
+        fc_log "FAIL $name"
+    fi
+}

@@ -1,0 +1,84 @@
+# The window, the first screen, leaving it, and the settings file written at the end.
+# Escape leaves the first screen, the plain picture screen and the main menu alike.
+
+shell_caption_and_size() {
+    fc_write_config 'resolution:1280 x 720\r\n'
+    fc_start_game
+    fc_wait_window
+    fc_log "     window after $FC_WINDOW_MS ms"
+    fc_expect_caption
+    fc_expect_window_size 1280 720
+    if [ -e "$FC_DIR/data/other-images/mainmenu-bg.png" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+        fc_wait_picture $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+        fc_log "     first screen drawn after $FC_PICTURE_MS ms"
+        fc_screenshot shell-first-screen
+        [ "$(fc_shot_colours)" -gt 16 ] || fc_fail "the first screen shows no picture"
+    else
+        sleep 1
+        fc_screenshot shell-first-screen
+    fi
+    fc_focus
+    fc_key Escape
+    fc_wait_exit
+    fc_expect_status 0
+}
+
+shell_escape_writes_defaults() {
+    fc_start_game
+    fc_wait_window
+    fc_expect_window_size 800 600
+    fc_focus
+    fc_key Escape
+    fc_wait_exit
+    fc_expect_status 0
+    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 13 ] || fc_fail "config.txt does not hold 13 CR LF lines"
+    fc_expect_config "$FC_DEFAULT_CONFIG"
+}
+
+shell_edge_values_written_back() {
+    fc_write_config 'active_music:FALSE\nactive_sounds:False\r\nfullscreen:true\nscrolling:True\r\nresolution:1024x768\nresolution:1024 x 600\nNb_teams:1\nnb_teams: 3\nnb_vumps:1000\nnb_ai:5\nnb_ai:2\nnb_explosifs:lots\ngame_map:my:map.png\ngame_background:\nnet_server: 10.0.0.1 \nnet_port:$10000\ncolour:blue\nno colon at all\n\r\r\n nb_vumps:2\nnb_teams:3 \nnb_teams:2\nnb_ai:2'
+    fc_start_game
+    fc_wait_window
+    fc_expect_window_size 1024 600
+    fc_focus
+    fc_key Escape
+    fc_wait_exit
+    fc_expect_status 0
+    fc_expect_config 'active_music:True\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:True\r\nresolution:1024 x 600\r\nnb_teams:2\r\nnb_vumps:300\r\nnb_ai:2\r\nnb_explosifs:10\r\ngame_map:my:map.png\r\ngame_background:\r\nnet_server: 10.0.0.1 \r\nnet_port:65535\r\n'
+}
+
+# The folder refuses new files: the program must stop with an error report and keep the old file.
+shell_unwritable_folder() {
+    fc_write_config 'nb_teams:2\r\nnb_vumps:9\r\n'
+    cp "$FC_DIR/config.txt" "$FC_ROOT/old-config.txt"
+    chattr +i "$FC_DIR" 2>/dev/null || fc_fail "cannot make the folder read-only (chattr +i)"
+    fc_start_game
+    fc_wait_window
+    fc_focus
+    fc_key Escape
+    fc_wait_exit
+    [ "$FC_STATUS" != 0 ] || fc_fail "exit status 0 although config.txt could not be written"
+    grep -q "config.txt" "$FC_ROOT/stdout.txt" || fc_fail "no error report on standard output"
+    cmp -s "$FC_DIR/config.txt" "$FC_ROOT/old-config.txt" || fc_fail "the old config.txt was changed"
+    [ ! -e "$FC_DIR/config.txt.tmp" ] || fc_fail "a temporary file was left"
+    fc_log "     status $FC_STATUS: $(grep config.txt "$FC_ROOT/stdout.txt")"
+}
+
+# Without a window manager, closing the window is SIGTERM, which SDL turns into its quit event.
+shell_close_window() {
+    fc_write_config 'nb_vumps:12\r\n'
+    fc_start_game
+    fc_wait_window
+    sleep 0.5
+    fc_stop
+    fc_wait_exit
+    fc_expect_status 0
+    grep -q $'^nb_vumps:12\r$' "$FC_DIR/config.txt" || fc_fail "config.txt not written on close"
+}
+
+fc_case "window caption and configured size" shell_caption_and_size
+fc_case "Escape exits 0 and writes the defaults" shell_escape_writes_defaults
+fc_case "edge values come back as defined" shell_edge_values_written_back
+fc_case "unwritable folder: error, old file kept" shell_unwritable_folder
+fc_case "closing the window exits 0" shell_close_window

@@ -1,0 +1,39 @@
+#include "u_data_resolution.h"
+
+#include <gtest/gtest.h>
+
+TEST(Resolution, TableOfSixteenLabelsAndSizes)
+{
+    const struct {
+        int32_t W, H;
+    } sizes[] = {{800, 600},   {1024, 600},  {1024, 768},  {1280, 720},  {1280, 768},  {1280, 800},
+                 {1280, 960},  {1600, 600},  {1600, 900},  {1600, 1200}, {1680, 1050}, {1920, 1080},
+                 {1920, 1200}, {2048, 768},  {2048, 1080}, {2048, 1536}};
+    static_assert(std::size(sizes) == ResolutionCount);
+    for (int i = 0; i < ResolutionCount; ++i) {
+        const auto index = static_cast<TResolution>(i);
+        const std::string label = std::to_string(sizes[i].W) + " x " + std::to_string(sizes[i].H);
+        int32_t w = -1, h = -1;
+        ResolutionToSize(index, w, h);
+        EXPECT_EQ(w, sizes[i].W) << i;
+        EXPECT_EQ(h, sizes[i].H) << i;
+        EXPECT_EQ(ResolutionToStr(index), label);
+        EXPECT_EQ(StrToResolution(label, 7), index);
+    }
+}
+
+TEST(Resolution, OutOfRange)
+{
+    EXPECT_EQ(ResolutionToStr(16), "Out of range");
+    EXPECT_EQ(ResolutionToStr(255), "Out of range");
+    int32_t w = -1, h = -1;
+    ResolutionToSize(16, w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST(Resolution, OnlyExactLabelsMatch)
+{
+    for (const char* t : {"1024x768", "1024 X 768", " 1024 x 768", "1024 x 768 ", "", "Out of range"})
+        EXPECT_EQ(StrToResolution(t, 3), 3) << t;
+}
