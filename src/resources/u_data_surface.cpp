@@ -22,7 +22,10 @@ SurfacePtr CreateSurface(int32_t width, int32_t height, bool alpha)
     SurfacePtr plain = PlainSurface(width, height);
     if (!plain || !SDL_GetVideoSurface()) return plain;
     SDL_Surface* converted = alpha ? SDL_DisplayFormatAlpha(plain.get()) : SDL_DisplayFormat(plain.get());
-    return converted ? SurfacePtr(converted) : std::move(plain);
+    if (!converted) return plain;
+    // Converting an opaque surface does not switch blending on by itself; an alpha surface must blend.
+    if (alpha) SDL_SetAlpha(converted, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    return SurfacePtr(converted);
 }
 
 void InflateRect(SDL_Rect& rect, int32_t n)

@@ -1,0 +1,54 @@
+#include "u_data_maps.h"
+
+#include "u_data_files.h"
+#include "u_data_surface.h"
+#include "u_diag.h"
+
+#include <SDL/SDL_rotozoom.h>
+
+#include <algorithm>
+#include <glob.h>
+
+TMapKind MapKind(const std::string& fileName)
+{
+    const std::string prefix = fileName.substr(0, 5);
+    if (prefix == "back_") return MapBackground;
+    if (prefix == "fore_") return MapForeground;
+    return MapOther;
+}
+
+TMaps::TMaps() { setlist(); }
+
+void TMaps::setlist()
+{
+    Maps.clear();
+    const std::string directory = DataPath("maps", "");
+    const std::string pattern = directory + "*.png";
+    glob_t found{};
+    if (glob(pattern.c_str(), 0, nullptr, &found) != 0) {
+        globfree(&found);
+        DiagLine("u_data_maps/TMaps.setlist ERROR : cannot find first");
+        return;
+    }
+    for (size_t i = 0; i < found.gl_pathc; ++i) {
+        const std::string fileName = std::string(found.gl_pathv[i]).substr(directory.size());
+        const TMapKind kind = MapKind(fileName);
+        if (kind != MapOther) Maps.push_back({fileName, kind, fileName.substr(5, fileName.size() - 9)});
+    }
+    globfree(&found);
+}
+
+namespace {
+SurfacePtr Thumbnail(SDL_Surface* image)
+{
+    if (image->w == 0 || image->h == 0) return CreateSurface(0, 0, false);
+    const double zoom = std::max(200.0 / image->w, 150.0 / image->h);
+    return SurfacePtr(rotozoomSurface(image, 0, zoom, SMOOTHING_ON));
+}
+}
+
+void MakeThumbnails(SDL_Surface* background, SDL_Surface* foreground, SurfacePtr& backThumb, SurfacePtr& foreThumb)
+{
+    backThumb = Thumbnail(background);
+    foreThumb = Thumbnail(foreground);
+}

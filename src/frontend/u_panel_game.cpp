@@ -1,0 +1,138 @@
+#include "u_panel_game.h"
+
+#include "u_data_context.h"
+#include "u_data_events.h"
+#include "u_data_files.h"
+#include "u_data_surface.h"
+#include "u_diag.h"
+
+namespace {
+// What a name from the settings falls back to when it points outside data/maps.
+constexpr const char* DefaultMap = "fore_basic.png";
+constexpr const char* DefaultBackground = "back_day.png";
+
+template <class T>
+T* AddTo(TWidgetPacker& packer, std::unique_ptr<T> child)
+{
+    T* added = child.get();
+    packer.Add(std::move(child));
+    return added;
+}
+}
+
+TPanelGame::TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
+    : TPrefBase(display, context, font, noise), MainPacker(std::make_unique<TWidgetPacker>(700, 2, 1, 400)),
+      QuitButton(std::make_unique<TWidgetButton>(150, 48, "cancel.png", "Quit", font)),
+      PlayButton(std::make_unique<TWidgetButton>(150, 48, "ok.png", "Play !", font))
+{
+    TPreferences& p = *Context.Preferences;
+    auto mapsRow = std::make_unique<TWidgetPacker>(700, 1, 3, 200);
+    auto numbersRow = std::make_unique<TWidgetPacker>(700, 1, 4, 200);
+    auto preview = std::make_unique<TWidgetPreview>();
+    preview->SetMaps(SafeMapName(p.GameMap, DefaultMap), SafeMapName(p.GameBackground, DefaultBackground));
+    preview->Draw();
+    auto mapMenu = std::make_unique<TWidgetBasicMenu>(200, 200, 0, 0, FontSmall, font);
+    auto backgroundMenu = std::make_unique<TWidgetBasicMenu>(200, 200, 0, 0, FontSmall, font);
+    MapMenu = mapMenu.get();
+    BackgroundMenu = backgroundMenu.get();
+    FillMapMenus();
+    MapMenu->Draw();
+    BackgroundMenu->Draw();
+    mapsRow->Add(std::move(backgroundMenu));
+    mapsRow->Add(std::move(mapMenu));
+    Preview = AddTo(*mapsRow, std::move(preview));
+    TeamsNumeric = AddTo(*numbersRow, std::make_unique<TWidgetNumeric>(150, 200, "Teams :", 2, 4, &p.NbTeams, font));
+    VumpsNumeric = AddTo(*numbersRow, std::make_unique<TWidgetNumeric>(150, 200, "Vumps :", 1, 300, &p.NbVumps, font));
+    AiNumeric = AddTo(*numbersRow, std::make_unique<TWidgetNumeric>(150, 200, "AI :", 0, 4, &p.NbAi, font));
+    BoomBoxesNumeric =
+        AddTo(*numbersRow, std::make_unique<TWidgetNumeric>(200, 200, "BoomBoxes :", 0, 100, &p.NbExplosifs, font));
+    MapsRow = AddTo(*MainPacker, std::move(mapsRow));
+    NumbersRow = AddTo(*MainPacker, std::move(numbersRow));
+    if (!CanStart()) {
+        DiagLine("u_panel_game: data/maps needs at least one back_ and one fore_ image; a match cannot start.");
+        PlayButton->SetActive(false);
+    }
+}
+
+void TPanelGame::FillMapMenus()
+{
+    const TPreferences& p = *Context.Preferences;
+    Maps = std::make_unique<TMaps>();
+    for (size_t i = 0; i < Maps->Maps.size(); ++i) {
+        const TMapEntry& entry = Maps->Maps[i];
+        const auto code = static_cast<int32_t>(i);
+        TWidgetBasicMenu* menu = entry.Kind == MapBackground ? BackgroundMenu : MapMenu;
+        menu->AddItem(entry.Name, code, CreateSurface(0, 0, false));
+        if (entry.FileName == (entry.Kind == MapBackground ? p.GameBackground : p.GameMap)) menu->SelectCode(code);
+    }
+}
+
+void TPanelGame::ApplyMaps(const std::string& terrain, const std::string& background)
+{
+    Preview->SetMaps(terrain, background);
+    Context.Preferences->GameMap = terrain;
+    Context.Preferences->GameBackground = background;
+}
+
+bool TPanelGame::CanStart() const { return MapMenu->SelectedCode() >= 0 && BackgroundMenu->SelectedCode() >= 0; }
+
+void TPanelGame::UpdateLayout()
+{
+    TPrefBase::UpdateLayout();
+    MainPacker->SetPosition(BackgroundPos.x + 50, BackgroundPos.y + 100);
+    QuitButton->SetPosition(BackgroundPos.x + 50 + (350 - QuitButton->Rect.w) / 2, BackgroundPos.y + 500);
+    PlayButton->SetPosition(BackgroundPos.x + 400 + (350 - PlayButton->Rect.w) / 2, BackgroundPos.y + 500);
+}
+
+bool TPanelGame::HandleEvent(const SDL_Event& event, uint8_t& action)
+{
+    bool goOn = true;
+    MainPacker->HandleEvent(event);
+    AiNumeric->SetRange(0, Context.Preferences->NbTeams - 1);
+    const bool wantsStart = (IsMouseDown(event) && PlayButton->HandleEvent(event)) || IsKeyDown(event, SDLK_RETURN);
+    if (IsMouseDown(event) && QuitButton->HandleEvent(event)) {
+        goOn = false;
+        action = ActBack;
+    } else if (wantsStart && CanStart()) {
+        goOn = false;
+        action = HandOver(ActGame);
+    } else if (wantsStart) {
+        DiagLine("u_panel_game: no match without a background and a terrain.");
+    }
+    return TPrefBase::HandleEvent(event, action) && goOn;
+}
+
+void TPanelGame::Draw()
+{
+    TPrefBase::Draw();
+    if (CanStart()) {
+        const auto& maps = Maps->Maps;
+        ApplyMaps(maps[static_cast<size_t>(MapMenu->SelectedCode())].FileName,
+                  maps[static_cast<size_t>(BackgroundMenu->SelectedCode())].FileName);
+    }
+    Preview->Draw();
+    MapMenu->Draw();
+    BackgroundMenu->Draw();
+    MainPacker->Draw();
+    SDL_Surface* s = Display.Screen;
+    BlitWidget(*MainPacker, s);
+    BlitWidget(*QuitButton, s);
+    BlitWidget(*PlayButton, s);
+}
+
+uint8_t TPanelGame::Run()
+{
+    SetKeyRepeat(false);
+    MainPacker->Draw();
+    uint8_t action = ActBack;
+    for (bool goOn = true; goOn;) {
+        Draw();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (!HandleEvent(event, action)) goOn = false;
+        Draw();
+        Display.Present();
+        SDL_Delay(50);
+    }
+    return action;
+}

@@ -1,0 +1,43 @@
+// The match set-up panel: background and terrain lists with a live preview, the numbers of teams,
+// Vumps per team, computer teams and explosive boxes. Everything is written into the preferences as
+// it changes; Play or Return hands over to the match. Without at least one background and one terrain
+// in data/maps the panel still opens, but it says so and refuses to start.
+#pragma once
+#include "u_data_maps.h"
+#include "u_pref_base.h"
+#include "u_widgets_basic_menu.h"
+#include "u_widgets_button.h"
+#include "u_widgets_numeric.h"
+#include "u_widgets_packer.h"
+#include "u_widgets_preview.h"
+
+#include <memory>
+#include <string>
+
+class TPanelGame : public TPrefBase {
+public:
+    TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
+
+    uint8_t Run() override;
+    void UpdateLayout() override;
+    bool HandleEvent(const SDL_Event& event, uint8_t& action) override;
+    void Draw() override;
+    void FillMapMenus();
+    void ApplyMaps(const std::string& terrain, const std::string& background);
+    // A match needs a background and a terrain.
+    bool CanStart() const;
+
+    std::unique_ptr<TMaps> Maps;
+    TWidgetPreview* Preview;  // the widgets below are owned by the packers
+    TWidgetBasicMenu* MapMenu;
+    TWidgetBasicMenu* BackgroundMenu;
+    TWidgetNumeric* TeamsNumeric;
+    TWidgetNumeric* VumpsNumeric;
+    TWidgetNumeric* AiNumeric;
+    TWidgetNumeric* BoomBoxesNumeric;
+    std::unique_ptr<TWidgetPacker> MainPacker;
+    TWidgetPacker* MapsRow;
+    TWidgetPacker* NumbersRow;
+    std::unique_ptr<TWidgetButton> QuitButton;
+    std::unique_ptr<TWidgetButton> PlayButton;
+};

@@ -1,0 +1,22 @@
+// The common ground of the two panels: the centred panel picture with the title "Settings", and
+// leaving on Escape or when the window is closed.
+#pragma once
+#include "u_data_basicscreen.h"
+
+#include <SDL/SDL.h>
+
+class TPrefBase : public TBasicScreen {
+public:
+    TPrefBase(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
+
+    virtual void UpdateLayout();
+    // False when the event ends the panel; action then holds the code to return.
+    virtual bool HandleEvent(const SDL_Event& event, uint8_t& action);
+    // Clears the screen, places everything (UpdateLayout) and draws the picture and the title.
+    virtual void Draw();
+
+    SurfacePtr Background;
+    SurfacePtr Title;
+    SDL_Rect BackgroundPos{0, 0, 0, 0};
+    SDL_Rect TitlePos{0, 0, 0, 0};
+};

@@ -1,0 +1,35 @@
+#include "u_widgets_preview.h"
+
+#include "u_data_files.h"
+#include "u_data_maps.h"
+
+TWidgetPreview::TWidgetPreview() : TWidgetBasic(200, 150) { Draw(); }
+
+void TWidgetPreview::SetMaps(const std::string& terrain, const std::string& background)
+{
+    Back = BackCache.Find(background);
+    Fore = ForeCache.Find(terrain);
+    if (Back && Fore) return;
+    SurfacePtr backImage = LoadMapImage(background, ConvertOpaque);
+    SurfacePtr foreImage = LoadMapImage(terrain, ConvertAlpha);
+    SurfacePtr backThumb, foreThumb;
+    MakeThumbnails(backImage.get(), foreImage.get(), backThumb, foreThumb);
+    SDL_Surface* scaled = backThumb.get();
+    if (BackCache.Add(background, backThumb)) Back = scaled;
+    scaled = foreThumb.get();
+    if (ForeCache.Add(terrain, foreThumb)) Fore = scaled;
+}
+
+void TWidgetPreview::Draw()
+{
+    SDL_Surface* s = Surface.get();
+    // Both thumbnails cover the view; black shows only where an image failed to load.
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    for (SDL_Surface* image : {Back, Fore}) {
+        if (!image) continue;
+        SDL_Rect at{static_cast<Sint16>((200 - image->w) / 2), static_cast<Sint16>((150 - image->h) / 2), 0, 0};
+        SDL_BlitSurface(image, nullptr, s, &at);
+    }
+}
+
+void TWidgetPreview::SetActive(bool active) { Active = active; }

@@ -1,0 +1,129 @@
+// Ground of the front-end tests: a scratch folder with a small data directory drawn by the test (plain
+// colour images, a bitmap font of 20-pixel cells), the four shared objects of the screens, and events
+// built and queued the way SDL delivers them.
+#pragma once
+#include "u_data_basicscreen.h"
+#include "u_data_context.h"
+#include "u_data_font.h"
+#include "u_sound.h"
+#include "u_test_env.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+namespace front {
+
+inline void MakeDirs(const std::string& path)
+{
+    std::string partial;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') mkdir(partial.c_str(), 0755);
+        if (i < path.size()) partial += path[i];
+    }
+}
+
+// A w x h image of one colour, alpha included; SDL_image reads it whatever its name says.
+inline void WriteImage(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)
+{
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
+    SDL_SaveBMP(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+// A font strip of 95 cells of 15 x 20 pixels, each cell white.
+inline void WriteFonts()
+{
+    MakeDirs("data/fonts");
+    for (const char* name : {"font_big.png", "font_medium.png", "font_small.png"})
+        WriteImage(std::string("data/fonts/") + name, 95 * 15, 20, 255, 255, 255);
+}
+
+inline SDL_Event KeyDown(SDLKey key)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+inline SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    e.button.button = button;
+    e.button.x = static_cast<Uint16>(x);
+    e.button.y = static_cast<Uint16>(y);
+    return e;
+}
+
+inline SDL_Event MouseMotion(int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<Uint16>(x);
+    e.motion.y = static_cast<Uint16>(y);
+    return e;
+}
+
+inline SDL_Event Quit()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+inline void FlushEvents()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+inline void Queue(SDL_Event e) { SDL_PushEvent(&e); }
+
+inline Uint32 Rgb(SDL_Surface* s, int x, int y)
+{
+    Uint8 r, g, b;
+    SDL_GetRGB(PixelAt(s, x, y), s->format, &r, &g, &b);
+    return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+}
+
+// The shared objects every screen is built with, in a scratch folder holding a drawn data directory.
+class TScreenFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteFonts();
+        Context = std::make_unique<TContext>();
+        Display = std::make_unique<TDisplay>(*Context->Preferences);
+        Font = std::make_unique<TFont>();
+        Noise = std::make_unique<TNoise>(*Context->Preferences);
+        FlushEvents();
+    }
+    void TearDown() override
+    {
+        FlushEvents();
+        Noise.reset();
+        Font.reset();
+        Display.reset();
+        Context.reset();
+    }
+
+    TScratchDir Scratch{false};
+    std::unique_ptr<TContext> Context;
+    std::unique_ptr<TDisplay> Display;
+    std::unique_ptr<TFont> Font;
+    std::unique_ptr<TNoise> Noise;
+};
+
+}  // namespace front
