@@ -24,13 +24,13 @@ test: build
 
 # Benchmarks run optimised, without sanitizers.
 bench: build
-	@for b in $(BUILD)/*_bench; do echo "== $$b"; (cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$b)); done
+	@for b in $(BUILD)/*_bench; do [ -x "$$b" ] || continue; echo "== $$b"; (cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$b)) || exit 1; done
 
 # Long soak runs under AddressSanitizer and UndefinedBehaviorSanitizer, in their own build.
 soak: setup
 	@cmake -S . -B build-asan -G Ninja -DFRACASSOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@for s in build-asan/*_soak; do echo "== $$s"; (cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$s) $(SOAK_SECONDS)) || exit 1; done
+	@for s in build-asan/*_soak; do [ -x "$$s" ] || continue; echo "== $$s"; (cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$s) $(SOAK_SECONDS)) || exit 1; done
 
 data:
 	@bash tools/gen_data.sh

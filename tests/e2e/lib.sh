@@ -56,10 +56,24 @@ fc_start_xvfb() {
     fc_fail "Xvfb did not start"
 }
 
+# Makes the game folder refuse new files. Root writes anywhere, so as root the folder is made immutable;
+# where the file system has no such flag, the game is run as an unprivileged user instead.
+FC_RUN_AS=()
+fc_make_folder_unwritable() {
+    if [ "$(id -u)" != 0 ]; then
+        chmod 555 "$FC_DIR"
+    elif ! chattr +i "$FC_DIR" 2>/dev/null; then
+        chmod 755 "$FC_ROOT"
+        chmod 555 "$FC_DIR"
+        FC_RUN_AS=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+}
+
 # Starts the game from another working directory: it must find its own folder by itself.
 fc_start_game() {
     FC_START_MS=$(fc_now_ms)
-    (cd / && SDL_AUDIODRIVER=${FC_AUDIODRIVER:-dummy} exec "$FC_DIR/fracassor" >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
+    (cd / && SDL_AUDIODRIVER=${FC_AUDIODRIVER:-dummy} exec "${FC_RUN_AS[@]}" "$FC_DIR/fracassor" \
+        >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
     FC_GAME_PID=$!
 }
 
@@ -113,9 +127,15 @@ fc_shot_colours() {
     convert "$FC_SHOT" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format %k info:
 }
 
+# The window may still be settling right after it appeared: the size gets a few seconds to match.
 fc_expect_window_size() {
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fc_fail "window is ${WIDTH}x${HEIGHT}, expected $1x$2"
+    local deadline=$(($(fc_now_ms) + 5000))
+    while :; do
+        eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+        [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "window is ${WIDTH}x${HEIGHT}, expected $1x$2"
+        sleep 0.1
+    done
 }
 
 fc_expect_caption() {
@@ -125,6 +145,23 @@ fc_expect_caption() {
 }
 
 fc_stop() { kill -TERM "$FC_GAME_PID" 2>/dev/null; }
+
+# Presses a key until the program ends (a key sent while the window was still taking the focus is lost),
+# then collects the exit status like fc_wait_exit.
+fc_key_until_exit() {
+    local try waited
+    for try in 1 2 3 4 5; do
+        fc_focus
+        fc_key "$1"
+        waited=0
+        while fc_game_running && [ $waited -lt 40 ]; do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        fc_game_running || break
+    done
+    fc_wait_exit
+}
 
 # Waits for the program to end; sets FC_STATUS.
 fc_wait_exit() {
@@ -167,6 +204,7 @@ fc_cleanup() {
     if [ -n "${FC_ROOT:-}" ] && [ -d "$FC_ROOT" ]; then
         [ -f "$FC_ROOT/stdout.txt" ] && cp "$FC_ROOT/stdout.txt" "$E2E_OUT/$(printf '%s' "$FC_CASE" | tr -c 'A-Za-z0-9' '-').stdout.txt"
         chattr -i "$FC_DIR" 2>/dev/null
+        chmod u+w "$FC_DIR" 2>/dev/null
         rm -rf "$FC_ROOT"
     fi
 }
@@ -177,6 +215,7 @@ fc_case() {
     if (
         FC_CASE=$name
         trap fc_cleanup EXIT
+        trap 'exit 130' INT TERM HUP
         fc_prepare_folder
         fc_start_xvfb
         "$fn"

@@ -18,9 +18,7 @@ shell_caption_and_size() {
         sleep 1
         fc_screenshot shell-first-screen
     fi
-    fc_focus
-    fc_key Escape
-    fc_wait_exit
+    fc_key_until_exit Escape
     fc_expect_status 0
 }
 
@@ -28,9 +26,7 @@ shell_escape_writes_defaults() {
     fc_start_game
     fc_wait_window
     fc_expect_window_size 800 600
-    fc_focus
-    fc_key Escape
-    fc_wait_exit
+    fc_key_until_exit Escape
     fc_expect_status 0
     [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 13 ] || fc_fail "config.txt does not hold 13 CR LF lines"
     fc_expect_config "$FC_DEFAULT_CONFIG"
@@ -41,9 +37,7 @@ shell_edge_values_written_back() {
     fc_start_game
     fc_wait_window
     fc_expect_window_size 1024 600
-    fc_focus
-    fc_key Escape
-    fc_wait_exit
+    fc_key_until_exit Escape
     fc_expect_status 0
     fc_expect_config 'active_music:True\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:True\r\nresolution:1024 x 600\r\nnb_teams:2\r\nnb_vumps:300\r\nnb_ai:2\r\nnb_explosifs:10\r\ngame_map:my:map.png\r\ngame_background:\r\nnet_server: 10.0.0.1 \r\nnet_port:65535\r\n'
 }
@@ -52,17 +46,25 @@ shell_edge_values_written_back() {
 shell_unwritable_folder() {
     fc_write_config 'nb_teams:2\r\nnb_vumps:9\r\n'
     cp "$FC_DIR/config.txt" "$FC_ROOT/old-config.txt"
-    chattr +i "$FC_DIR" 2>/dev/null || fc_fail "cannot make the folder read-only (chattr +i)"
+    fc_make_folder_unwritable
     fc_start_game
     fc_wait_window
-    fc_focus
-    fc_key Escape
-    fc_wait_exit
+    fc_key_until_exit Escape
     [ "$FC_STATUS" != 0 ] || fc_fail "exit status 0 although config.txt could not be written"
     grep -q "config.txt" "$FC_ROOT/stdout.txt" || fc_fail "no error report on standard output"
     cmp -s "$FC_DIR/config.txt" "$FC_ROOT/old-config.txt" || fc_fail "the old config.txt was changed"
     [ ! -e "$FC_DIR/config.txt.tmp" ] || fc_fail "a temporary file was left"
     fc_log "     status $FC_STATUS: $(grep config.txt "$FC_ROOT/stdout.txt")"
+}
+
+# A settings file that exists but cannot be read stops the program at once with an error report.
+shell_unreadable_config() {
+    ln -s config.txt "$FC_DIR/config.txt"  # a link to itself: there, but never readable
+    fc_start_game
+    fc_wait_exit
+    [ "$FC_STATUS" != 0 ] || fc_fail "exit status 0 although config.txt could not be read"
+    grep -q "config.txt could not be read" "$FC_ROOT/stdout.txt" || fc_fail "no error report on standard output"
+    [ -L "$FC_DIR/config.txt" ] || fc_fail "config.txt was replaced"
 }
 
 # Without a window manager, closing the window is SIGTERM, which SDL turns into its quit event.
@@ -81,4 +83,5 @@ fc_case "window caption and configured size" shell_caption_and_size
 fc_case "Escape exits 0 and writes the defaults" shell_escape_writes_defaults
 fc_case "edge values come back as defined" shell_edge_values_written_back
 fc_case "unwritable folder: error, old file kept" shell_unwritable_folder
+fc_case "unreadable settings file: error at start" shell_unreadable_config
 fc_case "closing the window exits 0" shell_close_window

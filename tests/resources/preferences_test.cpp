@@ -121,9 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferencesFile, ::testing::ValuesIn(FileCases),
                              return n;
                          });
 
-TEST(Preferences, MissingFileGivesDefaultsAndSaveCreatesIt)
+TEST(Preferences, MissingFileGivesDefaultsAndOnlySaveCreatesIt)
 {
     TScratchDir dir(false);
+    {
+        TPreferences unsaved;
+    }
+    struct stat st {};
+    EXPECT_NE(stat("config.txt", &st), 0);
     TPreferences p;
     EXPECT_EQ(p.NbExplosifs, 0);
     EXPECT_EQ(p.NbAi, 0);

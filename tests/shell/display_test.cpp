@@ -73,6 +73,9 @@ TEST_F(DisplayTest, OpensThePreferredResolutionWithTheCaption)
     EXPECT_STREQ(icon, "Fracassor - il va y avoir de l'A-Vump !");
     EXPECT_EQ(display->Cursor->Position.x, 10);
     EXPECT_EQ(display->Cursor->Position.y, 10);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);  // the game draws its own
+    display.reset();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 TEST_F(DisplayTest, ReopensOnlyWhenTheModeChanged)
