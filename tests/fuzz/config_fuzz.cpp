@@ -14,8 +14,9 @@ void EnterScratch()
 {
     static bool entered = false;
     if (entered) return;
-    char pattern[] = "/tmp/fracassor-fuzz-XXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/fracassor-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) std::abort();
     entered = true;
 }
 
