@@ -81,6 +81,7 @@ void TNoise::LoadVoiceGroup(int group)
 
 void TNoise::PlaySound(TSoundId number)
 {
+    if (number < Played.size()) ++Played[number];
     Randomize();
     if (!Preferences.ActiveSounds) return;
     Channel = ((Channel + 1) % 5) + 1;

@@ -57,6 +57,8 @@ public:
     std::array<ChunkPtr, EffectCount> Effects;
     std::array<TTypeVoice, VoiceGroupCount> Voices;
     MusicPtr Music;
+    // How often each sound was asked for, switched on or not: what headless tests and runs can hear.
+    std::array<int32_t, EffectCount + VoiceGroupCount> Played{};
 
     static constexpr int Frequency = 44100;
     static constexpr Uint16 Format = 0x8010;

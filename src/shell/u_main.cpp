@@ -3,7 +3,7 @@
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_credits_screen.h"
-#include "u_game_placeholder.h"
+#include "u_game_display.h"
 #include "u_main_menu.h"
 #include "u_panel_game.h"
 #include "u_panel_settings.h"
@@ -26,7 +26,7 @@ std::unique_ptr<TBasicScreen> TScreenStack::MakeScreen(uint8_t action)
     switch (action) {
     case ActMainMenu: return std::make_unique<TMainMenu>(Display, Context, Font, Noise);
     case ActGameSetup: return std::make_unique<TPanelGame>(Display, Context, Font, Noise);
-    case ActGame: return std::make_unique<TGamePlaceholder>(Display, Context, Font, Noise);
+    case ActGame: return std::make_unique<TGameDisplay>(Display, Context, Font, Noise);
     case ActStatistics: return std::make_unique<TStatisticsScreen>(Display, Context, Font, Noise);
     case ActSettings: return std::make_unique<TPanelSettings>(Display, Context, Font, Noise);
     case ActCredits: return std::make_unique<TCreditsScreen>(Display, Context, Font, Noise);

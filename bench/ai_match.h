@@ -1,0 +1,57 @@
+// What the computer player's benchmark and soak share: SDL without a window, the objects a match
+// needs around it, and terrains drawn in code for when data/maps is absent.
+#pragma once
+#include "u_data_font.h"
+#include "u_data_preferences.h"
+#include "u_data_statistics.h"
+#include "u_data_surface.h"
+#include "u_message_list.h"
+#include "u_physics.h"
+#include "u_sound.h"
+
+#include <SDL/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+// SDL with the dummy drivers and a 32-bit mode, so that display-format surfaces exist.
+inline bool StartHeadlessSdl()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(800, 600, 32, 0) == nullptr) {
+        std::printf("SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+// The shared objects around a match, as the game screen holds them.
+struct TMatchGround {
+    TPreferences Preferences;
+    TStatistics Statistics;
+    TNoise Noise{Preferences};
+    TFont Font;
+    TMessageList Messages{Font};
+};
+
+inline void FillGround(SDL_Surface* s, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    SDL_Rect r{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, 120, 90, 50, 255));
+}
+
+// Rolling hills with a floating ledge or two: ground on every column, its height a sum of waves.
+inline SurfacePtr HillsTerrain(int32_t w, int32_t h, int32_t seed)
+{
+    SurfacePtr t = CreateSurface(w, h, true);
+    SDL_FillRect(t.get(), nullptr, SDL_MapRGBA(t->format, 0, 0, 0, 0));
+    for (int32_t x = 0; x < w; ++x) {
+        const double top = h * 0.6 + h * 0.12 * std::sin(x / 97.0 + seed) + h * 0.07 * std::sin(x / 31.0 + 2 * seed);
+        FillGround(t.get(), x, static_cast<int32_t>(top), 1, h);
+    }
+    for (int32_t i = 1; i <= 2; ++i) FillGround(t.get(), w * i / 3 - 100, h / 3, 200, 20);
+    return t;
+}

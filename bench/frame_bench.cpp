@@ -1,0 +1,165 @@
+// Frame benchmark of the match screen: a scripted busy match (four teams of seven Vumps, ten boxes,
+// shots every turn with their explosions, craters and smoke, the full info bar with its minimap) on
+// the dummy video driver at three screen sizes. Each frame's work (state countdowns, the physics step,
+// every layer, the panels, the messages, the cursor and presenting) is timed beside the two plain
+// full-screen blits of background and terrain measured in the same run, the floor to beat. The game
+// waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
+#include "u_data_basicscreen.h"
+#include "u_data_context.h"
+#include "u_data_font.h"
+#include "u_data_teams.h"
+#include "u_game_display.h"
+#include "u_map_display.h"
+#include "u_map_moves.h"
+#include "u_physics.h"
+#include "u_random.h"
+#include "u_sound.h"
+#include "u_ticks.h"
+#include "u_vump_display.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int WarmUpFrames = 30;
+constexpr int MeasuredFrames = 600;
+
+double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct TFigures {
+    double Median = 0, P99 = 0;
+};
+
+TFigures Summarise(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return TFigures{v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)]};
+}
+
+// The scripted players: each turn the current Vump walks a few steps, turns its aim and fires one of
+// the weapons that dig or stick, with a power drawn from the turn number.
+class TScript {
+public:
+    explicit TScript(TGameDisplay& game) : Game(game) {}
+
+    void Play()
+    {
+        TPhysics& physics = *Game.Physics;
+        if (Game.GameStates.Current() != StateNormal || physics.NewTurn) {
+            Frame = 0;
+            return;
+        }
+        ++Frame;
+        if (Frame < 8) {
+            physics.Move(1, Turn % 2);
+            return;
+        }
+        if (Frame < 12) {
+            Game.MapDisplay->VumpDisplay->AddAim(6);
+            return;
+        }
+        static const TWeaponId weapons[] = {WeaponBazooka, WeaponGrenade, WeaponGun, WeaponBow, WeaponFragmentation};
+        Game.MapDisplay->SelectWeapon(weapons[Turn % 5]);
+        Game.MapDisplay->Fire(900 + 150 * (Turn % 7), Vector(0, 0));
+        ++Turn;
+        Frame = 0;
+    }
+
+private:
+    TGameDisplay& Game;
+    int Frame = 0;
+    int Turn = 0;
+};
+
+void WriteConfig(const std::string& resolution)
+{
+    std::ofstream out("config.txt");
+    out << "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\nresolution:" << resolution
+        << "\r\nnb_teams:4\r\nnb_vumps:7\r\nnb_ai:0\r\nnb_explosifs:10\r\ngame_map:fore_basic.png\r\n"
+           "game_background:back_day.png\r\n";
+}
+
+void Measure(const std::string& resolution, bool plain)
+{
+    WriteConfig(resolution);
+    RandomSeed(42);
+    DriveTicks(1000);
+    TContext context;
+    TDisplay display(*context.Preferences);
+    TFont font;
+    TNoise noise(*context.Preferences);
+    TGameDisplay game(display, context, font, noise);
+    game.MapDisplay->Plain = plain;
+    TScript script(game);
+    std::vector<double> work, floor;
+    SDL_Surface* terrain = game.Physics->Terrain.get();
+    SDL_Surface* background = game.MapDisplay->BackgroundImage.get();
+    for (int frame = 0; frame < WarmUpFrames + MeasuredFrames; ++frame) {
+        script.Play();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) game.HandleEvent(event);
+        const double t0 = NowMs();
+        game.GameStates.Update();
+        game.ComposeFrame();
+        game.Present();
+        const double t1 = NowMs();
+        TMoves& camera = *game.MapDisplay->Camera;
+        SDL_Rect source = camera.GetBackgroundSource();
+        SDL_Rect dest = camera.GetBackgroundDest();
+        SDL_Rect terrainSource{camera.View.x, static_cast<Sint16>(camera.View.y + TerrainShift), camera.View.w,
+                               camera.View.h};
+        SDL_Rect terrainDest{camera.TerrainDest.x, camera.TerrainDest.y, 0, 0};
+        const double t2 = NowMs();
+        SDL_BlitSurface(background, &source, display.Screen, &dest);
+        SDL_BlitSurface(terrain, &terrainSource, display.Screen, &terrainDest);
+        const double t3 = NowMs();
+        if (frame >= WarmUpFrames) {
+            work.push_back(t1 - t0);
+            floor.push_back(t3 - t2);
+        }
+        AdvanceTicks(50);
+        if (game.MapDisplay->MatchOver) break;
+    }
+    const TFigures w = Summarise(work), f = Summarise(floor);
+    std::printf("%-12s %-9s frames %4zu  work median %6.2f ms p99 %6.2f ms | floor median %5.2f ms p99 %5.2f ms | "
+                "median/floor %4.2f p99/floor %4.2f | game speed %5.1f %%\n",
+                resolution.c_str(), plain ? "plain" : "optimised", work.size(), w.Median, w.P99, f.Median, f.P99,
+                w.Median / f.Median, w.P99 / f.Median, 100 * 50 / (50 + w.Median));
+    std::fflush(stdout);
+}
+}
+
+int main()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return 1;
+    char dir[] = "/tmp/fracassor-bench-XXXXXX";
+    if (!mkdtemp(dir) || symlink((std::string(cwd) + "/data").c_str(), (std::string(dir) + "/data").c_str()) != 0 ||
+        chdir(dir) != 0) {
+        std::printf("Could not prepare a scratch folder with data/.\n");
+        return 1;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_EnableUNICODE(1);
+    for (const char* resolution : {"800 x 600", "1920 x 1080", "2048 x 1536"}) {
+        Measure(resolution, false);
+        Measure(resolution, true);
+    }
+    SDL_Quit();
+    if (chdir(cwd) != 0) return 1;
+    std::system((std::string("rm -rf ") + dir).c_str());
+    return 0;
+}

@@ -1,0 +1,14 @@
+// The engines of a match with computer players: the weapon side, and the one computer player that
+// plays every computer team. The game screen, the soak runs and the tests hand it to the driver.
+#pragma once
+#include "u_weapons_engines.h"
+
+class TAi;
+
+class TAiEngines : public TWeaponsEngines {
+public:
+    std::unique_ptr<TTurnPlayer> MakeAi(TPhysics& physics, TCallback& callback, TTimer& timer) override;
+
+    // What was made, owned by the physics driver.
+    TAi* Ai = nullptr;
+};

@@ -1,0 +1,61 @@
+// The computer player's marksman: finds a ballistic rocket or arrow against gravity and this turn's
+// wind whose whole flight clears the terrain, or a straight gun shot along a clear line of sight, or a
+// standing place to teleport to. It works within one call and writes the shot of its owner, TAi.
+#pragma once
+#include "u_ai_data.h"
+#include "u_data_weapons.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+class TCallback;
+class TCollisions;
+
+// A shot found by a solver: launch speed and aim angle as the weapons take them.
+struct TAiAim {
+    int32_t Power = 0;
+    int32_t Angle = 0;
+};
+
+class TAiShoot {
+public:
+    // Mode values of the owner.
+    static constexpr uint8_t ModeNone = 0;
+    static constexpr uint8_t ModeDirect = 1;
+    static constexpr uint8_t ModeBallistic = 2;
+    static constexpr int32_t MaxPower = 2500;
+    static constexpr double OwnTeamRadius = 150;
+    static constexpr double SightRange = 500;
+    // Random places tried for a teleport before the computer gives up and passes.
+    static constexpr int32_t TeleportDraws = 20000;
+
+    TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions,
+             TTargetList& targets, TShot& shot, uint8_t& mode, uint8_t& facing);
+
+    // Chooses a target and a shot for the current Vump, turns it to face the shot; false when none.
+    bool Plan();
+    // Puts into the shot's target a random place where the current Vump stands free on ground; false
+    // when none was found within the bounded number of draws. The Vump itself is left where it was.
+    bool PlanTeleport();
+
+    // The least steep clear trajectory from S to T under acceleration A, if one needs at most MaxPower.
+    bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
+    // The flight S + U s + A s^2 / 2 for s in (0, tau], sampled 1000 times, clears the terrain.
+    bool FlightClear(TVector s, TVector u, TVector a, double tau) const;
+    // A clear straight line from the shooter's centre to the target's, within sight range.
+    bool SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const;
+
+private:
+    bool PlanBallistic(const TVump& shooter, TAiAim& aim);
+    bool PlanDirect(const TVump& shooter, TAiAim& aim);
+
+    TCallback& Callback;
+    SDL_Surface* Map;
+    TTeamsManager& Teams;
+    TCollisions& Collisions;
+    TTargetList& Targets;
+    TShot& Shot;
+    uint8_t& Mode;
+    uint8_t& Facing;
+};

@@ -1,0 +1,19 @@
+#include "u_explosifs_display.h"
+
+#include "u_data_basicscreen.h"
+#include "u_data_files.h"
+#include "u_data_objects.h"
+#include "u_map_moves.h"
+#include "u_round.h"
+
+TExplosifsDisplay::TExplosifsDisplay(TDisplay& display, TMoves& camera)
+    : TBasicDisplay(display, camera), Image(LoadGameImage("explosif.png"))
+{
+}
+
+void TExplosifsDisplay::Draw(const TExplosif& box)
+{
+    SDL_Rect at{static_cast<Sint16>(Round(box.Pos.X)), static_cast<Sint16>(Round(box.Pos.Y) - TerrainShift), 0, 0};
+    Camera.WorldToScreen(at, true, true);
+    SDL_BlitSurface(Image.get(), nullptr, Display.Screen, &at);
+}

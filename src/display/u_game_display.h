@@ -1,0 +1,68 @@
+// The screen of a match: builds the whole match (physics driver with its engines, battlefield,
+// head-up panels, escape menu, messages), turns keyboard and mouse into commands, and draws one frame
+// per loop pass. The battlefield's Draw runs the physics step, so the match advances exactly one step
+// of 0.05 s per drawn frame; each frame also waits 50 ms. Ends towards the statistics when the match
+// is over or left through the escape menu; the settings panel may cover it and it then goes on.
+#pragma once
+#include "u_data_basicscreen.h"
+#include "u_data_vector.h"
+#include "u_data_weapons.h"
+
+#include <memory>
+
+class TAiEngines;
+class TMessageList;
+class TPhysics;
+class TGameStateStack;
+class TMapDisplay;
+class TInfoBar;
+class TInventory;
+class TWidgetProgressBar;
+class TEscMenu;
+
+constexpr int32_t PowerMax = 2500;
+// The gauge after one more key repeat while Return is held.
+int32_t ChargeStep(int32_t value);
+
+class TGameDisplay : public TBasicScreen {
+public:
+    TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
+    ~TGameDisplay() override;
+
+    uint8_t Run() override;
+    // One event; false when the loop is to stop after this batch.
+    bool HandleEvent(const SDL_Event& event);
+    void DrawFrame();
+    // Draw without waiting or presenting (the frame benchmark presents by itself).
+    void ComposeFrame();
+    void Present();
+
+    std::unique_ptr<TAiEngines> Engines;
+    std::unique_ptr<TMessageList> Messages;
+    std::unique_ptr<TPhysics> Physics;
+    TGameStateStack& GameStates;
+    std::unique_ptr<TEscMenu> EscMenu;
+    std::unique_ptr<TMapDisplay> MapDisplay;
+    std::unique_ptr<TWidgetProgressBar> PowerBar;
+    std::unique_ptr<TInfoBar> InfoBar;
+    std::unique_ptr<TInventory> Inventory;
+    bool Charging = false;
+    TVector Target{0, 0};
+    uint8_t Action = ActBack;
+
+private:
+    bool HumanTurn() const;
+    TAimKind AimKind() const;
+    bool OnPanels(int32_t x, int32_t y) const;
+    bool HandleMenuKeys(const SDL_Event& event, bool& stop);
+    bool HandlePlayer(const SDL_Event& event);
+    bool HandleAiming(const SDL_Event& event);
+    void HandleCharging(const SDL_Event& event);
+    void KeyCommand(SDLKey key);
+    void LetterCommand(Uint16 c);
+    void StartShot();
+    void MoveTarget(double dx, double dy);
+    void ShiftWeapon(int32_t delta);
+    void DrawPanels();
+    void DrawTargetCross();
+};

@@ -1,0 +1,109 @@
+#include "u_inventory.h"
+
+#include "u_data_basicscreen.h"
+#include "u_data_events.h"
+#include "u_data_files.h"
+#include "u_data_font.h"
+#include "u_data_surface.h"
+#include "u_data_teams.h"
+#include "u_info_bar.h"
+
+std::string MunitionLabel(const std::string& weaponLabel, int32_t count)
+{
+    if (count < 0) return weaponLabel + "\n(no limit)";
+    if (count == 0) return weaponLabel + "\n(no more)";
+    return weaponLabel + "\n(" + std::to_string(count) + " left)";
+}
+
+TInventory::TInventory(TDisplay& display, TFont& font, TTeamsManager& teams)
+    : Display(display), Font(font), Teams(teams)
+{
+    for (int32_t i = 0; i < WeaponCount; ++i) Icons[i] = LoadWeaponIcon(static_cast<TWeaponId>(i));
+    const SDL_Surface* screen = display.Screen;
+    X = screen->w;
+    Cross = LoadGameImage("weapons-min-cross.png");
+    const int32_t height = font.CellSize(FontSmall).h + 300;
+    Rect = SDL_Rect{static_cast<Sint16>(screen->w - InventoryWidth), static_cast<Sint16>(screen->h / 2 - height / 2),
+                    static_cast<Uint16>(InventoryWidth), static_cast<Uint16>(height)};
+    Panel = CreateSurface(InventoryWidth, height, true);
+    SDL_FillRect(Panel.get(), nullptr, PanelColor);
+    RoundCorners(Panel.get(), 6);
+    Label = CreateSurface(0, 0, true);
+}
+
+void TInventory::Toggle()
+{
+    State = (State == InvHidden || State == InvClosing) ? InvOpening : InvClosing;
+}
+
+SDL_Rect TInventory::IconRect(int32_t i) const
+{
+    return SDL_Rect{static_cast<Sint16>(X + 20 + 52 * (i % 4)), static_cast<Sint16>(Rect.y + 20 + 52 * (i / 4)), 32, 32};
+}
+
+SDL_Rect TInventory::PanelRect() const { return SDL_Rect{static_cast<Sint16>(X), Rect.y, Rect.w, Rect.h}; }
+
+int32_t TInventory::Count(int32_t weapon) const
+{
+    const TTeam* team = Teams.GetCurrentTeam();
+    return team ? team->Munitions[weapon] : 0;
+}
+
+void TInventory::Slide()
+{
+    switch (State) {
+    case InvShown: X = Rect.x; break;
+    case InvOpening:
+        X -= InventorySlide;
+        if (X <= Rect.x) {
+            X = Rect.x;
+            State = InvShown;
+        }
+        break;
+    case InvClosing:
+        X += InventorySlide;
+        if (X >= Rect.x + InventoryWidth) {
+            X = Rect.x + InventoryWidth;
+            State = InvHidden;
+        }
+        break;
+    case InvHidden: break;
+    }
+}
+
+void TInventory::Draw()
+{
+    if (State == InvHidden) return;
+    Slide();
+    SDL_Surface* screen = Display.Screen;
+    SDL_Rect at{static_cast<Sint16>(X), Rect.y, 0, 0};
+    SDL_BlitSurface(Panel.get(), nullptr, screen, &at);
+    for (int32_t i = 0; i < WeaponCount; ++i) {
+        SDL_Rect icon = IconRect(i);
+        SDL_BlitSurface(Icons[i].get(), nullptr, screen, &icon);
+        icon = IconRect(i);
+        if (Count(i) == 0) SDL_BlitSurface(Cross.get(), nullptr, screen, &icon);
+    }
+    at = SDL_Rect{static_cast<Sint16>(X + (InventoryWidth - Label->w) / 2),
+                  static_cast<Sint16>(Rect.y + Panel->h - 20 - Label->h), 0, 0};
+    SDL_BlitSurface(Label.get(), nullptr, screen, &at);
+}
+
+bool TInventory::HandleEvent(const SDL_Event& event)
+{
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        for (int32_t i = 0; i < WeaponCount; ++i) {
+            if (!PointInRect(event.button.x, event.button.y, 0, IconRect(i))) continue;
+            Selected = static_cast<TWeaponId>(i);
+            Toggle();
+            return true;
+        }
+        return false;
+    }
+    if (event.type == SDL_MOUSEMOTION) {
+        for (int32_t i = 0; i < WeaponCount; ++i)
+            if (PointInRect(event.motion.x, event.motion.y, 0, IconRect(i)))
+                Label = Font.RenderText(MunitionLabel(WeaponLabel(static_cast<TWeaponId>(i)), Count(i)), FontSmall, 0);
+    }
+    return false;
+}

@@ -1,0 +1,55 @@
+// The weapon panel that slides in from the right edge, 20 pixels per frame: sixteen icons in a 4 x 4
+// grid, a cross over the weapons the current team has run out of, and the name and remaining count of
+// the weapon under the mouse. A click on an icon chooses that weapon and sends the panel away.
+#pragma once
+#include "u_data_weapons.h"
+#include "u_sdl_handles.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TDisplay;
+class TFont;
+class TTeamsManager;
+
+enum TInventoryState : uint8_t { InvShown = 0, InvHidden = 1, InvOpening = 2, InvClosing = 3 };
+
+constexpr int32_t InventoryWidth = 228;
+constexpr int32_t InventorySlide = 20;
+
+// The hovering description of a weapon for a munition count (-1 unlimited).
+std::string MunitionLabel(const std::string& weaponLabel, int32_t count);
+
+class TInventory {
+public:
+    TInventory(TDisplay& display, TFont& font, TTeamsManager& teams);
+    TInventory(const TInventory&) = delete;
+    TInventory& operator=(const TInventory&) = delete;
+
+    void Toggle();
+    void Draw();
+    // True when an icon was clicked; Selected then names its weapon.
+    bool HandleEvent(const SDL_Event& event);
+    // The screen square of icon i at the panel's current place.
+    SDL_Rect IconRect(int32_t i) const;
+    // The panel's rectangle at its current place, for keeping clicks from the map.
+    SDL_Rect PanelRect() const;
+    // Moves the panel one frame's worth along its slide.
+    void Slide();
+
+    TDisplay& Display;
+    TFont& Font;
+    TTeamsManager& Teams;
+    TInventoryState State = InvHidden;
+    std::array<SurfacePtr, WeaponCount> Icons;
+    int32_t X = 0;
+    SurfacePtr Cross;
+    SurfacePtr Panel;
+    SurfacePtr Label;
+    SDL_Rect Rect{0, 0, 0, 0};
+    TWeaponId Selected = 0;
+
+private:
+    int32_t Count(int32_t weapon) const;
+};

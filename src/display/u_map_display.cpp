@@ -1,0 +1,306 @@
+#include "u_map_display.h"
+
+#include "u_ai.h"
+#include "u_ai_engines.h"
+#include "u_data_basicscreen.h"
+#include "u_data_context.h"
+#include "u_data_events.h"
+#include "u_data_files.h"
+#include "u_data_preferences.h"
+#include "u_esc_menu.h"
+#include "u_explosifs_display.h"
+#include "u_explosion_display.h"
+#include "u_gifts_display.h"
+#include "u_map_moves.h"
+#include "u_message_list.h"
+#include "u_particles_display.h"
+#include "u_physics.h"
+#include "u_physics_gifts.h"
+#include "u_physics_particles.h"
+#include "u_physics_projectiles.h"
+#include "u_physics_weapons_manager.h"
+#include "u_projectile_display.h"
+#include "u_rope_display.h"
+#include "u_round.h"
+#include "u_sound.h"
+#include "u_vump_display.h"
+#include "u_water_display.h"
+
+namespace {
+constexpr Uint16 CtrlMask = 0xC0;
+constexpr Uint16 ModifierMask = 0x3C3;
+
+SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
+{
+    return SDL_Rect{static_cast<Sint16>(cx - reach), static_cast<Sint16>(cy - reach), static_cast<Uint16>(2 * reach + 1),
+                    static_cast<Uint16>(2 * reach + 1)};
+}
+}
+
+TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
+                         TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines)
+    : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
+      BackgroundImage(LoadMapImage(SafeMapName(context.Preferences->GameBackground, "back_basic.png"), ConvertOpaque)),
+      TerrainImage(physics.Terrain.get()), GameStates(*physics.GameStates), Physics(physics), Engines(engines)
+{
+    Camera = std::make_unique<TMoves>(display, TerrainImage, BackgroundImage.get());
+    ProjectileDisplay = std::make_unique<TProjectileDisplay>(display, *Camera, TerrainImage);
+    ExplosionDisplay = std::make_unique<TExplosionDisplay>(display, *Camera);
+    ExplosifsDisplay = std::make_unique<TExplosifsDisplay>(display, *Camera);
+    GiftsDisplay = std::make_unique<TGiftsDisplay>(display, *Camera);
+    ParticlesDisplay = std::make_unique<TParticlesDisplay>(display, *Camera);
+    WaterDisplay = std::make_unique<TWaterDisplay>(display, *Camera, TerrainImage);
+    RopeDisplay = std::make_unique<TRopeDisplay>(display, *Camera);
+    VumpDisplay = std::make_unique<TVumpDisplay>(display, *Camera, *physics.Teams, font);
+    VumpDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
+    ProjectileDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
+    Physics.VumpDisplay = VumpDisplay.get();
+    if (const TVump* v = physics.Teams->GetCurrentVump()) Camera->CenterOn(false, v->Pos.X, v->Pos.Y);
+    MatchOver = false;
+    Noise.PlayMusic(0, -1);
+}
+
+TMapDisplay::~TMapDisplay()
+{
+    Noise.StopMusic();
+    Physics.VumpDisplay = nullptr;
+}
+
+void TMapDisplay::TerrainChanged(const SDL_Rect& r)
+{
+    TerrainChanges.push_back(r);
+    TerrainMoved = true;
+}
+
+void TMapDisplay::Draw()
+{
+    if (!EscMenu.Visible) StepAndFollow();
+    if (MatchOver) return;
+    ShowComputerAim();
+    if (Context.Preferences->Scrolling) EdgeScroll();
+    NoteCarving();
+    DrawScene();
+    DrawLayers();
+    WaterDisplay->DrawFront(Physics.WaterLevel);
+    DrawBorders();
+}
+
+void TMapDisplay::StepAndFollow()
+{
+    if (!Physics.Step()) {
+        MatchOver = true;
+        return;
+    }
+    TVump* vump = Physics.Teams->GetCurrentVump();
+    TMoves& c = *Camera;
+    const TGameState state = GameStates.Current();
+    const TVector focus = Engines.Weapons ? Engines.Weapons->GetFocus() : Vector(0, 0);
+    if (state == StateMotion && !c.Manual) {
+        c.Follow(false, focus.X, focus.Y);
+        c.Manual = false;
+    } else if (state == StateAfterMotion && !c.Manual) {
+        c.Follow(false, focus.X, focus.Y);
+    } else if (state == StateGift && Engines.Gifts && !Engines.Gifts->Gifts.empty() && !c.Manual) {
+        const TGift& first = *Engines.Gifts->Gifts.front();
+        c.Follow(true, first.Pos.X, first.Pos.Y);
+    } else if (!c.Manual && vump) {
+        c.Follow(true, vump->Pos.X, vump->Pos.Y);
+    }
+}
+
+void TMapDisplay::ShowComputerAim()
+{
+    const TTeam* team = Physics.Teams->GetCurrentTeam();
+    const TAi* ai = Engines.Ai;
+    if (!team || !team->IsAi || !ai || !ai->Active) return;
+    if (ai->Shot.Weapon != VumpDisplay->Weapon) SelectWeapon(ai->Shot.Weapon);
+    VumpDisplay->SetAim(ai->AimAngle);
+}
+
+void TMapDisplay::EdgeScroll()
+{
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    TMoves& c = *Camera;
+    const Sint16 oldX = c.View.x, oldY = c.View.y;
+    c.Follow(true, c.View.x + mx, c.View.y + my);
+    if (c.View.x != oldX || c.View.y != oldY) c.Manual = true;
+}
+
+void TMapDisplay::NoteCarving()
+{
+    for (const SDL_Rect& r : PendingErasures) TerrainChanged(r);
+    PendingErasures.clear();
+    for (const auto& explosion : Physics.Explosions->Explosions) {
+        const TPuff* puff = nullptr;
+        while (explosion->NextPuff(puff))
+            if (puff->Frame == TExplosion::ActFrame) TerrainChanged(Around(puff->X, puff->Y, (5 * puff->Size / 6) / 2 + 52));
+    }
+    if (!Engines.Projectiles) return;
+    for (const auto& p : Engines.Projectiles->List) {
+        if (!p->HitTerrain) continue;
+        if (p->Kind == ProjectileGun) TerrainChanged(Around(Trunc(p->Pos.X), Trunc(p->Pos.Y), 32));
+        if (p->Kind == ProjectileKrisboul) {
+            const SDL_Rect block{static_cast<Sint16>(Round(p->Pos.X)), static_cast<Sint16>(Round(p->Pos.Y)),
+                                 static_cast<Uint16>(p->Width), static_cast<Uint16>(p->Height)};
+            TerrainChanged(block);
+            PendingErasures.push_back(block);
+        }
+    }
+}
+
+std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
+{
+    std::vector<SDL_Rect> changed;
+    const TMoves& c = *Camera;
+    for (const SDL_Rect& r : TerrainChanges) {
+        changed.push_back(SDL_Rect{static_cast<Sint16>(r.x - c.View.x + c.TerrainDest.x),
+                                   static_cast<Sint16>(r.y - c.View.y - TerrainShift + c.TerrainDest.y), r.w, r.h});
+    }
+    const SDL_Rect band = WaterDisplay->BackBand(Physics.WaterLevel);
+    changed.push_back(band);
+    if (band.y != LastBand.y || band.h != LastBand.h) changed.push_back(LastBand);
+    LastBand = band;
+    return changed;
+}
+
+void TMapDisplay::PaintScene(SDL_Surface* target)
+{
+    SDL_FillRect(target, nullptr, 0);
+    SDL_Rect source = Camera->GetBackgroundSource();
+    SDL_Rect dest = Camera->GetBackgroundDest();
+    SDL_BlitSurface(BackgroundImage.get(), &source, target, &dest);
+    WaterDisplay->DrawBack(Physics.WaterLevel, target);
+    SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
+    dest = SDL_Rect{Camera->TerrainDest.x, Camera->TerrainDest.y, 0, 0};
+    SDL_BlitSurface(TerrainImage, &terrain, target, &dest);
+}
+
+void TMapDisplay::DrawScene()
+{
+    SDL_Surface* screen = Display.Screen;
+    if (Plain) {
+        PaintScene(screen);
+        Scene.Invalidate();
+    } else {
+        const TMoves& c = *Camera;
+        const TSceneKey key{screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
+                            c.TerrainDest};
+        Scene.Compose(screen, key, ChangedOnScreen(), [this](SDL_Surface* target) { PaintScene(target); });
+    }
+    TerrainChanges.clear();
+}
+
+void TMapDisplay::DrawLayers()
+{
+    TTeamsManager& teams = *Physics.Teams;
+    const TRopeState& rope = Physics.Rope->GetRope();
+    if (rope.Attached()) RopeDisplay->Draw(rope);
+    for (const TExplosif& box : Physics.Explosifs->Items) ExplosifsDisplay->Draw(box);
+    if (Engines.Gifts)
+        for (const auto& gift : Engines.Gifts->Gifts) GiftsDisplay->Draw(*gift);
+    TVump* current = teams.GetCurrentVump();
+    for (int32_t t = 0; t < teams.NbTeams; ++t)
+        for (TVump& v : teams.GetTeam(t)->Vumps)
+            if (!v.Removed && v.Visible) VumpDisplay->Draw(v, &v == current);
+    if (Engines.Projectiles && !Engines.Projectiles->List.empty()) ProjectileDisplay->Draw(Engines.Projectiles->List);
+    else if (GameStates.Current() == StateNormal && current) VumpDisplay->DrawArrow(*current);
+    for (const auto& explosion : Physics.Explosions->Explosions) ExplosionDisplay->Draw(*explosion);
+    if (Engines.Particles) ParticlesDisplay->Draw(Engines.Particles->Fountains);
+}
+
+void TMapDisplay::DrawBorders()
+{
+    SDL_Surface* screen = Display.Screen;
+    const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+    if (screen->h > BackgroundImage->h) {
+        const int32_t band = screen->h / 2 - BackgroundImage->h / 2;
+        SDL_Rect top{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(band)};
+        SDL_Rect bottom{0, static_cast<Sint16>(screen->h - band), static_cast<Uint16>(screen->w), static_cast<Uint16>(band)};
+        SDL_FillRect(screen, &top, black);
+        SDL_FillRect(screen, &bottom, black);
+    }
+    if (screen->w > BackgroundImage->w) {
+        const int32_t band = screen->w / 2 - BackgroundImage->w / 2;
+        SDL_Rect left{0, 0, static_cast<Uint16>(band), static_cast<Uint16>(screen->h)};
+        SDL_Rect right{static_cast<Sint16>(screen->w - band), 0, static_cast<Uint16>(band), static_cast<Uint16>(screen->h)};
+        SDL_FillRect(screen, &left, black);
+        SDL_FillRect(screen, &right, black);
+    }
+}
+
+void TMapDisplay::HandleEvent(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN) return;
+    const SDLKey key = event.key.keysym.sym;
+    const Uint16 mod = static_cast<Uint16>(event.key.keysym.mod);
+    TMoves& c = *Camera;
+    if (mod & CtrlMask) {
+        if (key == SDLK_UP) c.Scroll(0, -1);
+        else if (key == SDLK_DOWN) c.Scroll(0, 1);
+        else if (key == SDLK_RIGHT) c.Scroll(1, 0);
+        else if (key == SDLK_LEFT) c.Scroll(-1, 0);
+        c.Manual = true;
+        return;
+    }
+    if (GameStates.Current() != StateNormal) {
+        if (key == SDLK_c) c.Manual = false;
+        return;
+    }
+    if (mod & ModifierMask) return;
+    c.Manual = false;
+    if (key != SDLK_c) return;
+    if (const TVump* v = Physics.Teams->GetCurrentVump()) c.CenterOn(true, v->Pos.X + v->Width / 2, v->Pos.Y + v->Height / 2);
+}
+
+void TMapDisplay::SelectVumpAt(int32_t x, int32_t y)
+{
+    const int32_t px = x + Camera->View.x;
+    const int32_t py = y + Camera->View.y + TerrainShift;
+    TTeam* team = Physics.Teams->GetCurrentTeam();
+    if (!team) return;
+    for (int32_t j = 0; j < team->NbVumps; ++j) {
+        const TVump& v = team->Vumps[j];
+        if (v.Removed) continue;
+        const SDL_Rect box{static_cast<Sint16>(Round(v.Pos.X)), static_cast<Sint16>(Round(v.Pos.Y)), 16, 50};
+        if (PointInRect(px, py, 10, box)) {
+            Physics.Teams->SelectVump(j);
+            return;
+        }
+    }
+}
+
+void TMapDisplay::Fire(int32_t power, TVector mouse)
+{
+    TShot shot;
+    shot.Weapon = VumpDisplay->Weapon;
+    shot.Target = Vector(Camera->View.x + mouse.X, Camera->View.y + mouse.Y);
+    shot.Angle = 0;
+    shot.Power = 0;
+    shot.Facing = 0;
+    const TVump* v = Physics.Teams->GetCurrentVump();
+    if (v) {
+        switch (WeaponAimKind(shot.Weapon)) {
+        case AimPowered:
+            shot.Power = power;
+            shot.Angle = VumpDisplay->GetAim(*v);
+            break;
+        case AimAngle: shot.Angle = VumpDisplay->GetAim(*v); break;
+        case AimNone:
+            shot.Facing = v->Facing;
+            shot.Target = v->Pos;
+            break;
+        default: break;
+        }
+    }
+    Physics.Fire(shot);
+    Camera->Manual = false;
+}
+
+void TMapDisplay::ToggleRope() { Physics.ToggleRope(); }
+
+void TMapDisplay::SelectWeapon(TWeaponId w)
+{
+    VumpDisplay->SetWeapon(w);
+    Messages.Add(WeaponLabel(w) + " selected");
+}

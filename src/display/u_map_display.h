@@ -1,0 +1,95 @@
+// The battlefield compositor. Once per frame it runs the one physics step of the match (none while
+// the escape menu is open), moves the camera after the action, and draws background, water, terrain
+// and every layer in a fixed order. It also turns the players' map input (camera keys, clicks on a
+// Vump, shots, the rope) into calls on the physics driver.
+//
+// The still scene is kept between frames (TSceneCache): the terrain changes only where a puff, a
+// bullet or the krisboul carves it or where a grave or a lodged projectile is painted, and the layers
+// of this unit see each of those, so only those rectangles are painted again. Plain draws every frame
+// from scratch instead, for comparison.
+#pragma once
+#include "u_data_vector.h"
+#include "u_data_weapons.h"
+#include "u_scene_cache.h"
+#include "u_sdl_handles.h"
+
+#include <memory>
+#include <vector>
+
+class TDisplay;
+class TContext;
+class TFont;
+class TNoise;
+class TMessageList;
+class TEscMenu;
+class TPhysics;
+class TAiEngines;
+class TGameStateStack;
+class TMoves;
+class TVumpDisplay;
+class TProjectileDisplay;
+class TParticlesDisplay;
+class TExplosionDisplay;
+class TExplosifsDisplay;
+class TGiftsDisplay;
+class TWaterDisplay;
+class TRopeDisplay;
+
+class TMapDisplay {
+public:
+    TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
+                TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines);
+    ~TMapDisplay();
+    TMapDisplay(const TMapDisplay&) = delete;
+    TMapDisplay& operator=(const TMapDisplay&) = delete;
+
+    void Draw();
+    void HandleEvent(const SDL_Event& event);
+    void SelectVumpAt(int32_t x, int32_t y);
+    void Fire(int32_t power, TVector mouse);
+    void ToggleRope();
+    void SelectWeapon(TWeaponId w);
+    // The terrain rectangle (map pixels) changed: paint it again in the next frame.
+    void TerrainChanged(const SDL_Rect& r);
+
+    TDisplay& Display;
+    TContext& Context;
+    TFont& Font;
+    TNoise& Noise;
+    TMessageList& Messages;
+    TEscMenu& EscMenu;
+    SurfacePtr BackgroundImage;
+    SDL_Surface* TerrainImage;
+    TGameStateStack& GameStates;
+    TPhysics& Physics;
+    TAiEngines& Engines;
+    std::unique_ptr<TProjectileDisplay> ProjectileDisplay;
+    std::unique_ptr<TExplosionDisplay> ExplosionDisplay;
+    std::unique_ptr<TExplosifsDisplay> ExplosifsDisplay;
+    std::unique_ptr<TGiftsDisplay> GiftsDisplay;
+    std::unique_ptr<TParticlesDisplay> ParticlesDisplay;
+    std::unique_ptr<TWaterDisplay> WaterDisplay;
+    std::unique_ptr<TRopeDisplay> RopeDisplay;
+    std::unique_ptr<TVumpDisplay> VumpDisplay;
+    std::unique_ptr<TMoves> Camera;
+    bool MatchOver = false;
+    // Draw every frame from scratch, as the two full blits of the plain path do.
+    bool Plain = false;
+    // Some terrain changed since the minimap last looked; whoever draws the minimap clears it.
+    bool TerrainMoved = false;
+    TSceneCache Scene;
+
+private:
+    void StepAndFollow();
+    void ShowComputerAim();
+    void EdgeScroll();
+    void DrawScene();
+    void PaintScene(SDL_Surface* target);
+    void DrawLayers();
+    void DrawBorders();
+    void NoteCarving();
+    std::vector<SDL_Rect> ChangedOnScreen();
+    std::vector<SDL_Rect> TerrainChanges;
+    std::vector<SDL_Rect> PendingErasures;
+    SDL_Rect LastBand{0, 0, 0, 0};
+};

@@ -1,0 +1,45 @@
+// The camera of a match: which part of the terrain is on screen, the background's parallax, and the
+// conversion from map to screen that every layer shares. The terrain is drawn 47 pixels higher than
+// objects convert, so each layer subtracts those 47 itself before WorldToScreen. The screen size is
+// read from the display on every use, so a change of video mode is followed at once.
+#pragma once
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+class TDisplay;
+
+constexpr int32_t TerrainShift = 47;
+
+class TMoves {
+public:
+    TMoves(TDisplay& display, SDL_Surface* terrain, SDL_Surface* background);
+    virtual ~TMoves() = default;
+    TMoves(const TMoves&) = delete;
+    TMoves& operator=(const TMoves&) = delete;
+
+    // True when the view moved.
+    bool SetPosition(bool smooth, double x, double y);
+    void Scroll(double dx, double dy);
+    void CenterOn(bool smooth, double x, double y);
+    // Keeps the map point inside a margin of the view.
+    void Follow(bool smooth, double x, double y);
+    void WorldToScreen(SDL_Rect& r, bool doX, bool doY) const;
+    SDL_Rect GetBackgroundDest() const;
+    SDL_Rect GetBackgroundSource() const;
+
+    TDisplay& Display;
+    SDL_Rect TerrainClip{0, 0, 0, 0};
+    SDL_Rect BackgroundClip{0, 0, 0, 0};
+    SDL_Rect BackgroundSource{0, 0, 0, 0};
+    SDL_Rect View{0, 0, 0, 0};
+    SDL_Rect BackgroundDest{0, 0, 0, 0};
+    SDL_Rect TerrainDest{0, 0, 0, 0};
+    int32_t TerrainOffsetX = 0;
+    int32_t TerrainOffsetY = 0;
+    bool Manual = false;
+
+private:
+    int32_t ScreenW() const;
+    int32_t ScreenH() const;
+};

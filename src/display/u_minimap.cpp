@@ -1,0 +1,115 @@
+#include "u_minimap.h"
+
+#include "u_data_basicscreen.h"
+#include "u_data_teams.h"
+#include "u_map_moves.h"
+
+#include <SDL/SDL_rotozoom.h>
+
+#include <algorithm>
+
+namespace {
+void Fill(SDL_Surface* screen, int32_t x, int32_t y, int32_t w, int32_t h, Uint32 color)
+{
+    SDL_Rect r{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_FillRect(screen, &r, color);
+}
+
+int32_t WidthOf(SDL_Surface* s) { return s ? s->w : 0; }
+int32_t HeightOf(SDL_Surface* s) { return s ? s->h : 0; }
+
+// A zoom factor that leaves an empty image empty rather than dividing by its size.
+double Fit(double target, int32_t size) { return size > 0 ? target / size : 0; }
+}
+
+Uint32 TeamColor(int32_t team)
+{
+    switch (team) {
+    case 1: return 0xFFD73224;
+    case 2: return 0xFFFFBD00;
+    case 3: return 0xFF46B02A;
+    default: return 0xFF2853E1;
+    }
+}
+
+TMinimap::TMinimap(TDisplay& display, TMoves& camera, SDL_Surface* terrain, SDL_Surface* background, const SDL_Rect& box,
+                   int32_t maxWidth, int32_t maxHeight, TTeamsManager& teams)
+    : Teams(teams), Display(display), Camera(camera), Background(background), Terrain(terrain), Box(box)
+{
+    Scale = std::min(Fit(maxHeight, HeightOf(terrain)), Fit(maxWidth, WidthOf(terrain)));
+    OriginX = static_cast<Sint16>(box.x + (box.w - maxWidth) / 2);
+    OriginY = static_cast<Sint16>(box.y + (box.h - maxHeight) / 2);
+    Width = static_cast<Uint16>(Trunc(WidthOf(terrain) * Scale));
+    Height = static_cast<Uint16>(Trunc(HeightOf(terrain) * Scale));
+    BackgroundScale = std::max(Fit(Height, HeightOf(background)), Fit(Width, WidthOf(background)));
+    ViewW = static_cast<Uint16>(display.Screen ? display.Screen->w : 0);
+    ViewH = static_cast<Uint16>(display.Screen ? display.Screen->h : 0);
+}
+
+void TMinimap::Draw()
+{
+    SDL_Surface* screen = Display.Screen;
+    Fill(screen, OriginX - 1, OriginY - 1, Width + 2, Height + 2, MinimapFrameColor);
+    DrawImages(screen);
+    DrawDots(screen);
+    DrawViewFrame(screen);
+}
+
+void TMinimap::DrawImages(SDL_Surface* screen)
+{
+    if (Width == 0 || Height == 0) return;
+    if (!ZoomedBackground && WidthOf(Background) > 0)
+        ZoomedBackground.reset(rotozoomSurface(Background, 0, BackgroundScale, SMOOTHING_ON));
+    if (TerrainStale) {
+        ZoomedTerrain.reset(rotozoomSurface(Terrain, 0, Scale, SMOOTHING_ON));
+        TerrainStale = false;
+    }
+    SDL_Rect part{0, 0, Width, Height};
+    SDL_Rect at{OriginX, OriginY, 0, 0};
+    if (ZoomedBackground) SDL_BlitSurface(ZoomedBackground.get(), &part, screen, &at);
+    at = SDL_Rect{OriginX, OriginY, 0, 0};
+    if (ZoomedTerrain) SDL_BlitSurface(ZoomedTerrain.get(), nullptr, screen, &at);
+}
+
+void TMinimap::DrawDots(SDL_Surface* screen)
+{
+    const TVump* current = Teams.GetCurrentVump();
+    for (int32_t t = 0; t < Teams.NbTeams; ++t) {
+        TTeam* team = Teams.GetTeam(t);
+        for (const TVump& v : team->Vumps) {
+            if (v.Removed || v.Pos.X < 0 || v.Pos.X > WidthOf(Terrain) || v.Pos.Y < 0 || v.Pos.Y > HeightOf(Terrain))
+                continue;
+            const int32_t mx = Trunc(::Round(v.Pos.X) * Scale);
+            const int32_t my = Trunc(::Round(v.Pos.Y) * Scale);
+            const bool isCurrent = &v == current;
+            Fill(screen, OriginX + mx - 2, OriginY + my - 2, 5, 5, isCurrent ? TeamColor(t) : MinimapBlack);
+            Fill(screen, OriginX + mx - 1, OriginY + my - 1, 3, 3, isCurrent ? MinimapBlack : TeamColor(t));
+        }
+    }
+}
+
+void TMinimap::DrawViewFrame(SDL_Surface* screen)
+{
+    OriginX = static_cast<Sint16>(Box.x + (Box.w - Width) / 2);
+    OriginY = static_cast<Sint16>(Box.y + (Box.h - Height) / 2);
+    ViewW = static_cast<Uint16>(screen->w);
+    ViewH = static_cast<Uint16>(screen->h);
+    ViewX = Camera.View.x;
+    ViewY = Camera.View.y;
+    const int32_t left = ToMap(ViewX) + OriginX - 1;
+    const int32_t top = ToMap(ViewY) + OriginY - 1;
+    Fill(screen, left, top, 2, ToMap(ViewH), MinimapViewColor);
+    Fill(screen, ToMap(ViewX + ViewW) + OriginX - 1, top, 2, ToMap(ViewH) + 2, MinimapViewColor);
+    Fill(screen, left, top, ToMap(ViewW), 2, MinimapViewColor);
+    Fill(screen, left, ToMap(ViewY + ViewH) + OriginY - 1, ToMap(ViewW) + 2, 2, MinimapViewColor);
+}
+
+void TMinimap::HandleEvent(const SDL_Event& event)
+{
+    if (event.type != SDL_MOUSEBUTTONDOWN || Scale <= 0) return;
+    const int32_t mx = event.button.x - OriginX;
+    const int32_t my = event.button.y - OriginY;
+    if (mx < 0 || my < 0 || mx > ToMap(WidthOf(Terrain)) || my > ToMap(HeightOf(Terrain))) return;
+    Camera.CenterOn(false, ::Round(mx / Scale), ::Round(my / Scale));
+    Camera.Manual = true;
+}

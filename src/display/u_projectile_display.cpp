@@ -1,0 +1,66 @@
+#include "u_projectile_display.h"
+
+#include "u_data_basicscreen.h"
+#include "u_data_files.h"
+#include "u_map_moves.h"
+#include "u_round.h"
+
+#include <SDL/SDL_rotozoom.h>
+
+#include <string>
+
+TProjectileDisplay::TProjectileDisplay(TDisplay& display, TMoves& camera, SDL_Surface* mapImage)
+    : TBasicDisplay(display, camera), MapImage(mapImage)
+{
+    for (int32_t k = 0; k < ProjectileKindCount; ++k)
+        Images[k] = LoadGameImage("projectiles-" + ProjectileName(static_cast<TProjectileKind>(k)) + ".png");
+    Arrow = LoadGameImage("big-arrow-rotate.png");
+}
+
+SDL_Surface* TProjectileDisplay::Sprite(TProjectile& p, SurfacePtr& turned)
+{
+    const double angle = -p.DisplayAngle();
+    SDL_Surface* image = p.Kind < ProjectileKindCount ? Images[p.Kind].get() : Images[0].get();
+    if (image->w > 0 && image->h > 0 && angle != 0 && p.Rotates) {
+        turned.reset(rotozoomSurface(image, angle, 1, SMOOTHING_ON));
+        if (turned) return turned.get();
+    }
+    return image;
+}
+
+void TProjectileDisplay::DrawFlying(TProjectile& p)
+{
+    SurfacePtr turned;
+    SDL_Surface* sprite = Sprite(p, turned);
+    SDL_Rect at{static_cast<Sint16>(Round(p.Pos.X)), static_cast<Sint16>(Round(p.Pos.Y) - TerrainShift), 0, 0};
+    if (turned) {
+        at.x = static_cast<Sint16>(at.x - sprite->w / 2);
+        at.y = static_cast<Sint16>(at.y - sprite->h / 2);
+    }
+    Camera.WorldToScreen(at, true, true);
+    SDL_Surface* screen = Display.Screen;
+    const int32_t bottom = at.y + sprite->h + 60;
+    if (bottom > 0) {
+        SDL_BlitSurface(sprite, nullptr, screen, &at);
+        return;
+    }
+    SDL_Rect arrow{at.x, 10, 0, 0};
+    SDL_BlitSurface(Arrow.get(), nullptr, screen, &arrow);
+    SurfacePtr text = Font.RenderText(std::to_string(-bottom / 15), FontSmall, 0);
+    SDL_Rect label{static_cast<Sint16>(at.x + Arrow->w / 2 - text->w / 2), static_cast<Sint16>(10 + Arrow->h + 5), 0, 0};
+    SDL_BlitSurface(text.get(), nullptr, screen, &label);
+}
+
+void TProjectileDisplay::DrawStuck(TProjectile& p)
+{
+    SurfacePtr turned;
+    SDL_Surface* sprite = Sprite(p, turned);
+    SDL_Rect at{static_cast<Sint16>(Round(p.Pos.X)), static_cast<Sint16>(Round(p.Pos.Y)), 0, 0};
+    if (turned) {
+        at.x = static_cast<Sint16>(at.x - sprite->w / 2);
+        at.y = static_cast<Sint16>(at.y - sprite->h / 2);
+    }
+    const SDL_Rect painted{at.x, at.y, static_cast<Uint16>(sprite->w), static_cast<Uint16>(sprite->h)};
+    SDL_BlitSurface(sprite, nullptr, MapImage, &at);
+    if (TerrainChanged) TerrainChanged(painted);
+}

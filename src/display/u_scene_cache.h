@@ -1,0 +1,40 @@
+// The still part of a battlefield frame (black, background, back water strip, terrain) kept from one
+// frame to the next. Only what may differ is painted again, with the very drawing of the plain path
+// clipped to it: everything when the camera or the screen changed, the rows of the back water strip
+// (which drifts every frame), and the terrain rectangles that were carved, erased or painted. The kept
+// scene is then copied to the screen in one opaque blit, in place of the background and alpha terrain.
+#pragma once
+#include "u_sdl_handles.h"
+
+#include <functional>
+#include <vector>
+
+// Everything that places the still scene on the screen.
+struct TSceneKey {
+    int32_t ScreenW = 0, ScreenH = 0;
+    Sint16 ViewX = 0, ViewY = 0;
+    SDL_Rect BackgroundSource{0, 0, 0, 0};
+    SDL_Rect BackgroundDest{0, 0, 0, 0};
+    SDL_Rect TerrainDest{0, 0, 0, 0};
+    bool operator==(const TSceneKey& other) const;
+};
+
+class TSceneCache {
+public:
+    using TPaint = std::function<void(SDL_Surface*)>;
+
+    // Paint draws the whole still scene onto the given surface; it is called with a clip rectangle.
+    void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed, const TPaint& paint);
+    // Forget the kept scene: the next frame paints it whole.
+    void Invalidate() { Valid = false; }
+
+    // Screen rectangles painted afresh in the last Compose; Whole when it was all of it.
+    std::vector<SDL_Rect> Repainted;
+    bool Whole = true;
+
+private:
+    void PaintPart(const SDL_Rect& part, const TPaint& paint);
+    SurfacePtr Scene;
+    TSceneKey Key;
+    bool Valid = false;
+};

@@ -1,0 +1,223 @@
+#include "u_vump_display.h"
+
+#include "u_data_basicscreen.h"
+#include "u_data_blitlayer.h"
+#include "u_data_files.h"
+#include "u_data_font.h"
+#include "u_data_surface.h"
+#include "u_data_teams.h"
+#include "u_map_moves.h"
+#include "u_round.h"
+#include "u_ticks.h"
+#include "u_widgets_progress_bar.h"
+
+#include <SDL/SDL_rotozoom.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+SDL_Rect Half(SDL_Surface* sheet, uint8_t facing)
+{
+    const int32_t w = sheet->w / 2;
+    return SDL_Rect{static_cast<Sint16>(facing ? w : 0), 0, static_cast<Uint16>(w), static_cast<Uint16>(sheet->h)};
+}
+
+SDL_Rect LegsFrame(const TVump& vump)
+{
+    return SDL_Rect{static_cast<Sint16>(vump.Facing ? 16 : 0), static_cast<Sint16>(24 * vump.WalkFrame), 16, 24};
+}
+
+void Blit(SDL_Surface* src, const SDL_Rect* part, SDL_Surface* dst, int32_t x, int32_t y)
+{
+    SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(src, const_cast<SDL_Rect*>(part), dst, &at);
+}
+
+void Layer(SDL_Surface* src, const SDL_Rect* part, SDL_Surface* dst, int32_t x, int32_t y)
+{
+    const SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    BlitLayer(src, part, dst, &at);
+}
+}
+
+TVumpDisplay::TVumpDisplay(TDisplay& display, TMoves& camera, TTeamsManager& teams, TFont& font)
+    : TBasicDisplay(display, camera), Teams(teams), Font(font)
+{
+    Arrow = LoadGameImage("big-arrow.png");
+    Legs = LoadGameImage("vump-legs.png");
+    Canvas = LoadGameImage("vump-base.png");
+    NoWeaponLeft = LoadGameImage("weapons-nothing-left.png");
+    NoWeaponRight = LoadGameImage("weapons-nothing-right.png");
+    Grave = LoadGameImage("vump-dead.png");
+    for (int32_t t = 0; t < teams.NbTeams; ++t) Bodies.push_back(LoadGameImage("vump-bellyhead-" + std::to_string(t) + ".png"));
+    Bubble = LoadGameImage("bubble.png");
+    IdeaImage = LoadGameImage("emotivump-idea.png");
+    TelepodImage = LoadGameImage("emotivump-telepod.png");
+    SetWeapon(WeaponBazooka);
+    HealthBar = std::make_unique<TWidgetProgressBar>(0, 100, 40, 6, 1, true);
+    HealthBar->BackColour = SDL_MapRGB(HealthBar->Surface->format, 0, 0, 0);
+    Aim = 0;
+}
+
+TVumpDisplay::~TVumpDisplay() = default;
+
+void TVumpDisplay::SetWeapon(TWeaponId w)
+{
+    Weapon = w;
+    WeaponLeft = LoadWeaponImage(w, false);
+    WeaponRight = LoadWeaponImage(w, true);
+}
+
+double TVumpDisplay::GetAim(const TVump& vump) const { return vump.Facing == 1 ? Aim : 180 - Aim; }
+
+void TVumpDisplay::SetAim(double a) { Aim = std::clamp(a, -90.0, 90.0); }
+
+void TVumpDisplay::AddAim(double d) { SetAim(Aim + d); }
+
+SDL_Rect TVumpDisplay::ScreenPoint(int32_t x, int32_t y) const
+{
+    SDL_Rect r{static_cast<Sint16>(x), static_cast<Sint16>(y - TerrainShift), 0, 0};
+    Camera.WorldToScreen(r, true, true);
+    return r;
+}
+
+void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
+{
+    SDL_Surface* screen = Display.Screen;
+    const int32_t fx = Round(vump.Pos.X - 5);
+    const int32_t fy = Round(vump.Pos.Y - 5);
+    TTeam* team = Teams.GetTeam(vump.Id.Team);
+    if (team) {
+        SDL_Surface* flag = team->SmallFlag.get();
+        const SDL_Rect at = ScreenPoint(fx - 10, fy - 7);
+        SDL_Rect frame{at.x, at.y, static_cast<Uint16>(flag->w), static_cast<Uint16>(flag->h)};
+        InflateRect(frame, 1);
+        SDL_FillRect(screen, &frame, 0xFF000000);
+        Blit(flag, nullptr, screen, at.x, at.y);
+    }
+    HealthBar->SetValue(vump.Health);
+    const SDL_Rect bar = ScreenPoint(fx - 12, fy - 13);
+    Blit(HealthBar->Surface.get(), nullptr, screen, bar.x, bar.y);
+    if (vump.Rotation == 0) DrawFigure(vump, isCurrent, fx, fy);
+    else DrawTurned(vump, isCurrent, fx, fy);
+    DrawDamage(vump, fx, fy);
+    DrawBubble(vump, fx, fy);
+}
+
+SDL_Surface* TVumpDisplay::HeldPicture(const TVump& vump, bool isCurrent, SurfacePtr& turned) const
+{
+    if (!isCurrent) return vump.Facing ? NoWeaponRight.get() : NoWeaponLeft.get();
+    SDL_Surface* picture = vump.Facing ? WeaponRight.get() : WeaponLeft.get();
+    if (picture->w == 0 || picture->h == 0) return vump.Facing ? NoWeaponRight.get() : NoWeaponLeft.get();
+    turned.reset(rotozoomSurface(picture, vump.Facing ? Aim : -Aim, 1, SMOOTHING_ON));
+    return turned.get();
+}
+
+void TVumpDisplay::DrawFigure(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
+{
+    SDL_Surface* screen = Display.Screen;
+    SDL_Surface* body = Teams.GetTeam(vump.Id.Team) && vump.Id.Team < static_cast<int32_t>(Bodies.size())
+                            ? Bodies[vump.Id.Team].get() : nullptr;
+    const SDL_Rect corner = ScreenPoint(fx, fy);
+    if (body) {
+        const SDL_Rect half = Half(body, vump.Facing);
+        Blit(body, &half, screen, corner.x, corner.y);
+    }
+    SurfacePtr turned;
+    SDL_Surface* held = HeldPicture(vump, isCurrent, turned);
+    const SDL_Rect hand = ScreenPoint(fx + 8, fy + 16);
+    Blit(held, nullptr, screen, hand.x - held->w / 2, hand.y - held->h / 2);
+    const TAimKind kind = WeaponAimKind(Weapon);
+    if (isCurrent && (kind == AimPowered || kind == AimAngle)) DrawAimMarker(vump, hand.x, hand.y);
+    const SDL_Rect legs = LegsFrame(vump);
+    const SDL_Rect legsAt = ScreenPoint(fx, fy + 26);
+    Blit(Legs.get(), &legs, screen, legsAt.x, legsAt.y);
+}
+
+void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
+{
+    SDL_Surface* canvas = Canvas.get();
+    const int32_t cx = canvas->w / 2;
+    const int32_t cy = canvas->h / 2;
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+    if (vump.Id.Team >= 0 && vump.Id.Team < static_cast<int32_t>(Bodies.size())) {
+        SDL_Surface* body = Bodies[vump.Id.Team].get();
+        const SDL_Rect half = Half(body, vump.Facing);
+        Layer(body, &half, canvas, cx - 8, cy - 25);
+    }
+    SurfacePtr turnedWeapon;
+    SDL_Surface* held = HeldPicture(vump, isCurrent, turnedWeapon);
+    Layer(held, nullptr, canvas, cx - held->w / 2, cy - 9 - held->h / 2);
+    const SDL_Rect legs = LegsFrame(vump);
+    Layer(Legs.get(), &legs, canvas, cx - 8, cy + 1);
+    SurfacePtr turned(rotozoomSurface(canvas, vump.Rotation, 1, SMOOTHING_ON));
+    if (!turned) return;
+    const SDL_Rect centre = ScreenPoint(fx + 8, fy + 25);
+    Blit(turned.get(), nullptr, Display.Screen, centre.x - turned->w / 2, centre.y - turned->h / 2);
+}
+
+void TVumpDisplay::DrawAimMarker(const TVump& vump, int32_t hx, int32_t hy)
+{
+    const double r = -GetAim(vump) * M_PI / 180;
+    const int32_t x = hx + Round(60 * std::cos(r));
+    const int32_t y = hy + Round(60 * std::sin(r));
+    SDL_Rect dot{static_cast<Sint16>(x - 1), static_cast<Sint16>(y - 1), 3, 3};
+    SDL_FillRect(Display.Screen, &dot, 0);
+    SDL_Rect centre{static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+    SDL_FillRect(Display.Screen, &centre, 0xFFFFFFFF);
+}
+
+void TVumpDisplay::DrawDamage(TVump& vump, int32_t fx, int32_t fy)
+{
+    if (vump.DamageShown == 0) return;
+    const std::string text = vump.DamageShown > 0 ? "-" + std::to_string(vump.DamageShown)
+                                                  : "+" + std::to_string(std::abs(vump.DamageShown));
+    SurfacePtr label = Font.RenderText(text, FontSmall, 0);
+    const SDL_Rect at = ScreenPoint(fx, fy - 20 - 2 * vump.DamageAge);
+    Blit(label.get(), nullptr, Display.Screen, at.x, at.y);
+    vump.DamageAge += 1;
+    if (vump.DamageAge > 20) {
+        vump.DamageShown = 0;
+        vump.DamageAge = 0;
+    }
+}
+
+void TVumpDisplay::DrawBubble(TVump& vump, int32_t fx, int32_t fy)
+{
+    SDL_Surface* emotion = vump.Emotion == 1 ? IdeaImage.get() : vump.Emotion == 4 ? TelepodImage.get() : nullptr;
+    if (!emotion) return;
+    const SDL_Rect at = ScreenPoint(fx - Bubble->w, fy - Bubble->h);
+    Blit(Bubble.get(), nullptr, Display.Screen, at.x, at.y);
+    Blit(emotion, nullptr, Display.Screen, at.x + Bubble->w / 2 - emotion->w / 2, at.y + Bubble->h / 2 - emotion->h / 2);
+    vump.EmotionAge += 1;
+    if (vump.EmotionAge > 30) {
+        vump.Emotion = 0;
+        vump.EmotionAge = 0;
+    }
+}
+
+void TVumpDisplay::DrawArrow(const TVump& vump)
+{
+    const int32_t fx = Round(vump.Pos.X - 5);
+    const int32_t fy = Round(vump.Pos.Y - 5);
+    const int32_t bob = Round(10 * std::sin(Ticks() / 225.0));
+    const SDL_Rect at = ScreenPoint(fx + 8 - Arrow->w / 2, fy + 16 - Arrow->h - 60 + bob);
+    Blit(Arrow.get(), nullptr, Display.Screen, at.x, at.y);
+}
+
+void TVumpDisplay::PaintInto(SDL_Surface* image, SDL_Surface* terrain, int32_t x, int32_t y)
+{
+    Layer(image, nullptr, terrain, x, y);
+    if (TerrainChanged) TerrainChanged(SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
+                                                static_cast<Uint16>(image->w), static_cast<Uint16>(image->h)});
+}
+
+void TVumpDisplay::PaintGrave(const TVump& vump, SDL_Surface* terrain)
+{
+    PaintInto(Grave.get(), terrain, Round(vump.Pos.X - 5), Round(vump.Pos.Y - 5 + 7));
+    if (TTeam* team = Teams.GetTeam(vump.Id.Team))
+        PaintInto(team->SmallFlag.get(), terrain, Round(vump.Pos.X - 5 + 11), Round(vump.Pos.Y - 5 + 25 + 7));
+}

@@ -1,0 +1,56 @@
+#include "u_water_display.h"
+
+#include "u_data_basicscreen.h"
+#include "u_data_files.h"
+#include "u_map_moves.h"
+
+TWaterDisplay::TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* terrain)
+    : TBasicDisplay(display, camera), FrontImage(LoadGameImage("water_front.png")),
+      BackImage(LoadGameImage("water_back.png")), Terrain(terrain),
+      Narrow(TerrainW() < (display.Screen ? display.Screen->w : 0))
+{
+}
+
+int32_t TWaterDisplay::TerrainW() const { return Terrain ? Terrain->w : 0; }
+int32_t TWaterDisplay::TerrainH() const { return Terrain ? Terrain->h : 0; }
+
+void TWaterDisplay::DrawStrip(SDL_Surface* image, int32_t x0, int32_t y, SDL_Surface* target)
+{
+    SDL_Surface* screen = Display.Screen;
+    const int32_t limit = Narrow ? screen->w : TerrainW();
+    for (int32_t x = x0; x < limit; x += WaterTile) {
+        SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+        Camera.WorldToScreen(at, !Narrow, true);
+        SDL_BlitSurface(image, nullptr, target, &at);
+    }
+}
+
+void TWaterDisplay::DrawBack(int32_t level, SDL_Surface* target)
+{
+    DrawStrip(BackImage.get(), -BackOffset, TerrainH() - 62 - level - 15, target ? target : Display.Screen);
+}
+
+SDL_Rect TWaterDisplay::BackBand(int32_t level) const
+{
+    SDL_Rect band{0, static_cast<Sint16>(TerrainH() - 62 - level - 15), 0, static_cast<Uint16>(BackImage->h)};
+    Camera.WorldToScreen(band, false, true);
+    band.w = static_cast<Uint16>(Display.Screen->w);
+    return band;
+}
+
+void TWaterDisplay::DrawFront(int32_t level)
+{
+    SDL_Surface* screen = Display.Screen;
+    DrawStrip(FrontImage.get(), -FrontOffset, TerrainH() - 62 - level, screen);
+    if (level != 0) {
+        SDL_Rect body{0, static_cast<Sint16>(TerrainH() - level), static_cast<Uint16>(screen->w),
+                      static_cast<Uint16>(level)};
+        Camera.WorldToScreen(body, false, true);
+        if (Narrow) body.h = static_cast<Uint16>(level + screen->h / 2 - TerrainH() / 2);
+        SDL_FillRect(screen, &body, WaterColor);
+    }
+    BackOffset += 3;
+    if (BackOffset >= WaterTile) BackOffset = 0;
+    FrontOffset -= 3;
+    if (FrontOffset < 1) FrontOffset = WaterTile;
+}

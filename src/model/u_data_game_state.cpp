@@ -1,0 +1,83 @@
+#include "u_data_game_state.h"
+
+#include "u_diag.h"
+#include "u_ticks.h"
+
+TGameStateStack::~TGameStateStack()
+{
+    ReportLeftovers();
+    for (TStackNode* n = Head; n; n = n->Next) {
+        delete static_cast<TGameStateEntry*>(n->Data);
+        n->Data = nullptr;
+    }
+}
+
+TGameStateEntry* TGameStateStack::TopEntry() const { return static_cast<TGameStateEntry*>(Top()); }
+
+void TGameStateStack::PushState(TGameState state) { Push(new TGameStateEntry{state, 0, 0}); }
+
+bool TGameStateStack::Pop()
+{
+    delete TopEntry();
+    if (!TStack::Pop()) return false;
+    if (TGameStateEntry* top = TopEntry(); top && top->Remaining != 0) top->StartTicks = Ticks();
+    return true;
+}
+
+TGameState TGameStateStack::Current() const
+{
+    if (Empty()) {
+        DiagLine("Game stack was empty while current");
+        return StateNormal;
+    }
+    return TopEntry()->State;
+}
+
+void TGameStateStack::SetTimer(uint32_t ms)
+{
+    if (TGameStateEntry* top = TopEntry()) {
+        top->Remaining = ms;
+        top->StartTicks = Ticks();
+    }
+}
+
+bool TGameStateStack::HasTimer() const { return !Empty() && TopEntry()->Remaining != 0; }
+
+void TGameStateStack::Update()
+{
+    TGameStateEntry* top = TopEntry();
+    if (!top || top->Remaining == 0) return;
+    const uint32_t now = Ticks();
+    const uint32_t elapsed = now - top->StartTicks;
+    if (elapsed < top->Remaining) {
+        top->Remaining -= elapsed;
+        top->StartTicks = now;
+    } else {
+        Pop();
+    }
+}
+
+void TGameStateStack::Clear()
+{
+    while (!Empty())
+        Pop();
+}
+
+void TGameStateStack::Print() const
+{
+    DiagLine("TStack.print --->");
+    for (const TStackNode* n = Head; n; n = n->Next)
+        DiagLine(StateName(static_cast<const TGameStateEntry*>(n->Data)->State));
+    DiagLine("<---");
+}
+
+std::string StateName(TGameState state)
+{
+    switch (state) {
+    case StateNormal: return "StateNormal";
+    case StateMotion: return "StateMotion";
+    case StateAfterMotion: return "StateAfterMotion";
+    case StateGift: return "StateGift";
+    default: return "";
+    }
+}

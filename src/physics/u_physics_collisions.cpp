@@ -1,0 +1,255 @@
+#include "u_physics_collisions.h"
+
+#include "u_physics_damage.h"
+#include "u_physics_data.h"
+#include "u_physics_rope.h"
+#include "u_round.h"
+
+#include <cmath>
+
+namespace {
+constexpr double BounceThreshold = 200;
+constexpr int32_t Restitution = 30;
+constexpr int32_t GrenadeRestitution = 60;
+constexpr uint8_t GrenadeKind = 2;
+constexpr double RestThreshold = 3;
+constexpr double SpinKept = 35.0 / 100;
+constexpr double FallThreshold = 500;
+constexpr int32_t SlopeDistance = 10;
+constexpr double RopeUnstickBudget = 360;
+
+TVector Back(const TObject& body) { return VectorScale(body.Speed, -PhysicsTick); }
+}
+
+TCollisions::TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& damage, const int32_t& waterLevel)
+    : Terrain(terrain), Rope(rope), Damage(damage), WaterLevel(waterLevel)
+{
+}
+
+bool TCollisions::IsOnGround(const TObject& body, TVector& p) const
+{
+    const double y = body.Pos.Y + body.Height + 1;
+    for (int32_t i = 0; i <= body.Width; ++i) {
+        const TVector q = Vector(body.Pos.X + i, y);
+        if (IsSolid(Terrain, q)) {
+            p = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCollisions::IsInAir(const TObject& body, TVector& p) const
+{
+    const double y = body.Pos.Y + body.Height + 1;
+    for (int32_t i = -1; i <= body.Width + 1; ++i) {
+        p = Vector(body.Pos.X + i, y);
+        if (IsSolid(Terrain, p)) return false;
+    }
+    return true;
+}
+
+bool TCollisions::IsUnderWater(const TObject& body) const { return Terrain->h - WaterLevel < body.Pos.Y; }
+
+bool TCollisions::IsOutOfMap(const TObject& body) const
+{
+    return IsUnderWater(body) || body.Pos.Y < 0 || body.Pos.X < 0 || body.Pos.X > Terrain->w;
+}
+
+bool TCollisions::HitsTerrain(const TObject& body, TVector& p) const
+{
+    const double x = body.Pos.X;
+    const double y = body.Pos.Y;
+    const int32_t w = body.Width;
+    const TVector edges[4][2] = {{{x, y + body.Height}, {1, 0}}, {{x, y}, {1, 0}}, {{x, y}, {0, 1}}, {{x + w, y}, {0, 1}}};
+    for (const auto& edge : edges) {
+        for (int32_t i = 0; i <= w; ++i) {
+            const TVector q = Vector(edge[0].X + edge[1].X * i, edge[0].Y + edge[1].Y * i);
+            if (IsSolid(Terrain, q)) {
+                p = q;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TCollisions::Step(TObject& body, bool collide, bool move, bool bounce, bool& inWater)
+{
+    bool result = false;
+    inWater = IsUnderWater(body);
+    const double s = VectorLength(body.Speed);
+    TVector p;
+    const bool hit = move && s != 0 ? Advance(body, s, p) : HitsTerrain(body, p);
+    if (hit && collide && s != 0) {
+        if (!Unstick(body, p, s)) {
+            body.Pos = VectorAdd(body.Pos, Back(body));
+            body.Speed = TVector{};
+        }
+        if (bounce) {
+            BounceBody(body, p, s);
+            result = FallDamage(body, s);
+        }
+    }
+    return AfterContact(body, hit, inWater, result);
+}
+
+bool TCollisions::AfterContact(TObject& body, bool hit, bool inWater, bool result)
+{
+    if (!hit && inWater) {
+        result = true;
+        if (TVump* vump = AsVump(body)) {
+            Damage.Kill(vump->Id);
+            vump->Removed = true;
+        }
+    }
+    if (body.Class != ClassVump && body.Class != ClassExplosif) result = result || hit;
+    return result;
+}
+
+bool TCollisions::Advance(TObject& body, double s, TVector& p) const
+{
+    const TVector saved = body.Pos;
+    body.Pos = VectorAdd(body.Pos, Back(body));
+    const TVector u = VectorScale(body.Speed, 1 / s);
+    const TVector du = VectorScale(u, PhysicsTick);
+    body.Pos = VectorAdd(body.Pos, u);
+    for (int32_t i = 1; i <= s; ++i) {
+        if (HitsTerrain(body, p)) return true;
+        body.Pos = VectorAdd(body.Pos, du);
+    }
+    body.Pos = saved;
+    return false;
+}
+
+bool TCollisions::Unstick(TObject& body, TVector& p, double s) const
+{
+    const TVector b = VectorScale(body.Speed, -1 / s);
+    int32_t i = 1;
+    while (i <= 2 * s && HitsTerrain(body, p)) {
+        ++i;
+        body.Pos = VectorAdd(body.Pos, b);
+    }
+    return i < 2 * s;
+}
+
+void TCollisions::BounceBody(TObject& body, TVector p, double s) const
+{
+    if (s > BounceThreshold) {
+        const TProjectileBody* projectile = AsProjectile(body);
+        const int32_t restitution = projectile && projectile->Kind == GrenadeKind ? GrenadeRestitution : Restitution;
+        body.Speed = Bounce(p, body.Speed, restitution);
+    } else {
+        body.Speed = TVector{};
+    }
+    if (body.Class == ClassVump && body.RotationSpeed != 0) body.RotationSpeed *= SpinKept;
+}
+
+TVector TCollisions::Bounce(TVector p, TVector v, int32_t restitution) const
+{
+    TVector t1, t2;
+    SurfaceTangent(p, Terrain, 0, SlopeDistance, t1);
+    SurfaceTangent(p, Terrain, 1, SlopeDistance, t2);
+    const TVector n = VectorNormalize(VectorAdd(t1, t2));
+    const TVector w = Vector(n.Y, -n.X);
+    TVector r = VectorScale(VectorNeg(VectorMirror(v, w)), restitution / 100.0);
+    if (VectorLength(r) < RestThreshold) r = TVector{};
+    return r;
+}
+
+bool TCollisions::FallDamage(TObject& body, double s)
+{
+    const bool hard = (body.Class == ClassVump || body.Class == ClassExplosif) && s > FallThreshold;
+    if (hard && body.Class == ClassVump) Damage.Hurt(AsVump(body)->Id, Round((s - FallThreshold) / 20));
+    return hard;
+}
+
+bool TCollisions::StepRope(TVump& body, bool collide, bool move, bool bounce, bool& inWater)
+{
+    bool result = false;
+    inWater = IsUnderWater(body);
+    TRopeState& rope = Rope.GetRope();
+    const double omega = rope.AngularSpeed;
+    TVector p;
+    const bool hit = move && omega != 0 && rope.Attached() ? RopeAdvance(body, p) : HitsTerrain(body, p);
+    if (hit && collide && omega != 0 && rope.Attached()) {
+        if (!RopeUnstick(body, p)) {
+            rope.Last().Angle -= omega * PhysicsTick;
+            PlaceOnRope(rope, body);
+            rope.AngularSpeed = 0;
+        }
+        if (bounce) {
+            rope.AngularSpeed = 0;
+            result = FallDamage(body, omega);
+        }
+    }
+    return AfterContact(body, hit, inWater, result);
+}
+
+bool TCollisions::RopeAdvance(TVump& body, TVector& p) const
+{
+    TRopeState& rope = Rope.GetRope();
+    TRopeNode& n = rope.Last();
+    const double a0 = n.Angle;
+    const double a1 = a0 - PhysicsTick * rope.AngularSpeed;
+    const double delta = a0 - a1;
+    const double arc = std::fabs(delta) * n.Length;
+    const double step = delta / arc;
+    double prev = a1;
+    n.Angle = a1 + step;
+    PlaceOnRope(rope, body);
+    int32_t k = Round(arc);
+    while (k > 0) {
+        if (HitsTerrain(body, p)) break;
+        prev = n.Angle;
+        n.Angle += step;
+        PlaceOnRope(rope, body);
+        --k;
+    }
+    n.Angle = k > 0 ? prev : a0;
+    PlaceOnRope(rope, body);
+    return k > 0;
+}
+
+bool TCollisions::RopeUnstick(TVump& body, TVector& p) const
+{
+    TRopeState& rope = Rope.GetRope();
+    TRopeNode& n = rope.Last();
+    const double turn = PhysicsTick * rope.AngularSpeed;
+    const double step = turn / (std::fabs(turn) * n.Length);
+    n.Angle -= step;
+    PlaceOnRope(rope, body);
+    double budget = RopeUnstickBudget;
+    while (budget > 0 && HitsTerrain(body, p)) {
+        budget -= std::fabs(step);
+        n.Angle -= step;
+        PlaceOnRope(rope, body);
+    }
+    return budget > 0;
+}
+
+bool TCollisions::Overlaps(const TObject& a, const TObject& b) const
+{
+    const TVector ca = a.GetCenter();
+    const TVector cb = b.GetCenter();
+    if (std::fabs(ca.Y - cb.Y) > (a.Height + b.Height) / 2 || std::fabs(ca.X - cb.X) > (a.Width + b.Width) / 2)
+        return false;
+    return VectorDistance(VectorAdd(ca, VectorNormalize(a.Speed)), cb) < VectorDistance(ca, cb);
+}
+
+bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const
+{
+    const double s = VectorLength(a.Speed);
+    if (s == 0) return Overlaps(a, b);
+    const TVector saved = a.Pos;
+    a.Pos = VectorAdd(a.Pos, Back(a));
+    const TVector u = VectorScale(a.Speed, 1 / s);
+    const TVector du = VectorScale(u, PhysicsTick);
+    a.Pos = VectorAdd(a.Pos, u);
+    for (int32_t i = 1; i <= s; ++i) {
+        if (Overlaps(a, b)) return true;
+        a.Pos = VectorAdd(a.Pos, du);
+    }
+    a.Pos = saved;
+    return false;
+}

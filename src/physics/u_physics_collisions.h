@@ -1,0 +1,43 @@
+// What happens when a moving body meets the terrain or the water: the swept test back along the last
+// tick, pushing out, bouncing and stopping, fall damage and drowning; the rope twin for the swinging
+// Vump; the ground queries of walking, boxes and the computer player; body against body.
+// No state of its own: everything is recomputed each tick from the terrain pixels.
+#pragma once
+#include "u_data_objects.h"
+
+#include <SDL/SDL.h>
+
+class TRopeManager;
+class TDamage;
+
+class TCollisions {
+public:
+    TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& damage, const int32_t& waterLevel);
+
+    bool IsOnGround(const TObject& body, TVector& p) const;
+    bool IsInAir(const TObject& body, TVector& p) const;
+    bool IsUnderWater(const TObject& body) const;
+    bool IsOutOfMap(const TObject& body) const;
+    bool HitsTerrain(const TObject& body, TVector& p) const;
+
+    bool Step(TObject& body, bool collide, bool move, bool bounce, bool& inWater);
+    bool StepRope(TVump& body, bool collide, bool move, bool bounce, bool& inWater);
+    bool SweepAgainst(TObject& a, const TObject& b) const;
+    bool Overlaps(const TObject& a, const TObject& b) const;
+
+    bool Advance(TObject& body, double s, TVector& p) const;
+    bool Unstick(TObject& body, TVector& p, double s) const;
+    void BounceBody(TObject& body, TVector p, double s) const;
+    TVector Bounce(TVector p, TVector v, int32_t restitution) const;
+    bool FallDamage(TObject& body, double s);
+    bool RopeAdvance(TVump& body, TVector& p) const;
+    bool RopeUnstick(TVump& body, TVector& p) const;
+
+    SDL_Surface* Terrain;
+    TRopeManager& Rope;
+    TDamage& Damage;
+    const int32_t& WaterLevel;
+
+private:
+    bool AfterContact(TObject& body, bool hit, bool inWater, bool result);
+};

@@ -1,0 +1,77 @@
+// Shared ground of the match engines: the terrain pixel primitives (the terrain image itself is the
+// ground: a pixel is solid when its alpha is 128 or more, every point outside is empty), the one-tick
+// integration helpers, the rope state with PlaceOnRope, the shot record and the command interface
+// through which the computer player acts on the physics driver.
+#pragma once
+#include "u_data_objects.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+constexpr double PhysicsTick = 0.05;
+
+// Terrain. Points designate the pixel at their rounded coordinates (halves to even).
+bool IsOutside(const SDL_Surface* surface, int32_t x, int32_t y);
+uint32_t GetPixel(const SDL_Surface* surface, int32_t x, int32_t y);
+bool IsSolid(const SDL_Surface* surface, TVector p);
+void PutPixel(uint32_t color, TVector p, SDL_Surface* surface);
+void Darken(SDL_Surface* surface, TVector p, int32_t percent);
+// Direction of the ground between P and the point Distance pixels to one side (0 left, 1 right);
+// always points to the right. False, leaving Tangent alone, when Distance <= 0.
+bool SurfaceTangent(TVector p, const SDL_Surface* surface, uint8_t side, int32_t distance, TVector& tangent);
+
+// One physics tick of 0.05 s.
+void Integrate(TVector a, TVector& v);
+void IntegrateScalar(double& x, double a);
+
+// One pivot of the rope and the segment that starts there; degrees, 0 hanging straight down,
+// positive to the left of the pivot.
+struct TRopeNode {
+    double X = 0;
+    double Y = 0;
+    double Angle = 0;
+    double Length = 0;
+    bool Clockwise = true;
+};
+
+// The rope as the forces, the collisions and the display read and change it in place. Nodes run
+// from the first anchor to the current pivot; the rope is attached while there is one.
+struct TRopeState {
+    std::vector<TRopeNode> Nodes;
+    TVump* Vump = nullptr;
+    double AngularSpeed = 0;
+    double AngularAcceleration = 0;
+
+    bool Attached() const { return !Nodes.empty(); }
+    TRopeNode& Last() { return Nodes.back(); }
+    const TRopeNode& Last() const { return Nodes.back(); }
+};
+
+// Puts the body's centre at the end of the last segment; nothing when the rope is not attached.
+void PlaceOnRope(const TRopeState& rope, TObject& body);
+
+// One shot order, copied whole wherever it goes. Weapon is the weapon identifier (0..15).
+struct TShot {
+    uint8_t Weapon = 1;
+    TVector Target;
+    double Angle = 0;
+    int32_t Power = 0;
+    uint8_t Facing = 0;
+};
+
+// The commands of the computer player, in slot order.
+class TCallback {
+public:
+    TCallback() = default;
+    virtual ~TCallback();
+    TCallback(const TCallback&) = delete;
+    TCallback& operator=(const TCallback&) = delete;
+
+    virtual void SwitchVump() = 0;
+    virtual void Move(uint8_t kind, uint8_t dir) = 0;
+    virtual void Fire(TShot shot) = 0;
+    virtual void SetTeamWeapon(uint8_t weapon) = 0;
+    virtual TVector GetForces() = 0;
+};

@@ -1,0 +1,9 @@
+#include "u_physics_engines.h"
+
+TParticlesEngine::~TParticlesEngine() = default;
+TProjectilesEngine::~TProjectilesEngine() = default;
+TGiftsEngine::~TGiftsEngine() = default;
+TWeaponsEngine::~TWeaponsEngine() = default;
+TTurnPlayer::~TTurnPlayer() = default;
+TVumpLayer::~TVumpLayer() = default;
+TEnginesFactory::~TEnginesFactory() = default;

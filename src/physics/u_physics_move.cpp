@@ -1,0 +1,93 @@
+#include "u_physics_move.h"
+
+#include "u_physics_collisions.h"
+#include "u_physics_data.h"
+#include "u_physics_engines.h"
+#include "u_physics_rope.h"
+#include "u_random.h"
+#include "u_round.h"
+#include "u_sound.h"
+
+#include <cmath>
+
+namespace {
+constexpr double JumpSpeedX = 100;
+constexpr double JumpSpeedY = -300;
+constexpr int32_t LongestStep = 5;
+constexpr int32_t SlopeLimit = 2;
+constexpr int32_t MarginX = 16;
+constexpr int32_t MarginY = 50;
+}
+
+TMovesManager::TMovesManager(SDL_Surface* terrain, TCollisions& collisions, TTeamsManager& teams, TGiftsEngine* gifts,
+                             TRopeManager& rope, TNoise& noise)
+    : Terrain(terrain), Collisions(collisions), Teams(teams), Gifts(gifts), Rope(rope), Noise(noise)
+{
+    PlaceVumps();
+}
+
+void TMovesManager::PlaceVumps()
+{
+    for (auto& team : Teams.Teams)
+        for (TVump& v : team->Vumps)
+            PlaceVump(v);
+}
+
+void TMovesManager::PlaceVump(TVump& vump)
+{
+    TVector p;
+    for (int32_t draw = 0; draw < PlacementDraws; ++draw) {
+        const int32_t x = Random(Terrain->w - MarginX);
+        vump.Pos = Vector(x, Random(Terrain->h - MarginY));
+        if (!Collisions.HitsTerrain(vump, p) && Collisions.IsOnGround(vump, p)) return;
+    }
+}
+
+void TMovesManager::Jump()
+{
+    TVump* vump = Teams.GetCurrentVump();
+    if (!vump) return;
+    Noise.PlaySound(SoundJump);
+    vump->Speed = Vector(vump->Facing == 1 ? JumpSpeedX : -JumpSpeedX, JumpSpeedY);
+}
+
+void TMovesManager::Walk(uint8_t dir)
+{
+    TVump* vump = Teams.GetCurrentVump();
+    if (!vump) return;
+    if (vump->OnRope) {
+        Rope.Swing(dir);
+        vump->SetFacing(dir);
+    } else if (dir != vump->Facing) {
+        vump->SetFacing(dir);
+    } else if (TryStep(*vump, dir)) {
+        vump->SetFacing(dir);
+        if (Gifts && Gifts->Pickup(*vump)) Noise.PlaySound(SoundTakeObject);
+    }
+}
+
+bool TMovesManager::TryStep(TVump& vump, uint8_t dir)
+{
+    const TVector saved = vump.Pos;
+    TVector p;
+    if (Collisions.IsInAir(vump, p)) return false;
+    for (int32_t n = LongestStep; n >= 1; --n) {
+        TVector t;
+        SurfaceTangent(p, Terrain, dir, n, t);
+        TVector v;
+        if (t.X == 0)
+            v = Vector(dir == 1 ? n : -n, 0);
+        else
+            v = VectorScale(t, dir == 1 ? n : -n);
+        const int32_t rise = v.Y == 0 ? 0 : -Round(v.Y / std::fabs(v.X));
+        if (rise >= SlopeLimit) continue;
+        vump.Pos = Vector(saved.X + v.X, saved.Y + v.Y - 1);
+        TVector q;
+        if (!Collisions.HitsTerrain(vump, q)) {
+            vump.Speed = v;
+            return true;
+        }
+    }
+    vump.Pos = saved;
+    return false;
+}

@@ -1,0 +1,112 @@
+#include "u_physics_projectiles.h"
+
+#include "u_data_teams.h"
+#include "u_physics_collisions.h"
+#include "u_physics_damage.h"
+#include "u_physics_explosion.h"
+#include "u_physics_external_forces.h"
+#include "u_round.h"
+#include "u_sound.h"
+
+namespace {
+constexpr int32_t ArrowDamage = 30;
+constexpr int32_t BulletDamage = 50;
+constexpr int32_t BulletHole = 15;
+}
+
+TProjectilesManager::TProjectilesManager(TDamage& damage, TNoise& noise, TTeamsManager& teams,
+                                         TExplosionsPhy& explosions, TExternalForces& forces,
+                                         TCollisions& collisions)
+    : Damage(damage), Explosions(explosions), Collisions(collisions), Forces(forces), Teams(teams), Noise(noise)
+{
+}
+
+TProjectile* TProjectilesManager::NewProjectile(TProjectileKind kind)
+{
+    List.push_front(std::make_unique<TProjectile>(kind));
+    switch (kind) {
+    case ProjectileBazooka:
+    case ProjectileGun:
+    case ProjectileGuidedMissile: Noise.PlaySound(SoundFire); break;
+    case ProjectileBow: Noise.PlaySound(SoundArrow); break;
+    case ProjectileGrenade:
+    case ProjectileFragmentation: Noise.PlaySound(SoundThrow); break;
+    default: break;
+    }
+    return List.front().get();
+}
+
+void TProjectilesManager::Clear() { List.clear(); }
+
+void TProjectilesManager::Step()
+{
+    for (auto it = List.begin(); it != List.end();) {
+        if ((*it)->Dead) {
+            it = List.erase(it);
+            continue;
+        }
+        StepOne(**it);
+        ++it;
+    }
+}
+
+void TProjectilesManager::StepOne(TProjectile& p)
+{
+    p.Tick();
+    p.HitTerrain = false;
+    p.HitVump = false;
+    p.LeftMap = false;
+    Forces.Apply(p);
+    const bool contact = p.HitsTerrain && TerrainHit(p);
+    if (contact) p.HitTerrain = true;
+    if (!contact && p.DrownsInWater && Collisions.IsUnderWater(p)) p.InWater = true;
+    if (p.HitsVumps && VumpHit(p)) p.HitVump = true;
+    if (p.ChecksBounds && Collisions.IsOutOfMap(p)) p.LeftMap = true;
+}
+
+bool TProjectilesManager::TerrainHit(TProjectile& p)
+{
+    bool inWater = false;
+    if (!Collisions.Step(p, p.StopsOnContact, p.SweepTest, p.Bounces, inWater)) return false;
+    if (p.DrownsInWater && inWater) {
+        p.InWater = true;
+        Noise.PlaySound(SoundWaterfall);
+        return true;
+    }
+    switch (p.Kind) {
+    case ProjectileBazooka:
+    case ProjectileGuidedMissile: Explosions.Explode(p.Pos, 75, 75, 150); break;
+    case ProjectileMeteorite: Explosions.Explode(p.Pos, 90, 90, 150); break;
+    case ProjectileBow:
+        p.Stuck = true;
+        Noise.PlaySound(SoundPlant);
+        break;
+    case ProjectileGun: CarveHole(Damage.Terrain, BulletHole, BulletHole, Trunc(p.Pos.X), Trunc(p.Pos.Y)); break;
+    default: break;
+    }
+    return true;
+}
+
+bool TProjectilesManager::VumpHit(TProjectile& p)
+{
+    for (const std::unique_ptr<TTeam>& team : Teams.Teams)
+        for (TVump& vump : team->Vumps) {
+            if (vump.Health <= 0 || !Collisions.SweepAgainst(p, vump)) continue;
+            StrikeVump(p, vump);
+            return true;
+        }
+    return false;
+}
+
+void TProjectilesManager::StrikeVump(TProjectile& p, TVump& vump)
+{
+    switch (p.Kind) {
+    case ProjectileBazooka:
+    case ProjectileGuidedMissile: Explosions.Explode(p.Pos, 75, 75, 150); break;
+    case ProjectileBow: Damage.Hurt(vump.Id, ArrowDamage); break;
+    case ProjectileGun: Damage.Hurt(vump.Id, BulletDamage); break;
+    case ProjectileKrisboul: Damage.Kill(vump.Id); break;
+    default: return;
+    }
+    Noise.PlaySound(VoiceSuffer);
+}

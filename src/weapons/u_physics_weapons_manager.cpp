@@ -1,0 +1,86 @@
+#include "u_physics_weapons_manager.h"
+
+#include "u_weapon_abandonment.h"
+#include "u_weapon_armagedon.h"
+#include "u_weapon_bat.h"
+#include "u_weapon_bazooka.h"
+#include "u_weapon_bombarvump.h"
+#include "u_weapon_bow.h"
+#include "u_weapon_dynamite.h"
+#include "u_weapon_fragmentation_bomb.h"
+#include "u_weapon_grenade.h"
+#include "u_weapon_guided_missile.h"
+#include "u_weapon_gun.h"
+#include "u_weapon_kamikaze.h"
+#include "u_weapon_krisboul.h"
+#include "u_weapon_rising_tide.h"
+#include "u_weapon_surrender.h"
+#include "u_weapon_telepod.h"
+
+TWeaponsManager::TWeaponsManager(SDL_Surface* map, int32_t* waterLevel, TMessageList* messages, TTeamsManager* teams,
+                                 TDamage* damage, TExplosionsPhy* explosions, TCollisions* collisions,
+                                 TProjectilesManager* projectiles, TParticlesManager* particles, TNoise* noise)
+{
+    Context.Map = map;
+    Context.WaterLevel = waterLevel;
+    Context.Messages = messages;
+    Context.Teams = teams;
+    Context.Damage = damage;
+    Context.Explosions = explosions;
+    Context.Collisions = collisions;
+    Context.Projectiles = projectiles;
+    Context.Particles = particles;
+    Context.Noise = noise;
+}
+
+std::unique_ptr<TWeaponBasic> MakeWeapon(TWeaponId id, TWeaponsContext* context)
+{
+    switch (id) {
+    case WeaponBow: return std::make_unique<TWeaponBow>(context);
+    case WeaponBazooka: return std::make_unique<TWeaponBazooka>(context);
+    case WeaponGrenade: return std::make_unique<TWeaponGrenade>(context);
+    case WeaponFragmentation: return std::make_unique<TWeaponFragmentationBomb>(context);
+    case WeaponGuidedMissile: return std::make_unique<TWeaponGuidedMissile>(context);
+    case WeaponGun: return std::make_unique<TWeaponGun>(context);
+    case WeaponBombarVump: return std::make_unique<TWeaponBombarVump>(context);
+    case WeaponKrisboul: return std::make_unique<TWeaponKrisboul>(context);
+    case WeaponTelepod: return std::make_unique<TWeaponTelepod>(context);
+    case WeaponBat: return std::make_unique<TWeaponBat>(context);
+    case WeaponRisingTide: return std::make_unique<TWeaponRisingTide>(context);
+    case WeaponDynamite: return std::make_unique<TWeaponDynamite>(context);
+    case WeaponAbandonment: return std::make_unique<TWeaponAbandonment>(context);
+    case WeaponSurrender: return std::make_unique<TWeaponSurrender>(context);
+    case WeaponKamikaze: return std::make_unique<TWeaponKamikaze>(context);
+    case WeaponArmagedon: return std::make_unique<TWeaponArmagedon>(context);
+    default: return nullptr;
+    }
+}
+
+bool TWeaponsManager::Fire(const TShot& shot)
+{
+    Context.Shot = shot;
+    Current = MakeWeapon(shot.Weapon, &Context);
+    AcceptsInputNow = Current && Current->AcceptsInput;
+    return Current != nullptr;
+}
+
+bool TWeaponsManager::Step()
+{
+    if (!Current) return true;
+    const bool finished = Current->Step();
+    if (finished) Current.reset();
+    Context.InputPending = false;
+    return finished;
+}
+
+void TWeaponsManager::SetInput(int32_t key)
+{
+    Context.InputPending = true;
+    Context.InputKey = key;
+}
+
+bool TWeaponsManager::CanMove() const { return Current && Current->AllowsMove; }
+
+TVector TWeaponsManager::GetFocus() const { return Context.Focus; }
+
+std::string TWeaponsManager::WeaponLabel(uint8_t weapon) const { return ::WeaponLabel(weapon); }

@@ -1,0 +1,9 @@
+#include "u_weapon_abandonment.h"
+
+#include "u_message_list.h"
+
+bool TWeaponAbandonment::Step()
+{
+    Context->Messages->Add("You pass your turn, loser!");
+    return true;
+}

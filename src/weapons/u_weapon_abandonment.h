@@ -1,0 +1,9 @@
+// "Pass": gives up the turn with a word of scorn.
+#pragma once
+#include "u_weapon_basic.h"
+
+class TWeaponAbandonment : public TWeaponBasic {
+public:
+    using TWeaponBasic::TWeaponBasic;
+    bool Step() override;
+};

@@ -1,0 +1,52 @@
+#include "u_weapon_basic.h"
+
+#include "u_data_teams.h"
+#include "u_physics_explosion.h"
+#include "u_physics_particles.h"
+#include "u_physics_projectiles.h"
+#include "u_sound.h"
+
+TWeaponBasic::TWeaponBasic(TWeaponsContext* context) : Context(context) { Context->Focus = Context->Shot.Target; }
+
+TVump* TWeaponBasic::Shooter() const { return Context->Teams->GetCurrentVump(); }
+
+TProjectile* TWeaponBasic::NewProjectile(TProjectileKind kind) const
+{
+    return Context->Projectiles->NewProjectile(kind);
+}
+
+TProjectile* TWeaponBasic::Launch(TProjectileKind kind, double speed) const
+{
+    TProjectile* p = NewProjectile(kind);
+    p->Pos = Shooter()->GetLaunchPoint(Context->Shot.Angle);
+    p->Speed = VectorFromPolar(speed, Context->Shot.Angle);
+    return p;
+}
+
+void TWeaponBasic::StandardExplosion(TVector at) const { Context->Explosions->Explode(at, 75, 75, 150); }
+
+void TWeaponBasic::SmokePuff(const TProjectile& p) const
+{
+    TParticlesFountain* puff = NewFountain(FountainTinySmoke, p.Pos);
+    puff->Acceleration = Vector(0, 10);
+    puff->EmitCount = 1;
+    puff->FramePeriod = 2;
+    puff->Scatter = 30;
+    puff->Spread = 150;
+    puff->Direction = VectorScale(VectorNormalize(p.Speed), 100);
+    puff->Loops = 1;
+    puff->Lifetime = 10;
+}
+
+TParticlesFountain* TWeaponBasic::NewFountain(uint8_t kind, TVector at) const
+{
+    return Context->Particles->NewFountain(kind, at);
+}
+
+void TWeaponBasic::Play(uint8_t sound) const { Context->Noise->PlaySound(sound); }
+
+void TWeaponBasic::StopTrail(TParticlesFountain*& trail)
+{
+    trail->Stop();
+    trail = nullptr;
+}

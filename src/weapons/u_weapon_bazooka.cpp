@@ -1,0 +1,28 @@
+#include "u_weapon_bazooka.h"
+
+#include "u_physics_particles.h"
+
+TWeaponBazooka::TWeaponBazooka(TWeaponsContext* context) : TWeaponBasic(context)
+{
+    Projectile = Launch(ProjectileBazooka, Context->Shot.Power);
+    Trail = NewFountain(FountainSmoke, Projectile->Pos);
+    Trail->Acceleration = Vector(0, -200);
+    Trail->EmitCount = 5;
+    Trail->FramePeriod = 3;
+    Trail->Scatter = 10;
+    Trail->Spread = 90;
+    Trail->Lifetime = -1;
+    Context->Focus = Projectile->Pos;
+}
+
+bool TWeaponBazooka::Step()
+{
+    Context->Focus = Projectile->Pos;
+    Trail->Position = Projectile->Pos;
+    Trail->Direction = VectorScale(Projectile->Speed, -0.1);
+    if (!Projectile->HitTerrain && !Projectile->HitVump) return false;
+    StopTrail(Trail);
+    if (!Projectile->LeftMap) SmokePuff(*Projectile);
+    Projectile->Dead = true;
+    return true;
+}

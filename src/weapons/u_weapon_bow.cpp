@@ -1,0 +1,14 @@
+#include "u_weapon_bow.h"
+
+TWeaponBow::TWeaponBow(TWeaponsContext* context) : TWeaponBasic(context)
+{
+    Projectile = Launch(ProjectileBow, Context->Shot.Power);
+}
+
+bool TWeaponBow::Step()
+{
+    Context->Focus = Projectile->Pos;
+    if (!Projectile->HitTerrain && !Projectile->HitVump) return false;
+    Projectile->Dead = true;
+    return true;
+}

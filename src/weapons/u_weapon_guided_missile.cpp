@@ -1,0 +1,57 @@
+#include "u_weapon_guided_missile.h"
+
+#include "u_message_list.h"
+#include "u_physics_particles.h"
+
+namespace {
+constexpr double MissileSpeed = 750;
+// Radians, as the game has always turned it: 27 full turns and about 20.28 degrees per press.
+constexpr double TurnPerKey = 170;
+constexpr double Margin = 300;
+}
+
+TWeaponGuidedMissile::TWeaponGuidedMissile(TWeaponsContext* context) : TWeaponBasic(context)
+{
+    AcceptsInput = true;
+    Projectile = Launch(ProjectileGuidedMissile, MissileSpeed);
+    Projectile->Gravity = false;
+    Projectile->Windborne = false;
+    Trail = NewFountain(FountainFireSmoke, Projectile->Pos);
+    Trail->Acceleration = Vector(0, 989);
+    Trail->Direction = Projectile->Speed;
+    Trail->EmitCount = 5;
+    Trail->FramePeriod = 1;
+    Trail->Scatter = 10;
+    Trail->Spread = 90;
+    Trail->Lifetime = -1;
+    Context->Focus = Projectile->Pos;
+}
+
+bool TWeaponGuidedMissile::OutOfBounds() const
+{
+    const TVector& pos = Projectile->Pos;
+    return pos.Y < -Margin || pos.X < -Margin || pos.X > Context->Map->w + Margin;
+}
+
+bool TWeaponGuidedMissile::Step()
+{
+    TProjectile& p = *Projectile;
+    if (Context->InputPending) {
+        if (Context->InputKey == KeyRight) p.Speed = VectorRotate(p.Speed, TurnPerKey);
+        if (Context->InputKey == KeyLeft) p.Speed = VectorRotate(p.Speed, -TurnPerKey);
+    }
+    const TVector ahead = VectorNormalize(p.Speed);
+    Context->Focus = VectorAdd(p.Pos, VectorScale(ahead, 200));
+    Trail->Position = VectorAdd(p.Pos, VectorScale(ahead, -20));
+    Trail->Direction = VectorScale(p.Speed, 0.1);
+    const bool lost = OutOfBounds();
+    bool finished = false;
+    if (p.HitTerrain || p.HitVump || lost) {
+        StopTrail(Trail);
+        if (!p.LeftMap) SmokePuff(p);
+        p.Dead = true;
+        finished = true;
+    }
+    if (lost) Context->Messages->Add("You lost control !");
+    return finished;
+}

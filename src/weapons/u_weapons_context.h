@@ -1,0 +1,39 @@
+// What every live weapon works with: the match objects it may touch (none owned), the water level
+// it may raise, the camera focus it steers, and the key the player pressed for a steerable weapon.
+#pragma once
+#include "u_data_vector.h"
+#include "u_data_weapons.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+class TMessageList;
+class TTeamsManager;
+class TDamage;
+class TExplosionsPhy;
+class TCollisions;
+class TProjectilesManager;
+class TParticlesManager;
+class TNoise;
+
+constexpr int32_t KeyUp = 273;
+constexpr int32_t KeyRight = 275;
+constexpr int32_t KeyLeft = 276;
+
+struct TWeaponsContext {
+    SDL_Surface* Map = nullptr;
+    int32_t* WaterLevel = nullptr;
+    TMessageList* Messages = nullptr;
+    bool InputPending = false;
+    int32_t InputKey = KeyUp;
+    TVector Focus;
+    TShot Shot;
+    TTeamsManager* Teams = nullptr;
+    TDamage* Damage = nullptr;
+    TExplosionsPhy* Explosions = nullptr;
+    TCollisions* Collisions = nullptr;
+    TProjectilesManager* Projectiles = nullptr;
+    TParticlesManager* Particles = nullptr;
+    TNoise* Noise = nullptr;
+};

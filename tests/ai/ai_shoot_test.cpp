@@ -1,0 +1,259 @@
+#include "u_ai_shoot.h"
+#include "u_ai_world.h"
+#include "u_physics_data.h"
+#include "u_random.h"
+#include "u_round.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+constexpr int32_t FloorY = 500;
+constexpr double StandY = FloorY - 41;  // a Vump's feet row lies just above the ground
+
+// Flat ground under open sky: two teams of two, team 0 plays.
+struct ShootFixture : ::testing::Test {
+    TAiWorld World{[] {
+                       SurfacePtr t = MakeTerrain(3000, 700);
+                       Ground(t.get(), 0, FloorY, 3000, 200);
+                       return t;
+                   }(),
+                   2, 2};
+    std::unique_ptr<TAi> Ai = World.MakeAi();
+
+    bool Plan()
+    {
+        BuildTargets(*World.Physics->Teams, Ai->Targets);
+        return Ai->Shooter->Plan();
+    }
+};
+}
+
+TEST_F(ShootFixture, TargetsAreNearestFirstAndOnlyLivingEnemies)
+{
+    TAiWorld world(MakeTerrain(2000, 700), 3, 2);
+    world.Stand(0, 0, 1000, 100);
+    world.Stand(0, 1, 1010, 100);
+    TVump& far = world.Stand(1, 0, 1500, 100);
+    TVump& near = world.Stand(1, 1, 1100, 100);
+    TVump& tieEarly = world.Stand(2, 0, 700, 100);
+    world.Stand(2, 1, 1000, 400).Health = 0;
+    world.MakeCurrent(0, 0);
+    TTargetList targets;
+    BuildTargets(*world.Physics->Teams, targets);
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0], &near);
+    EXPECT_EQ(targets[1], &tieEarly);
+    EXPECT_EQ(targets[2], &far);
+
+    // Equal distances: the later Vump goes before the one already listed.
+    TVump& tieLate = world.Stand(2, 1, 1300, 100);
+    BuildTargets(*world.Physics->Teams, targets);
+    ASSERT_EQ(targets.size(), 4u);
+    EXPECT_EQ(targets[1], &tieLate);
+    EXPECT_EQ(targets[2], &tieEarly);
+}
+
+TEST(AiAngles, LaunchAndSightAnglesFollowTheAimConvention)
+{
+    struct Case {
+        double X, Y;
+        int32_t Launch, Sight;
+    } cases[] = {
+        {100, -100, 45, 45},      // up and right
+        {-100, -100, 135, -225},  // up and left: the two conventions differ by a turn
+        {-100, 100, -135, 225},   // down and left
+        {100, 100, -45, -45},     // down and right
+        {0, -100, 90, 90},
+        {0, 100, 90, 90},  // straight below still reads 90
+        {-100, 0, 180, -180},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LaunchAngle(c.X, c.Y), c.Launch) << c.X << "," << c.Y;
+        EXPECT_EQ(SightAngle(c.X, c.Y), c.Sight) << c.X << "," << c.Y;
+    }
+    EXPECT_EQ(FoldAimAngle(135), 45);
+    EXPECT_EQ(FoldAimAngle(-135), -45);
+    EXPECT_EQ(FoldAimAngle(225), -45);
+    EXPECT_EQ(FoldAimAngle(-225), 45);
+    EXPECT_EQ(FoldAimAngle(-90), -90);
+}
+
+TEST_F(ShootFixture, WithinOwnReachOfTheOnlyTargetTheGunIsUsed)
+{
+    World.Stand(0, 0, 1000, StandY);
+    World.Stand(1, 0, 1100, StandY);
+    World.MakeCurrent(0, 0);
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeDirect);
+    EXPECT_EQ(Ai->Shot.Weapon, 5);
+    EXPECT_EQ(Ai->Shot.Power, 2500);
+    EXPECT_EQ(Ai->Shot.Angle, 0);
+    EXPECT_EQ(World.Vump(0, 0).Facing, 1);
+
+    // Just beyond 150 pixels of every Vump of the team the same target gets a ballistic shot...
+    World.Stand(1, 0, 1151, StandY);
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
+    // ...unless a team mate, even a dead one, stands near it.
+    World.Stand(0, 1, 1200, StandY).Health = 0;
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeDirect);
+}
+
+TEST_F(ShootFixture, BallisticWeaponIsTheBowOneTimeInThree)
+{
+    World.Stand(0, 0, 1000, StandY);
+    World.Stand(1, 0, 1400, StandY);
+    World.MakeCurrent(0, 0);
+    int bows = 0;
+    RandomSeed(7);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(Plan());
+        ASSERT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
+        ASSERT_TRUE(Ai->Shot.Weapon == 0 || Ai->Shot.Weapon == 1);
+        bows += Ai->Shot.Weapon == 0;
+    }
+    EXPECT_GT(bows, 70);
+    EXPECT_LT(bows, 130);
+}
+
+TEST_F(ShootFixture, FlatGroundTargetAtTheSameHeightIsReached)
+{
+    TAiAim aim;
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic({1000, StandY}, {1400, StandY}, {0, 989}, aim));
+    EXPECT_LE(aim.Power, 2500);
+    EXPECT_GT(aim.Angle, 0);
+    EXPECT_LT(aim.Angle, 90);
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic({1400, StandY}, {1000, StandY}, {0, 989}, aim));
+    EXPECT_GT(aim.Angle, 90);
+}
+
+TEST_F(ShootFixture, StraightAboveWithoutWindIsFiredStraightUp)
+{
+    TAiAim aim;
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic({1000, StandY}, {1000, 100}, {0, 989}, aim));
+    EXPECT_EQ(aim.Angle, 90);
+    // The least upward speed that reaches the height, plus one.
+    EXPECT_EQ(aim.Power, Round(std::sqrt(2 * 989 * (StandY - 100)) + 1));
+}
+
+TEST_F(ShootFixture, TargetOutOfReachOfEveryLaunchUnder2500IsRefused)
+{
+    // The longest throw at 2500 pixels per second covers 2500^2 / 989, about 6320 pixels.
+    TAiAim aim;
+    EXPECT_TRUE(Ai->Shooter->SolveBallistic({0, 0}, {6000, 0}, {0, 989}, aim));
+    EXPECT_LE(aim.Power, 2500);
+    EXPECT_FALSE(Ai->Shooter->SolveBallistic({0, 0}, {6600, 0}, {0, 989}, aim));
+    // A head wind shortens it; a tail wind lengthens it.
+    EXPECT_FALSE(Ai->Shooter->SolveBallistic({0, 0}, {6000, 0}, {-300, 989}, aim));
+    EXPECT_TRUE(Ai->Shooter->SolveBallistic({0, 0}, {6600, 0}, {300, 989}, aim));
+    // Higher than the least upward speed of 2500 can climb.
+    EXPECT_FALSE(Ai->Shooter->SolveBallistic({0, 4000}, {0, 800}, {0, 989}, aim));
+}
+
+TEST_F(ShootFixture, WindIsCompensatedOverTheWholeFlight)
+{
+    const TVector s{1000, StandY}, t{1500, StandY}, a{-400, 989};
+    TAiAim calm, windy;
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, calm));
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, a, windy));
+    EXPECT_GT(windy.Power, calm.Power);  // against the wind it takes more speed
+}
+
+TEST_F(ShootFixture, WallInTheWayIsClearedByAHigherArcOrRefused)
+{
+    const TVector s{1000, StandY}, t{1400, StandY};
+    TAiAim open;
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, open));
+
+    Ground(World.Terrain(), 1195, 200, 10, FloorY - 200);  // a wall 300 pixels high halfway
+    TAiAim over;
+    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, over));
+    EXPECT_GT(over.Angle, open.Angle);
+    const TVector u = VectorFromPolar(over.Power, over.Angle);
+    // The arc it found passes above the wall's top.
+    const double tWall = (1200 - s.X) / u.X;
+    EXPECT_LT(s.Y + u.Y * tWall + 989 * tWall * tWall / 2, 200 - 10);
+
+    Ground(World.Terrain(), 1350, 380, 100, 10);  // a roof just over the target's head
+    EXPECT_FALSE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, over));
+}
+
+TEST_F(ShootFixture, FlightClearRejectsGroundOnEitherSideOfThePath)
+{
+    const TVector s{1000, 300}, u{200, 0}, a{0, 0};
+    EXPECT_TRUE(Ai->Shooter->FlightClear(s, u, a, 1));
+    Ground(World.Terrain(), 1100, 309, 1, 1);  // about 9 pixels below the straight path
+    EXPECT_FALSE(Ai->Shooter->FlightClear(s, u, a, 1));
+}
+
+TEST_F(ShootFixture, GunNeedsAClearLineWithin500Pixels)
+{
+    World.Stand(0, 0, 1000, StandY);
+    TVump& shooter = World.Vump(0, 0);
+    TAiAim aim;
+    struct Case {
+        double X, Y;
+        bool Clear;
+    } cases[] = {{1499, StandY, true}, {1500, StandY, false}, {700, StandY - 300, true}, {1000, StandY - 200, true}};
+    for (const Case& c : cases) {
+        TVump& target = World.Stand(1, 0, c.X, c.Y);
+        EXPECT_EQ(Ai->Shooter->SolveDirect(shooter, target, aim), c.Clear) << c.X << "," << c.Y;
+    }
+    TVump& target = World.Stand(1, 0, 700, StandY - 300);
+    ASSERT_TRUE(Ai->Shooter->SolveDirect(shooter, target, aim));
+    EXPECT_EQ(aim.Power, 2500);
+    EXPECT_EQ(aim.Angle, -225);
+    Ground(World.Terrain(), 850, 320, 10, 10);
+    EXPECT_FALSE(Ai->Shooter->SolveDirect(shooter, target, aim));
+}
+
+TEST_F(ShootFixture, GunFallsBackWhenTheArcIsBlocked)
+{
+    // Target under an overhang that no arc gets under, but in plain sight of the shooter.
+    World.Stand(0, 0, 1000, StandY);
+    World.Stand(1, 0, 1300, StandY);
+    World.MakeCurrent(0, 0);
+    Ground(World.Terrain(), 1100, 440, 400, 10);
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeDirect);
+    EXPECT_EQ(Ai->Shot.Weapon, 5);
+}
+
+TEST_F(ShootFixture, NothingReachableMakesPlanFail)
+{
+    World.Stand(0, 0, 1000, StandY);
+    World.Stand(1, 0, 1300, StandY);
+    World.MakeCurrent(0, 0);
+    Ground(World.Terrain(), 1250, 380, 100, 10);
+    Ground(World.Terrain(), 1250, 380, 10, 120);
+    EXPECT_FALSE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeNone);
+}
+
+TEST_F(ShootFixture, TeleportFindsAFreeStandingPlaceAndLeavesTheVumpHome)
+{
+    TVump& vump = World.Stand(0, 0, 1000, StandY);
+    World.MakeCurrent(0, 0);
+    ASSERT_TRUE(Ai->Shooter->PlanTeleport());
+    EXPECT_DOUBLE_EQ(vump.Pos.X, 1000);
+    EXPECT_DOUBLE_EQ(vump.Pos.Y, StandY);
+    const TVector place = Ai->Shot.Target;
+    EXPECT_EQ(place.Y, StandY);
+    EXPECT_GE(place.X, 0);
+    EXPECT_LT(place.X, 3000 - 16);
+}
+
+TEST(AiTeleport, NoStandingPlaceAnywhereEndsTheSearch)
+{
+    TAiWorld world(MakeTerrain(400, 300), 2, 1);
+    world.Stand(0, 0, 100, 100);
+    world.MakeCurrent(0, 0);
+    auto ai = world.MakeAi();
+    ai->Shot.Target = {-1, -1};
+    EXPECT_FALSE(ai->Shooter->PlanTeleport());
+    EXPECT_EQ(ai->Shot.Target.X, -1);
+    EXPECT_EQ(world.Vump(0, 0).Pos.X, 100);
+}

@@ -1,0 +1,217 @@
+#include "u_data_basicscreen.h"
+#include "u_data_context.h"
+#include "u_data_font.h"
+#include "u_data_teams.h"
+#include "u_esc_menu.h"
+#include "u_game_display.h"
+#include "u_info_bar.h"
+#include "u_inventory.h"
+#include "u_map_display.h"
+#include "u_map_moves.h"
+#include "u_physics.h"
+#include "u_sound.h"
+#include "u_test_env.h"
+#include "u_vump_display.h"
+#include "u_widgets_basic_menu.h"
+#include "u_widgets_progress_bar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+SDL_Event Key(SDLKey sym, Uint16 unicode = 0, SDLMod mod = KMOD_NONE, bool down = true)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    e.key.keysym.unicode = unicode;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event Click(Uint8 button, int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = button;
+    e.button.x = static_cast<Uint16>(x);
+    e.button.y = static_cast<Uint16>(y);
+    return e;
+}
+
+// A two-team match (the second played by the computer) on the basic map, in a scratch folder.
+class GameScreen : public ::testing::Test {
+protected:
+    explicit GameScreen(bool scrolling = false)
+    {
+        WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:0\r\n"
+                                "active_music:False\r\nactive_sounds:False\r\nscrolling:" +
+                                    std::string(scrolling ? "True" : "False") + "\r\n");
+        Context = std::make_unique<TContext>();
+        Display = std::make_unique<TDisplay>(*Context->Preferences);
+        Font = std::make_unique<TFont>();
+        Noise = std::make_unique<TNoise>(*Context->Preferences);
+        Game = std::make_unique<TGameDisplay>(*Display, *Context, *Font, *Noise);
+        Game->ComposeFrame();
+    }
+    TGameDisplay& G() { return *Game; }
+    TWeaponId Weapon() { return G().MapDisplay->VumpDisplay->Weapon; }
+
+    TScratchDir Scratch;
+    std::unique_ptr<TContext> Context;
+    std::unique_ptr<TDisplay> Display;
+    std::unique_ptr<TFont> Font;
+    std::unique_ptr<TNoise> Noise;
+    std::unique_ptr<TGameDisplay> Game;
+};
+
+class ScrollingGameScreen : public GameScreen {
+protected:
+    ScrollingGameScreen() : GameScreen(true) {}
+};
+}
+
+TEST(Charge, GrowsByAFifteenthPlusFiftyUpToTheMaximum)
+{
+    const int expected[] = {103, 159, 219, 283};
+    int v = 50;
+    for (int e : expected) EXPECT_EQ(v = ChargeStep(v), e);
+    EXPECT_EQ(ChargeStep(2400), 2500);
+}
+
+TEST_F(GameScreen, HoldingReturnChargesTheGaugeAndReleasingFires)
+{
+    EXPECT_TRUE(G().HandleEvent(Key(SDLK_RETURN, '\r')));
+    EXPECT_TRUE(G().Charging);
+    EXPECT_EQ(G().PowerBar->Value, 50);
+    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    EXPECT_EQ(G().PowerBar->Value, 159);
+    G().HandleEvent(Key(SDLK_RETURN, 0, KMOD_NONE, false));
+    EXPECT_FALSE(G().Charging);
+    EXPECT_EQ(G().PowerBar->Mark, 159);
+    EXPECT_EQ(G().GameStates.Current(), StateMotion);
+}
+
+TEST_F(GameScreen, AFullGaugeFiresByItself)
+{
+    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    int presses = 0;
+    while (G().Charging && presses < 100) {
+        G().HandleEvent(Key(SDLK_RETURN, '\r'));
+        ++presses;
+    }
+    EXPECT_FALSE(G().Charging);
+    EXPECT_EQ(G().PowerBar->Value, PowerMax);
+    EXPECT_EQ(G().PowerBar->Mark, -1);
+    EXPECT_EQ(G().GameStates.Current(), StateMotion);
+}
+
+TEST_F(GameScreen, ReturnOnTheComputersTurnDoesNothing)
+{
+    G().Physics->Teams->Current = TVumpId{1, 0};
+    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    EXPECT_FALSE(G().Charging);
+    EXPECT_EQ(G().GameStates.Current(), StateNormal);
+}
+
+TEST_F(GameScreen, EscapeMenuChoicesAreActedUponAtTheNextEvent)
+{
+    EXPECT_TRUE(G().HandleEvent(Key(SDLK_ESCAPE)));
+    EXPECT_TRUE(G().EscMenu->Visible);
+    G().HandleEvent(Key(SDLK_DOWN));
+    G().EscMenu->Menu->Draw();
+    G().EscMenu->Menu->Draw();
+    G().EscMenu->Menu->Draw();
+    EXPECT_TRUE(G().HandleEvent(Key(SDLK_RETURN, '\r')));
+    EXPECT_FALSE(G().EscMenu->Visible);
+    EXPECT_FALSE(G().HandleEvent(Key(SDLK_RETURN, 0, KMOD_NONE, false)));
+    EXPECT_EQ(G().Action, ActSettings);
+    EXPECT_EQ(G().EscMenu->Menu->SelectedCode(), EscReturn);
+    EXPECT_TRUE(G().HandleEvent(Key(SDLK_LEFT)));
+}
+
+TEST_F(GameScreen, QuitGameEndsTowardsTheStatistics)
+{
+    G().HandleEvent(Key(SDLK_ESCAPE));
+    for (int i = 0; i < 2; ++i) {
+        G().HandleEvent(Key(SDLK_DOWN));
+        for (int f = 0; f < 5; ++f) G().EscMenu->Menu->Draw();
+    }
+    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    EXPECT_FALSE(G().HandleEvent(Key(SDLK_RETURN, 0, KMOD_NONE, false)));
+    EXPECT_EQ(G().Action, ActStatistics);
+    EXPECT_TRUE(G().Transient);
+}
+
+TEST_F(GameScreen, EscapeTwiceClosesTheMenuAgain)
+{
+    G().HandleEvent(Key(SDLK_ESCAPE));
+    G().HandleEvent(Key(SDLK_ESCAPE));
+    EXPECT_FALSE(G().EscMenu->Visible);
+    EXPECT_TRUE(G().HandleEvent(Key(SDLK_SPACE, ' ')));
+}
+
+TEST_F(GameScreen, TheTargetCrossStaysOnTheScreen)
+{
+    G().MapDisplay->SelectWeapon(WeaponTelepod);
+    G().Target = Vector(10, 590);
+    G().HandleEvent(Key(SDLK_LEFT, 0, KMOD_LSHIFT));
+    G().HandleEvent(Key(SDLK_DOWN, 0, KMOD_LSHIFT));
+    EXPECT_EQ(G().Target.X, 0);
+    EXPECT_EQ(G().Target.Y, 600);
+    G().HandleEvent(Key(SDLK_UP, 0, KMOD_LSHIFT));
+    EXPECT_EQ(G().Target.Y, 570);
+}
+
+TEST_F(GameScreen, WheelAndAltArrowsChangeTheWeaponByOne)
+{
+    EXPECT_EQ(Weapon(), WeaponBazooka);
+    G().HandleEvent(Click(5, 400, 300));
+    EXPECT_EQ(Weapon(), WeaponGrenade);
+    G().HandleEvent(Click(4, 400, 300));
+    G().HandleEvent(Click(4, 400, 300));
+    EXPECT_EQ(Weapon(), WeaponBow);
+    G().HandleEvent(Key(SDLK_UP, 0, KMOD_LALT));
+    EXPECT_EQ(Weapon(), WeaponArmagedon);
+    G().HandleEvent(Key(SDLK_DOWN, 0, KMOD_LALT));
+    EXPECT_EQ(Weapon(), WeaponBow);
+}
+
+TEST_F(GameScreen, ClicksOnThePanelsNeverFireOrSelect)
+{
+    G().MapDisplay->SelectWeapon(WeaponTelepod);
+    const SDL_Rect bar = G().InfoBar->CurrentRect();
+    G().HandleEvent(Click(SDL_BUTTON_LEFT, bar.x + 5, bar.y + 5));
+    EXPECT_EQ(G().GameStates.Current(), StateNormal);
+    EXPECT_FALSE(G().MapDisplay->Camera->Manual);
+    G().HandleEvent(Click(SDL_BUTTON_LEFT, 10, 10));
+    EXPECT_EQ(G().GameStates.Current(), StateMotion);
+}
+
+TEST_F(GameScreen, RightButtonTogglesTheInventoryWithoutEdgeScrolling)
+{
+    G().HandleEvent(Click(SDL_BUTTON_RIGHT, 400, 300));
+    EXPECT_EQ(G().Inventory->State, InvOpening);
+}
+
+TEST_F(ScrollingGameScreen, WithEdgeScrollingOnlyTheLetterTogglesTheInventory)
+{
+    G().HandleEvent(Click(SDL_BUTTON_RIGHT, 400, 300));
+    EXPECT_EQ(G().Inventory->State, InvHidden);
+    G().HandleEvent(Key(SDLK_w, 'w'));
+    EXPECT_EQ(G().Inventory->State, InvOpening);
+}
+
+TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
+{
+    G().Physics->Teams->Current = TVumpId{1, 0};
+    TTeam& team = *G().Physics->Teams->GetTeam(1);
+    TMoves& camera = *G().MapDisplay->Camera;
+    const TVump& other = team.Vumps[1];
+    camera.CenterOn(false, other.Pos.X, other.Pos.Y);
+    const int x = static_cast<int>(other.Pos.X) - camera.View.x - 10;
+    const int y = static_cast<int>(other.Pos.Y) - camera.View.y - TerrainShift + 20;
+    G().HandleEvent(Click(SDL_BUTTON_LEFT, x, y));
+    EXPECT_EQ(G().Physics->Teams->Current.Index, 1);
+    EXPECT_TRUE(camera.Manual);
+}
