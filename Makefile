@@ -45,7 +45,7 @@ release: setup
 	@cmake --build build-release -j $(JOBS)
 
 install: release
-	@cmake --install build-release --prefix "$(abspath $(DESTDIR))" --strip
+	@env -u DESTDIR cmake --install build-release --prefix "$(abspath $(DESTDIR))" --strip >/dev/null
 	@echo "Installed in $(abspath $(DESTDIR)): start $(abspath $(DESTDIR))/fracassor"
 
 data:
