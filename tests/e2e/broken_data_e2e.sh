@@ -141,7 +141,7 @@ bd_custom_map() {
 # An empty file and a PNG whose header says 0 x 0 both load as a 0 x 0 image.
 broken_zero_terrain() {
     : >"$FC_ROOT/empty.png"
-    printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x00\x00\x00\x00\x00\x08\x06\x00\x00\x00\x00\x00\x00\x00' >"$FC_ROOT/zero.png"
+    printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x00\x00\x00\x00\x00\x08\x06\x00\x00\x00\x3b\x8b\x7c\x12' >"$FC_ROOT/zero.png"
     bd_custom_map "$FC_ROOT/empty.png" "$FC_ROOT/zero.png"
     bd_walk zero-terrain
     bd_expect_line "Loading data/maps/fore_broken.png failed."
@@ -159,6 +159,14 @@ broken_one_pixel_map() {
     convert -size 1x1 xc:'#804020ff' PNG32:"$FC_ROOT/one.png"
     bd_custom_map "$FC_ROOT/one.png" "$FC_ROOT/one.png"
     bd_walk one-pixel-map
+}
+
+# Strips a pixel thin: a terrain 1 pixel wide and a background 1 pixel high, both too thin to scale.
+broken_strip_maps() {
+    convert -size 1x4000 xc:'#804020ff' PNG32:"$FC_ROOT/tall.png"
+    convert -size 4000x1 xc:'#5080c0' PNG24:"$FC_ROOT/wide.png"
+    bd_custom_map "$FC_ROOT/tall.png" "$FC_ROOT/wide.png"
+    bd_walk strip-maps
 }
 
 # 8000 x 4000: the lower half ground, the upper half air.
@@ -179,6 +187,7 @@ if [ -d "$E2E_DATA" ]; then
     fc_case "broken data: 0 x 0 terrain and background" broken_zero_terrain
     fc_case "broken data: terrain without alpha" broken_terrain_without_alpha
     fc_case "broken data: 1 x 1 map" broken_one_pixel_map
+    fc_case "broken data: 1 x 4000 terrain, 4000 x 1 background" broken_strip_maps
     fc_case "broken data: 8000 x 4000 map" broken_huge_map
 else
     fc_log "     no data folder: only the case without data runs"
