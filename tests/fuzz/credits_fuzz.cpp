@@ -1,6 +1,7 @@
 // Coverage-guided fuzzing of the credits reader: any bytes as data/credits/credits.txt, read into frames,
 // then laid out frame after frame by the credits screen, which renders the titles and texts.
-// The list is well formed, every text line ends with a line feed, and nothing crashes.
+// The list is well formed, every text line ends with a line feed, a file without CR reads the same with CR LF
+// line ends, and nothing crashes.
 #include "u_credits_screen.h"
 #include "u_data_context.h"
 #include "u_data_credits.h"
@@ -11,8 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -56,6 +59,28 @@ void CheckFrames(const TFramesManager& frames, size_t size)
         if (++count > size + 1) std::abort();
     }
 }
+
+bool SameFrames(const TFrame* a, const TFrame* b)
+{
+    for (; a && b; a = a->Next.get(), b = b->Next.get())
+        if (a->Title != b->Title || a->Img != b->Img || a->Text != b->Text) return false;
+    return !a && !b;
+}
+
+void CheckCrLf(const TFramesManager& frames, const uint8_t* data, size_t size)
+{
+    if (size && std::memchr(data, '\r', size)) return;
+    std::string text;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n') text += '\r';
+        text += static_cast<char>(data[i]);
+    }
+    std::istringstream in(text);
+    TFramesManager crLf;
+    crLf.Clear();
+    crLf.Parse(in);
+    if (!SameFrames(frames.First.get(), crLf.First.get())) std::abort();
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -74,7 +99,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Write("data/credits/credits.txt", data, size);
-    CheckFrames(TFramesManager(), size);
+    const TFramesManager frames;
+    CheckFrames(frames, size);
+    CheckCrLf(frames, data, size);
     TCreditsScreen screen(Shared->Display, Shared->Context, Shared->Font, Shared->Noise);
     while (screen.CurrentFrame) screen.NextFrame();
     return 0;
