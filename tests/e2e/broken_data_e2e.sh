@@ -129,6 +129,17 @@ broken_truncated_png() {
     done
 }
 
+# A credits file whose first frame names no picture and whose second names a missing one.
+broken_credits_file() {
+    bd_own_data
+    bd_own_folder credits
+    rm -f "$FC_DIR/data/credits/credits.txt"
+    printf '#Title:No picture\nA line\n#Newframe\n#Img:missing.png\n' >"$FC_DIR/data/credits/credits.txt"
+    fc_write_config "$BD_SETTINGS"
+    bd_walk credits-file
+    bd_expect_line "Loading data/credits/ failed."
+}
+
 # A terrain and a background of the map list made from the given pictures, chosen in the settings.
 bd_custom_map() {
     bd_own_data
@@ -184,6 +195,7 @@ if [ -d "$E2E_DATA" ]; then
         fc_case "broken data: no $BD_FOLDER folder" broken_missing_folder
     done
     fc_case "broken data: truncated PNG files" broken_truncated_png
+    fc_case "broken data: credits naming no and missing pictures" broken_credits_file
     fc_case "broken data: 0 x 0 terrain and background" broken_zero_terrain
     fc_case "broken data: terrain without alpha" broken_terrain_without_alpha
     fc_case "broken data: 1 x 1 map" broken_one_pixel_map
