@@ -42,6 +42,15 @@ for program in "$build"/tests/fuzz/*_fuzz; do
         status=1
         tail -n 60 "$build/$target.fuzz.log"
     fi
+    # The corpus is kept minimal: only the inputs that add coverage stay.
+    rm -rf "$corpus.merged"
+    mkdir "$corpus.merged"
+    if "$program" -merge=1 "$corpus.merged" "$corpus" >"$build/$target.merge.log" 2>&1; then
+        rm -rf "$corpus"
+        mv "$corpus.merged" "$corpus"
+    else
+        rm -rf "$corpus.merged"
+    fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.fuzz.log")
     echo "$target: $result, ${runs:-0} executions in $seconds s, corpus $(find "$corpus" -type f | wc -l) inputs," \
         "crashes kept in $crashes: $(find "$crashes" -type f | wc -l)"
