@@ -96,21 +96,25 @@ broken_no_data() {
     bd_expect_line "Loading data/maps/fore_basic.png failed."
 }
 
-# One folder of the data missing at a time, with a line that its absence must give.
+# One folder of the data missing at a time, with a line that its absence must give ("!" and a text: no line
+# may hold the text; a missing credits file is not reported).
 BD_MISSING_FOLDERS=(
     "fonts|Loading data/fonts/font_medium.png failed."
     "game-images|Loading data/game-images/flags-0-0.png failed."
     "maps|u_data_maps/TMaps.setlist ERROR : cannot find first"
     "other-images|Loading data/other-images/cursor.png failed."
-    "credits|"
-    "noise|"
+    "credits|!data/credits"
+    "noise|Aucune voix pour \"turn\""
 )
 broken_missing_folder() {
     bd_own_data
     rm -f "$FC_DIR/data/$BD_FOLDER"
     fc_write_config "$BD_SETTINGS"
     bd_walk "no-$BD_FOLDER"
-    [ -z "$BD_LINE" ] || bd_expect_line "$BD_LINE"
+    case "$BD_LINE" in
+    !*) ! grep -qF "${BD_LINE#!}" "$FC_ROOT/stdout.txt" || fc_fail "a line mentions ${BD_LINE#!}" ;;
+    *) bd_expect_line "$BD_LINE" ;;
+    esac
 }
 
 # Images cut in half: the menu background, a font, the credits picture of the first frame, both maps.
