@@ -39,9 +39,10 @@ fuzz: setup
 	@JOBS=$(JOBS) bash tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 # Optimised, no sanitizers, no test code; `make install DESTDIR=folder` gives a folder that runs as it is.
+# -O2 rather than -O3: GCC 12 at -O3 gives false -Wrestrict warnings on string concatenation.
 release: setup
-	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFRACASSOR_TESTS=OFF -DFRACASSOR_FUZZ=OFF \
-		-DFRACASSOR_SANITIZE=OFF >/dev/null
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+		-DFRACASSOR_TESTS=OFF -DFRACASSOR_FUZZ=OFF -DFRACASSOR_SANITIZE=OFF >/dev/null
 	@cmake --build build-release -j $(JOBS)
 
 install: release
