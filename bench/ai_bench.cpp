@@ -1,14 +1,19 @@
 // How long the computer player freezes the frame it plans in: the worst time of one Plan, and of the
 // whole planning step (Plan and, when nothing is found, the teleport search), for the current Vump of
 // one team against three enemy teams of seven Vumps on a 2000 x 1000 map, over random positions and
-// winds. Two terrains: open hills, and the same hills with every enemy boxed in, where every arc is
-// flown nearly to its end before it is refused.
+// winds. Terrains: open hills, the same hills with every enemy boxed in (where every arc is flown
+// nearly to its end before it is refused), and every map of data/maps of that size.
 #include "ai_match.h"
 #include "u_ai.h"
+#include "u_data_files.h"
 #include "u_random.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,39 +47,103 @@ void PlaceStanding(TPhysics& physics, bool boxed)
         }
 }
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// The terrains of data/maps of the benchmark's size.
+std::vector<std::string> SizedMaps()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("data/maps", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("fore_", 0) != 0) continue;
+        SurfacePtr image = LoadMapImage(name, ConvertAlpha);
+        if (image->w == MapW && image->h == MapH) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Wall-clock and this thread's processor time of one call, in milliseconds. On a shared machine the
+// wall clock also counts the time others had the processor; the processor time is the call's own work.
+struct TTiming {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+double CpuNowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <typename TCall>
+TTiming Time(TCall call)
+{
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = CpuNowMs();
+    call();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
+            CpuNowMs() - cpu};
+}
 
 struct TFigures {
-    std::vector<double> Plan;
-    std::vector<double> Step;
+    std::vector<TTiming> Plan;
+    std::vector<TTiming> Step;
     int32_t Found = 0;
 };
 
-void Measure(TMatchGround& ground, bool boxed, TFigures& figures)
+enum TScene { SceneOpen, SceneBoxed, SceneMap };
+
+// One trial per match: on drawn hills the Vumps are stood on the surface, on a map of data/maps they
+// stay where the match placed them.
+void Measure(TMatchGround& ground, TScene scene, TFigures& figures)
 {
     for (int32_t trial = 0; trial < Trials; ++trial) {
+        SurfacePtr terrain = scene == SceneMap ? nullptr : HillsTerrain(MapW, MapH, trial);
         TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, Teams, VumpsPerTeam,
-                         Teams, nullptr, HillsTerrain(MapW, MapH, trial));
-        PlaceStanding(physics, boxed);
+                         Teams, nullptr, std::move(terrain));
+        if (scene != SceneMap) PlaceStanding(physics, scene == SceneBoxed);
         physics.Forces->NewWind();
         physics.Teams->Current = {0, Random(VumpsPerTeam)};
         TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get());
         BuildTargets(*physics.Teams, ai.Targets);
-        auto start = std::chrono::steady_clock::now();
-        figures.Found += ai.Shooter->Plan();
-        figures.Plan.push_back(Ms(std::chrono::steady_clock::now() - start));
+        figures.Plan.push_back(Time([&] { figures.Found += ai.Shooter->Plan(); }));
+        ai.Active = true;
         ai.State = TAi::StatePlan;
-        start = std::chrono::steady_clock::now();
-        ai.Step();
-        figures.Step.push_back(Ms(std::chrono::steady_clock::now() - start));
+        figures.Step.push_back(Time([&] { ai.Step(); }));
+        physics.GameStates->Clear();
     }
 }
 
-void Report(const char* name, std::vector<double>& times)
+// The longest teleport search: a map where no place has ground under it, so every draw is made.
+double BarrenTeleport(TMatchGround& ground)
 {
-    std::sort(times.begin(), times.end());
-    std::printf("  %-28s median %7.3f ms   p99 %7.3f ms   worst %7.3f ms\n", name, times[times.size() / 2],
-                times[times.size() * 99 / 100], times.back());
+    SurfacePtr barren = CreateSurface(MapW, MapH, true);
+    SDL_FillRect(barren.get(), nullptr, SDL_MapRGBA(barren->format, 0, 0, 0, 0));
+    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, 2, 1, 2, nullptr,
+                     std::move(barren));
+    TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get());
+    bool found = false;
+    const TTiming t = Time([&] { found = ai.Shooter->PlanTeleport(); });
+    physics.GameStates->Clear();
+    std::printf("barren terrain: teleport search of %d draws %s in %.3f ms (processor %.3f ms)\n",
+                TAiShoot::TeleportDraws, found ? "found a place" : "gave up", t.Wall, t.Cpu);
+    return t.Cpu;
+}
+
+// Prints the figures of one kind of call; returns its worst processor time.
+double Report(const char* name, const std::vector<TTiming>& timings)
+{
+    std::vector<double> wall, cpu;
+    for (const TTiming& t : timings) {
+        wall.push_back(t.Wall);
+        cpu.push_back(t.Cpu);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("  %-30s processor: median %6.3f  p99 %6.3f  worst %6.3f ms;  wall: worst %6.3f ms\n", name,
+                cpu[cpu.size() / 2], cpu[cpu.size() * 99 / 100], cpu.back(), wall.back());
+    return cpu.back();
 }
 }
 
@@ -85,17 +154,20 @@ int main()
     double worst = 0;
     {
         TMatchGround ground;
-        for (bool boxed : {false, true}) {
+        std::vector<std::pair<TScene, std::string>> scenes{{SceneOpen, "open hills"}, {SceneBoxed, "boxed-in hills"}};
+        for (const std::string& map : SizedMaps()) scenes.emplace_back(SceneMap, map);
+        if (scenes.size() == 2) std::printf("data/maps holds no %d x %d terrain: drawn hills only\n", MapW, MapH);
+        for (const auto& [scene, name] : scenes) {
+            if (scene == SceneMap) ground.Preferences.GameMap = name;
             TFigures figures;
-            Measure(ground, boxed, figures);
-            std::printf("%s terrain, %d trials, %d plans found a shot\n", boxed ? "boxed-in" : "open", Trials,
-                        figures.Found);
-            Report("Plan", figures.Plan);
-            Report("planning step (with teleport)", figures.Step);
-            worst = std::max({worst, figures.Plan.back(), figures.Step.back()});
+            Measure(ground, scene, figures);
+            std::printf("%s, %d trials, %d plans found a shot\n", name.c_str(), Trials, figures.Found);
+            worst = std::max(worst, Report("Plan", figures.Plan));
+            worst = std::max(worst, Report("planning step (with teleport)", figures.Step));
         }
+        worst = std::max(worst, BarrenTeleport(ground));
     }
-    std::printf("worst %.3f ms against a budget of 20 ms: %s\n", worst, worst < 20 ? "within" : "OVER");
+    std::printf("worst processor time %.3f ms against a budget of 20 ms: %s\n", worst, worst < 20 ? "within" : "OVER");
     SDL_Quit();
     return 0;
 }

@@ -65,27 +65,21 @@ bool TAi::Step()
     case StatePlan: StepPlan(); break;
     case StateAim: StepAim(); break;
     case StateFire: Callback.Fire(Shot); break;
-    default: break;
     }
     return Active;
 }
 
+// Plan and PlanTeleport succeed only for a current Vump, so the thought bubble always has one.
 void TAi::StepPlan()
 {
-    TVump* vump = Teams.GetCurrentVump();
-    if (vump == nullptr) {
-        Shot.Weapon = WeaponAbandonment;
-        Wait(StateFire, ShortPause);
-        return;
-    }
     if (Shooter->Plan()) {
         GoalAngle = FoldAimAngle(Shot.Angle);
-        vump->Emotion = EmotionIdea;
+        Teams.GetCurrentVump()->Emotion = EmotionIdea;
         Wait(StateAim, ShortPause);
         return;
     }
     if (Teams.GetCurrentTeam()->HasMunition(WeaponTelepod) && Shooter->PlanTeleport()) {
-        vump->Emotion = EmotionTelepod;
+        Teams.GetCurrentVump()->Emotion = EmotionTelepod;
         Shot.Weapon = WeaponTelepod;
     } else {
         Shot.Weapon = WeaponAbandonment;

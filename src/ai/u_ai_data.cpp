@@ -61,3 +61,32 @@ double FoldAimAngle(double angle)
     if (angle < -90) return -180 - angle;
     return angle;
 }
+
+void TAirTiles::Build(const SDL_Surface* terrain)
+{
+    Columns = (terrain->w >> Shift) + 1;
+    Rows = (terrain->h >> Shift) + 1;
+    Ground.assign(static_cast<size_t>(Columns) * Rows, 0);
+    const uint32_t amask = terrain->format->Amask;
+    // Without an alpha channel every pixel is opaque; any alpha bit at all marks a tile, which keeps
+    // the test on the safe side of the solidity threshold whatever the channel's precision.
+    if (terrain->format->BytesPerPixel != 4 || amask == 0) {
+        Ground.assign(Ground.size(), 1);
+        return;
+    }
+    for (int32_t y = 0; y < terrain->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(terrain->pixels) +
+                                                            static_cast<std::ptrdiff_t>(y) * terrain->pitch);
+        uint8_t* tiles = &Ground[static_cast<size_t>(y >> Shift) * Columns];
+        for (int32_t x = 0; x < terrain->w; ++x)
+            if (row[x] & amask) tiles[x >> Shift] = 1;
+    }
+}
+
+bool TAirTiles::MayBeSolid(int32_t x, int32_t y) const
+{
+    if (x < 0 || y < 0) return false;
+    const int32_t cx = x >> Shift, cy = y >> Shift;
+    if (cx >= Columns || cy >= Rows) return false;
+    return Ground[static_cast<size_t>(cy) * Columns + cx] != 0;
+}

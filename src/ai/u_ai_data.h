@@ -3,6 +3,8 @@
 #pragma once
 #include "u_data_vector.h"
 
+#include <SDL/SDL.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -28,3 +30,18 @@ int32_t SightAngle(double dx, double dy);
 
 // An aim angle brought into -90 .. 90; the side is carried by the Vump's facing.
 double FoldAimAngle(double angle);
+
+// Which 16 x 16 tiles of the terrain may hold ground, taken once per plan: a point in a tile without
+// any ground is known empty without reading the image, which is what most of a flight crosses.
+class TAirTiles {
+public:
+    void Build(const SDL_Surface* terrain);
+    // False only where IsSolid is false too; true means the tile holds some ground.
+    bool MayBeSolid(int32_t x, int32_t y) const;
+
+private:
+    static constexpr int32_t Shift = 4;
+    int32_t Columns = 0;
+    int32_t Rows = 0;
+    std::vector<uint8_t> Ground;
+};

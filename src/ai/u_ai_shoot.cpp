@@ -11,6 +11,9 @@
 
 namespace {
 constexpr int32_t FlightSamples = 1000;
+constexpr int32_t SampleStride = 16;
+// Every residue of the stride once, halving the gaps between the samples already taken.
+constexpr int32_t SampleOrder[SampleStride] = {16, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 constexpr double SideDistance = 10;
 constexpr double UpwardStep = 50;
 
@@ -31,8 +34,13 @@ TAiShoot::TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, 
 {
 }
 
+bool TAiShoot::Solid(TVector p) const { return Air.MayBeSolid(Round(p.X), Round(p.Y)) && IsSolid(Map, p); }
+
+void TAiShoot::Survey() { Air.Build(Map); }
+
 bool TAiShoot::Plan()
 {
+    Survey();
     TVump* shooter = Teams.GetCurrentVump();
     TAiAim aim;
     if (shooter == nullptr) Mode = ModeNone;
@@ -87,16 +95,26 @@ bool TAiShoot::SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) cons
 
 bool TAiShoot::FlightClear(TVector s, TVector u, TVector a, double tau) const
 {
-    for (int32_t i = 1; i <= FlightSamples; ++i) {
-        const double time = i * tau / FlightSamples;
-        const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
-        if (IsSolid(Map, p)) return false;
-        const TVector back = VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))),
-                                         SideDistance);
-        if (IsSolid(Map, VectorAdd(p, SideTurn.Left(back)))) return false;
-        if (IsSolid(Map, VectorAdd(p, SideTurn.Right(back)))) return false;
-    }
+    // Any solid point rejects, so the order of the samples is free: a coarse sweep first, then ever
+    // finer ones in between, finds the ground that blocks most refused flights after a few samples.
+    for (int32_t first : SampleOrder)
+        for (int32_t i = first; i <= FlightSamples; i += SampleStride)
+            if (!SampleClear(s, u, a, i * tau / FlightSamples)) return false;
     return true;
+}
+
+bool TAiShoot::SampleClear(TVector s, TVector u, TVector a, double time) const
+{
+    // The vector helpers' arithmetic written out, operation for operation, in this hot loop.
+    const double half = time * time / 2;
+    const TVector p{(s.X + time * u.X) + half * a.X, (s.Y + time * u.Y) + half * a.Y};
+    if (Solid(p)) return false;
+    const double bx = -u.X + (-time / 2) * a.X, by = -u.Y + (-time / 2) * a.Y;
+    const double length = std::sqrt(bx * bx + by * by);
+    const TVector back = length == 0 ? TVector{0, 0}
+                                     : TVector{SideDistance * (bx / length), SideDistance * (by / length)};
+    const TVector left = SideTurn.Left(back), right = SideTurn.Right(back);
+    return !Solid({p.X + left.X, p.Y + left.Y}) && !Solid({p.X + right.X, p.Y + right.Y});
 }
 
 bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const
@@ -106,7 +124,7 @@ bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& ai
     const TVector from = shooter.GetCenter();
     const TVector step = VectorNormalize(VectorAdd(target.GetCenter(), VectorNeg(from)));
     for (int32_t i = 1; i < distance; ++i)
-        if (IsSolid(Map, VectorAdd(from, VectorScale(step, i)))) return false;
+        if (Solid(VectorAdd(from, VectorScale(step, i)))) return false;
     aim.Power = MaxPower;
     aim.Angle = SightAngle(target.Pos.X - shooter.Pos.X, target.Pos.Y - shooter.Pos.Y);
     return true;
@@ -116,14 +134,25 @@ bool TAiShoot::PlanTeleport()
 {
     TVump* vump = Teams.GetCurrentVump();
     if (vump == nullptr) return false;
+    Survey();
     const TVector home = vump->Pos;
     bool found = false;
     for (int32_t draw = 0; draw < TeleportDraws && !found; ++draw) {
-        vump->Pos = Vector(Random(Map->w - 16), Random(Map->h - 50));
+        const int32_t x = Random(Map->w - 16);  // across first, then down: the order of the draws
+        vump->Pos = Vector(x, Random(Map->h - 50));
         TVector contact;
-        found = !Collisions.HitsTerrain(*vump, contact) && Collisions.IsOnGround(*vump, contact);
+        found = MayStand(*vump) && !Collisions.HitsTerrain(*vump, contact) && Collisions.IsOnGround(*vump, contact);
     }
     if (found) Shot.Target = vump->Pos;
     vump->Pos = home;
     return found;
+}
+
+// False when the row under the Vump's feet lies in tiles without ground, where it could not stand.
+bool TAiShoot::MayStand(const TVump& vump) const
+{
+    const double feet = vump.Pos.Y + vump.Height + 1;
+    for (int32_t i = 0; i <= vump.Width; ++i)
+        if (Air.MayBeSolid(Round(vump.Pos.X + i), Round(feet))) return true;
+    return false;
 }

@@ -39,7 +39,10 @@ public:
     // when none was found within the bounded number of draws. The Vump itself is left where it was.
     bool PlanTeleport();
 
-    // The least steep clear trajectory from S to T under acceleration A, if one needs at most MaxPower.
+    // Takes in the terrain as it is now; the solvers below see it so until the next survey.
+    void Survey();
+    // The clear trajectory from S to T under acceleration A with the least upward speed (in steps of 50)
+    // among those that need at most MaxPower.
     bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
     // The flight S + U s + A s^2 / 2 for s in (0, tau], sampled 1000 times, clears the terrain.
     bool FlightClear(TVector s, TVector u, TVector a, double tau) const;
@@ -47,6 +50,9 @@ public:
     bool SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const;
 
 private:
+    bool Solid(TVector p) const;
+    bool MayStand(const TVump& vump) const;
+    bool SampleClear(TVector s, TVector u, TVector a, double time) const;
     bool PlanBallistic(const TVump& shooter, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
 
@@ -58,4 +64,5 @@ private:
     TShot& Shot;
     uint8_t& Mode;
     uint8_t& Facing;
+    TAirTiles Air;
 };

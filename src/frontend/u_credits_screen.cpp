@@ -4,6 +4,7 @@
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
+#include "u_menu_events.h"
 #include "u_ticks.h"
 
 namespace {
@@ -93,7 +94,7 @@ uint8_t TCreditsScreen::Run()
     uint8_t action = ActBack;
     for (bool goOn = true; goOn;) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (PollMenuEvent(event))
             if (!HandleEvent(event, action)) goOn = false;
         if (!CurrentFrame) goOn = false;
         SDL_Surface* s = Display.Screen;

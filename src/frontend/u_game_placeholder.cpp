@@ -3,6 +3,7 @@
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_font.h"
+#include "u_menu_events.h"
 
 TGamePlaceholder::TGamePlaceholder(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : TBasicScreen(display, context, font, noise),
@@ -17,7 +18,7 @@ uint8_t TGamePlaceholder::Run()
     SetKeyRepeat(false);
     for (;;) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (PollMenuEvent(event)) {
             if (event.type == SDL_QUIT) return ActQuit;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return HandOver(ActStatistics);
         }

@@ -2,6 +2,7 @@
 
 #include "u_data_events.h"
 #include "u_data_files.h"
+#include "u_menu_events.h"
 #include "u_round.h"
 
 #include <cmath>
@@ -76,7 +77,7 @@ uint8_t TMainMenu::Run()
     uint8_t action = ActBack;
     for (bool goOn = true; goOn;) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (PollMenuEvent(event)) {
             Menu->ProcessEvent(event);
             if (!HandleMenuEvent(event, action)) goOn = false;
         }

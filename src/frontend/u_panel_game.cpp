@@ -5,6 +5,7 @@
 #include "u_data_files.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
+#include "u_menu_events.h"
 
 namespace {
 // What a name from the settings falls back to when it points outside data/maps.
@@ -128,7 +129,7 @@ uint8_t TPanelGame::Run()
     for (bool goOn = true; goOn;) {
         Draw();
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (PollMenuEvent(event))
             if (!HandleEvent(event, action)) goOn = false;
         Draw();
         Display.Present();

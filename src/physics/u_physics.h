@@ -7,7 +7,10 @@
 //  - TEnginesFactory, given to the constructor, makes Projectiles, Gifts, Particles, Weapons and Ai at
 //    their places in the order of creation; each Make* receives this driver, whose public members
 //    (Terrain, WaterLevel, Teams, Forces, Damage, Collisions, Explosions, Rope, Noise, Messages, and
-//    the engines made before) are the match objects that the engine's own unit refers to.
+//    the engines made before) are the match objects that the engine's own unit refers to. MakeAi
+//    also gets the computer player's command interface (owned here) and the turn clock. Explosifs is
+//    made last, after every Make*: read the field at use, not at construction. The driver destroys
+//    the rope, forces, teams and clock before the engines: an engine's destructor touches none of them.
 //  - Step calls Particles->Step, Weapons->Step (in StateMotion), Gifts->Step, Projectiles->Step and
 //    Ai->Step (a computer team in StateNormal) at their places; NextTurn calls Ai->StartTurn,
 //    Gifts->DropGift; Fire calls Weapons->Fire and WeaponLabel; Move asks Weapons->CanMove; SendKey

@@ -19,6 +19,44 @@ constexpr int32_t SlopeDistance = 10;
 constexpr double RopeUnstickBudget = 360;
 
 TVector Back(const TObject& body) { return VectorScale(body.Speed, -PhysicsTick); }
+
+// Round(S + i) for a run of points S, S + 1, ...: one rounding for the run, unless S lies so close to
+// a half that the sum's own rounding could decide, where each point is rounded on its own.
+class TPixelRun {
+public:
+    explicit TPixelRun(double start) : Start(start), First(Round(start))
+    {
+        Exact = std::fabs(std::fabs(start - First) - 0.5) > 1e-6 && std::fabs(start) < 1048576;
+    }
+    int32_t At(int32_t i) const { return Exact ? First + i : Round(Start + i); }
+
+private:
+    double Start;
+    int32_t First;
+    bool Exact = false;
+};
+
+// Offset of the first solid pixel among the points (x + from, y) ... (x + to, y); to + 1 when none.
+int32_t FirstSolidAlongX(const SDL_Surface* t, double x, double y, int32_t from, int32_t to)
+{
+    const int32_t row = Round(y);
+    if (row < 0 || row >= t->h) return to + 1;
+    const TPixelRun run(x);
+    for (int32_t i = from; i <= to; ++i)
+        if (SolidPixel(t, run.At(i), row)) return i;
+    return to + 1;
+}
+
+// Offset of the first solid pixel among the points (x, y) ... (x, y + to); to + 1 when none.
+int32_t FirstSolidAlongY(const SDL_Surface* t, double x, double y, int32_t to)
+{
+    const int32_t column = Round(x);
+    if (column < 0 || column >= t->w) return to + 1;
+    const TPixelRun run(y);
+    for (int32_t i = 0; i <= to; ++i)
+        if (SolidPixel(t, column, run.At(i))) return i;
+    return to + 1;
+}
 }
 
 TCollisions::TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& damage, const int32_t& waterLevel)
@@ -29,24 +67,19 @@ TCollisions::TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& dama
 bool TCollisions::IsOnGround(const TObject& body, TVector& p) const
 {
     const double y = body.Pos.Y + body.Height + 1;
-    for (int32_t i = 0; i <= body.Width; ++i) {
-        const TVector q = Vector(body.Pos.X + i, y);
-        if (IsSolid(Terrain, q)) {
-            p = q;
-            return true;
-        }
-    }
-    return false;
+    const int32_t i = FirstSolidAlongX(Terrain, body.Pos.X, y, 0, body.Width);
+    if (i > body.Width) return false;
+    p = Vector(body.Pos.X + i, y);
+    return true;
 }
 
 bool TCollisions::IsInAir(const TObject& body, TVector& p) const
 {
     const double y = body.Pos.Y + body.Height + 1;
-    for (int32_t i = -1; i <= body.Width + 1; ++i) {
-        p = Vector(body.Pos.X + i, y);
-        if (IsSolid(Terrain, p)) return false;
-    }
-    return true;
+    const int32_t i = FirstSolidAlongX(Terrain, body.Pos.X, y, -1, body.Width + 1);
+    const bool inAir = i > body.Width + 1;
+    p = Vector(body.Pos.X + (inAir ? body.Width + 1 : i), y);
+    return inAir;
 }
 
 bool TCollisions::IsUnderWater(const TObject& body) const { return Terrain->h - WaterLevel < body.Pos.Y; }
@@ -61,16 +94,16 @@ bool TCollisions::HitsTerrain(const TObject& body, TVector& p) const
     const double x = body.Pos.X;
     const double y = body.Pos.Y;
     const int32_t w = body.Width;
-    const TVector edges[4][2] = {{{x, y + body.Height}, {1, 0}}, {{x, y}, {1, 0}}, {{x, y}, {0, 1}}, {{x + w, y}, {0, 1}}};
-    for (const auto& edge : edges) {
-        for (int32_t i = 0; i <= w; ++i) {
-            const TVector q = Vector(edge[0].X + edge[1].X * i, edge[0].Y + edge[1].Y * i);
-            if (IsSolid(Terrain, q)) {
-                p = q;
-                return true;
-            }
+    for (const double rowY : {y + body.Height, y})
+        if (const int32_t i = FirstSolidAlongX(Terrain, x, rowY, 0, w); i <= w) {
+            p = Vector(x + i, rowY);
+            return true;
         }
-    }
+    for (const double columnX : {x, x + w})
+        if (const int32_t i = FirstSolidAlongY(Terrain, columnX, y, w); i <= w) {
+            p = Vector(columnX, y + i);
+            return true;
+        }
     return false;
 }
 
@@ -116,7 +149,8 @@ bool TCollisions::Advance(TObject& body, double s, TVector& p) const
     body.Pos = VectorAdd(body.Pos, u);
     for (int32_t i = 1; i <= s; ++i) {
         if (HitsTerrain(body, p)) return true;
-        body.Pos = VectorAdd(body.Pos, du);
+        body.Pos.X += du.X;
+        body.Pos.Y += du.Y;
     }
     body.Pos = saved;
     return false;
@@ -128,7 +162,8 @@ bool TCollisions::Unstick(TObject& body, TVector& p, double s) const
     int32_t i = 1;
     while (i <= 2 * s && HitsTerrain(body, p)) {
         ++i;
-        body.Pos = VectorAdd(body.Pos, b);
+        body.Pos.X += b.X;
+        body.Pos.Y += b.Y;
     }
     return i < 2 * s;
 }

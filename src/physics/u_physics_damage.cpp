@@ -28,7 +28,7 @@ void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx,
     const uint32_t clear = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
     const int32_t outer = radius + border;
     if (outer < 1) {
-        PutPixel(clear, Vector(cx, cy), surface);
+        WritePixel(clear, cx, cy, surface);
         return;
     }
     int32_t level = 1;
@@ -36,9 +36,9 @@ void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx,
         const bool rim = cur > radius;
         auto paint = [&](int32_t px, int32_t py) {
             if (rim)
-                Darken(surface, Vector(px, py), level);
+                DarkenPixel(surface, px, py, level);
             else
-                PutPixel(clear, Vector(px, py), surface);
+                WritePixel(clear, px, py, surface);
         };
         int32_t x = 0, y = cur, d = cur;
         while (x <= y) {
@@ -56,7 +56,7 @@ void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx,
             }
         }
     }
-    PutPixel(clear, Vector(cx, cy), surface);
+    WritePixel(clear, cx, cy, surface);
 }
 
 TDamage::TDamage(SDL_Surface* terrain, TTeamsManager& teams, TStatistics& statistics, TNoise& noise)

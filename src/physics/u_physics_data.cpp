@@ -7,57 +7,81 @@
 
 namespace {
 constexpr long double DegToRad = 3.14159265358979323846264338327950288L / 180.0L;
-constexpr uint8_t SolidAlpha = 128;
 
-// Read on every collision test: the usual 8-bit alpha channel is decoded inline.
-uint8_t AlphaOf(const SDL_Surface* surface, uint32_t pixel)
+struct TRgba {
+    uint8_t R, G, B, A;
+};
+
+// SDL_GetRGBA and SDL_MapRGBA, inline for the 8-bit channels of the 32-bit formats.
+bool PlainFormat(const SDL_PixelFormat* f) { return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Aloss == 0; }
+
+TRgba Decode(const SDL_PixelFormat* f, uint32_t pixel)
 {
-    const SDL_PixelFormat* f = surface->format;
-    if (f->Amask != 0 && f->Aloss == 0) return static_cast<uint8_t>((pixel & f->Amask) >> f->Ashift);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
-    return a;
+    if (!PlainFormat(f)) {
+        TRgba c;
+        SDL_GetRGBA(pixel, f, &c.R, &c.G, &c.B, &c.A);
+        return c;
+    }
+    return TRgba{static_cast<uint8_t>((pixel & f->Rmask) >> f->Rshift), static_cast<uint8_t>((pixel & f->Gmask) >> f->Gshift),
+                 static_cast<uint8_t>((pixel & f->Bmask) >> f->Bshift),
+                 static_cast<uint8_t>(f->Amask ? (pixel & f->Amask) >> f->Ashift : 255)};
+}
+
+uint32_t Encode(const SDL_PixelFormat* f, TRgba c)
+{
+    if (!PlainFormat(f)) return SDL_MapRGBA(f, c.R, c.G, c.B, c.A);
+    return (uint32_t{c.R} << f->Rshift) | (uint32_t{c.G} << f->Gshift) | (uint32_t{c.B} << f->Bshift) |
+           ((uint32_t{c.A} << f->Ashift) & f->Amask);
+}
+
+// C - Round(C * percent / 100) in 8-bit arithmetic; the halves of the division go to even.
+uint8_t Darker(uint8_t c, int32_t percent)
+{
+    const int32_t n = c * percent;
+    int32_t q = n / 100;
+    const int32_t r = n % 100;
+    if (r > 50 || (r == 50 && (q & 1))) ++q;
+    return static_cast<uint8_t>(c - q);
 }
 }
 
-bool IsOutside(const SDL_Surface* surface, int32_t x, int32_t y)
-{
-    return y < 0 || y >= surface->h || x < 0 || x >= surface->w;
-}
+uint8_t PixelAlpha(const SDL_PixelFormat* format, uint32_t pixel) { return Decode(format, pixel).A; }
 
-uint32_t GetPixel(const SDL_Surface* surface, int32_t x, int32_t y)
-{
-    if (IsOutside(surface, x, y)) return 0;
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-    return reinterpret_cast<const uint32_t*>(row)[x];
-}
+bool IsSolid(const SDL_Surface* surface, TVector p) { return SolidPixel(surface, Round(p.X), Round(p.Y)); }
 
-bool IsSolid(const SDL_Surface* surface, TVector p)
+void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface)
 {
-    const int32_t x = Round(p.X);
-    const int32_t y = Round(p.Y);
-    if (IsOutside(surface, x, y)) return false;
-    return AlphaOf(surface, GetPixel(surface, x, y)) >= SolidAlpha;
-}
-
-void PutPixel(uint32_t color, TVector p, SDL_Surface* surface)
-{
-    const int32_t x = Round(p.X);
-    const int32_t y = Round(p.Y);
     if (IsOutside(surface, x, y)) return;
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     reinterpret_cast<uint32_t*>(row)[x] = color;
 }
 
-void Darken(SDL_Surface* surface, TVector p, int32_t percent)
+void PutPixel(uint32_t color, TVector p, SDL_Surface* surface) { WritePixel(color, Round(p.X), Round(p.Y), surface); }
+
+void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent)
 {
-    Uint8 c[3], a;
-    SDL_GetRGBA(GetPixel(surface, Round(p.X), Round(p.Y)), surface->format, &c[0], &c[1], &c[2], &a);
-    if (a < SolidAlpha) return;
-    for (Uint8& channel : c)
-        channel = static_cast<Uint8>(channel - Round(channel * percent / 100.0));
-    PutPixel(SDL_MapRGBA(surface->format, c[0], c[1], c[2], a), p, surface);
+    if (IsOutside(surface, x, y)) return;
+    const SDL_PixelFormat* f = surface->format;
+    if (!PlainFormat(f)) {
+        TRgba c = Decode(f, GetPixel(surface, x, y));
+        if (c.A < 128) return;
+        c.R = Darker(c.R, percent);
+        c.G = Darker(c.G, percent);
+        c.B = Darker(c.B, percent);
+        WritePixel(Encode(f, c), x, y, surface);
+        return;
+    }
+    // The craters' rims darken tens of thousands of pixels at once: the word is changed in place.
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    uint32_t& word = reinterpret_cast<uint32_t*>(row)[x];
+    if (f->Amask != 0 && ((word & f->Amask) >> f->Ashift) < 128) return;
+    const auto channel = [&](uint32_t mask, uint8_t shift) {
+        return uint32_t{Darker(static_cast<uint8_t>((word & mask) >> shift), percent)} << shift;
+    };
+    word = (word & f->Amask) | channel(f->Rmask, f->Rshift) | channel(f->Gmask, f->Gshift) | channel(f->Bmask, f->Bshift);
 }
+
+void Darken(SDL_Surface* surface, TVector p, int32_t percent) { DarkenPixel(surface, Round(p.X), Round(p.Y), percent); }
 
 bool SurfaceTangent(TVector p, const SDL_Surface* surface, uint8_t side, int32_t distance, TVector& tangent)
 {

@@ -7,14 +7,41 @@
 
 #include <SDL/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 constexpr double PhysicsTick = 0.05;
 
-// Terrain. Points designate the pixel at their rounded coordinates (halves to even).
-bool IsOutside(const SDL_Surface* surface, int32_t x, int32_t y);
-uint32_t GetPixel(const SDL_Surface* surface, int32_t x, int32_t y);
+// Terrain. Points designate the pixel at their rounded coordinates (halves to even). Pixels are read
+// and written as 32-bit words straight through the surface's pixel pointer.
+inline bool IsOutside(const SDL_Surface* surface, int32_t x, int32_t y)
+{
+    return y < 0 || y >= surface->h || x < 0 || x >= surface->w;
+}
+
+inline uint32_t GetPixel(const SDL_Surface* surface, int32_t x, int32_t y)
+{
+    if (IsOutside(surface, x, y)) return 0;
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+// Alpha as SDL_GetRGBA reports it; the usual 8-bit channel is decoded inline.
+uint8_t PixelAlpha(const SDL_PixelFormat* format, uint32_t pixel);
+
+// Whole-pixel forms, for the loops that test outlines and rasterise craters.
+inline bool SolidPixel(const SDL_Surface* surface, int32_t x, int32_t y)
+{
+    if (IsOutside(surface, x, y)) return false;
+    const SDL_PixelFormat* f = surface->format;
+    const uint32_t pixel = GetPixel(surface, x, y);
+    if (f->Amask != 0 && f->Aloss == 0) return ((pixel & f->Amask) >> f->Ashift) >= 128;
+    return PixelAlpha(f, pixel) >= 128;
+}
+void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface);
+void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent);
+
 bool IsSolid(const SDL_Surface* surface, TVector p);
 void PutPixel(uint32_t color, TVector p, SDL_Surface* surface);
 void Darken(SDL_Surface* surface, TVector p, int32_t percent);

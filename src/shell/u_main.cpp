@@ -1,14 +1,14 @@
 #include "u_main.h"
 
+#include "u_credits_screen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
-#include "u_credits_screen.h"
 #include "u_game_display.h"
 #include "u_main_menu.h"
 #include "u_panel_game.h"
 #include "u_panel_settings.h"
-#include "u_statistics_screen.h"
 #include "u_sound.h"
+#include "u_statistics_screen.h"
 
 TScreenStack::TScreenStack(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : Display(display), Context(context), Font(font), Noise(noise)

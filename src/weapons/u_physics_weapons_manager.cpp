@@ -17,22 +17,8 @@
 #include "u_weapon_surrender.h"
 #include "u_weapon_telepod.h"
 
-TWeaponsManager::TWeaponsManager(SDL_Surface* map, int32_t* waterLevel, TMessageList* messages, TTeamsManager* teams,
-                                 TDamage* damage, TExplosionsPhy* explosions, TCollisions* collisions,
-                                 TProjectilesManager* projectiles, TParticlesManager* particles, TNoise* noise)
-{
-    Context.Map = map;
-    Context.WaterLevel = waterLevel;
-    Context.Messages = messages;
-    Context.Teams = teams;
-    Context.Damage = damage;
-    Context.Explosions = explosions;
-    Context.Collisions = collisions;
-    Context.Projectiles = projectiles;
-    Context.Particles = particles;
-    Context.Noise = noise;
-}
-
+namespace {
+// Nothing for an identifier outside the catalogue.
 std::unique_ptr<TWeaponBasic> MakeWeapon(TWeaponId id, TWeaponsContext* context)
 {
     switch (id) {
@@ -54,6 +40,23 @@ std::unique_ptr<TWeaponBasic> MakeWeapon(TWeaponId id, TWeaponsContext* context)
     case WeaponArmagedon: return std::make_unique<TWeaponArmagedon>(context);
     default: return nullptr;
     }
+}
+}
+
+TWeaponsManager::TWeaponsManager(SDL_Surface* map, int32_t* waterLevel, TMessageList* messages, TTeamsManager* teams,
+                                 TDamage* damage, TExplosionsPhy* explosions, TCollisions* collisions,
+                                 TProjectilesManager* projectiles, TParticlesManager* particles, TNoise* noise)
+{
+    Context.Map = map;
+    Context.WaterLevel = waterLevel;
+    Context.Messages = messages;
+    Context.Teams = teams;
+    Context.Damage = damage;
+    Context.Explosions = explosions;
+    Context.Collisions = collisions;
+    Context.Projectiles = projectiles;
+    Context.Particles = particles;
+    Context.Noise = noise;
 }
 
 bool TWeaponsManager::Fire(const TShot& shot)

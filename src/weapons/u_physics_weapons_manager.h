@@ -30,5 +30,3 @@ public:
 private:
     bool AcceptsInputNow = false;  // taken from the weapon when it was made
 };
-
-std::unique_ptr<TWeaponBasic> MakeWeapon(TWeaponId id, TWeaponsContext* context);

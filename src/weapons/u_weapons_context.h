@@ -17,9 +17,9 @@ class TProjectilesManager;
 class TParticlesManager;
 class TNoise;
 
-constexpr int32_t KeyUp = 273;
-constexpr int32_t KeyRight = 275;
-constexpr int32_t KeyLeft = 276;
+constexpr int32_t KeyUp = SDLK_UP;  // what the context holds before any key
+constexpr int32_t KeyRight = SDLK_RIGHT;
+constexpr int32_t KeyLeft = SDLK_LEFT;
 
 struct TWeaponsContext {
     SDL_Surface* Map = nullptr;

@@ -22,6 +22,12 @@ struct ShootFixture : ::testing::Test {
                    2, 2};
     std::unique_ptr<TAi> Ai = World.MakeAi();
 
+    TAiShoot& Shooter()
+    {
+        Ai->Shooter->Survey();
+        return *Ai->Shooter;
+    }
+
     bool Plan()
     {
         BuildTargets(*World.Physics->Teams, Ai->Targets);
@@ -122,18 +128,18 @@ TEST_F(ShootFixture, BallisticWeaponIsTheBowOneTimeInThree)
 TEST_F(ShootFixture, FlatGroundTargetAtTheSameHeightIsReached)
 {
     TAiAim aim;
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic({1000, StandY}, {1400, StandY}, {0, 989}, aim));
+    ASSERT_TRUE(Shooter().SolveBallistic({1000, StandY}, {1400, StandY}, {0, 989}, aim));
     EXPECT_LE(aim.Power, 2500);
     EXPECT_GT(aim.Angle, 0);
     EXPECT_LT(aim.Angle, 90);
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic({1400, StandY}, {1000, StandY}, {0, 989}, aim));
+    ASSERT_TRUE(Shooter().SolveBallistic({1400, StandY}, {1000, StandY}, {0, 989}, aim));
     EXPECT_GT(aim.Angle, 90);
 }
 
 TEST_F(ShootFixture, StraightAboveWithoutWindIsFiredStraightUp)
 {
     TAiAim aim;
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic({1000, StandY}, {1000, 100}, {0, 989}, aim));
+    ASSERT_TRUE(Shooter().SolveBallistic({1000, StandY}, {1000, 100}, {0, 989}, aim));
     EXPECT_EQ(aim.Angle, 90);
     // The least upward speed that reaches the height, plus one.
     EXPECT_EQ(aim.Power, Round(std::sqrt(2 * 989 * (StandY - 100)) + 1));
@@ -143,22 +149,22 @@ TEST_F(ShootFixture, TargetOutOfReachOfEveryLaunchUnder2500IsRefused)
 {
     // The longest throw at 2500 pixels per second covers 2500^2 / 989, about 6320 pixels.
     TAiAim aim;
-    EXPECT_TRUE(Ai->Shooter->SolveBallistic({0, 0}, {6000, 0}, {0, 989}, aim));
+    EXPECT_TRUE(Shooter().SolveBallistic({0, 0}, {6000, 0}, {0, 989}, aim));
     EXPECT_LE(aim.Power, 2500);
-    EXPECT_FALSE(Ai->Shooter->SolveBallistic({0, 0}, {6600, 0}, {0, 989}, aim));
+    EXPECT_FALSE(Shooter().SolveBallistic({0, 0}, {6600, 0}, {0, 989}, aim));
     // A head wind shortens it; a tail wind lengthens it.
-    EXPECT_FALSE(Ai->Shooter->SolveBallistic({0, 0}, {6000, 0}, {-300, 989}, aim));
-    EXPECT_TRUE(Ai->Shooter->SolveBallistic({0, 0}, {6600, 0}, {300, 989}, aim));
+    EXPECT_FALSE(Shooter().SolveBallistic({0, 0}, {6000, 0}, {-300, 989}, aim));
+    EXPECT_TRUE(Shooter().SolveBallistic({0, 0}, {6600, 0}, {300, 989}, aim));
     // Higher than the least upward speed of 2500 can climb.
-    EXPECT_FALSE(Ai->Shooter->SolveBallistic({0, 4000}, {0, 800}, {0, 989}, aim));
+    EXPECT_FALSE(Shooter().SolveBallistic({0, 4000}, {0, 800}, {0, 989}, aim));
 }
 
 TEST_F(ShootFixture, WindIsCompensatedOverTheWholeFlight)
 {
     const TVector s{1000, StandY}, t{1500, StandY}, a{-400, 989};
     TAiAim calm, windy;
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, calm));
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, a, windy));
+    ASSERT_TRUE(Shooter().SolveBallistic(s, t, {0, 989}, calm));
+    ASSERT_TRUE(Shooter().SolveBallistic(s, t, a, windy));
     EXPECT_GT(windy.Power, calm.Power);  // against the wind it takes more speed
 }
 
@@ -166,11 +172,11 @@ TEST_F(ShootFixture, WallInTheWayIsClearedByAHigherArcOrRefused)
 {
     const TVector s{1000, StandY}, t{1400, StandY};
     TAiAim open;
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, open));
+    ASSERT_TRUE(Shooter().SolveBallistic(s, t, {0, 989}, open));
 
     Ground(World.Terrain(), 1195, 200, 10, FloorY - 200);  // a wall 300 pixels high halfway
     TAiAim over;
-    ASSERT_TRUE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, over));
+    ASSERT_TRUE(Shooter().SolveBallistic(s, t, {0, 989}, over));
     EXPECT_GT(over.Angle, open.Angle);
     const TVector u = VectorFromPolar(over.Power, over.Angle);
     // The arc it found passes above the wall's top.
@@ -178,15 +184,15 @@ TEST_F(ShootFixture, WallInTheWayIsClearedByAHigherArcOrRefused)
     EXPECT_LT(s.Y + u.Y * tWall + 989 * tWall * tWall / 2, 200 - 10);
 
     Ground(World.Terrain(), 1350, 380, 100, 10);  // a roof just over the target's head
-    EXPECT_FALSE(Ai->Shooter->SolveBallistic(s, t, {0, 989}, over));
+    EXPECT_FALSE(Shooter().SolveBallistic(s, t, {0, 989}, over));
 }
 
 TEST_F(ShootFixture, FlightClearRejectsGroundOnEitherSideOfThePath)
 {
     const TVector s{1000, 300}, u{200, 0}, a{0, 0};
-    EXPECT_TRUE(Ai->Shooter->FlightClear(s, u, a, 1));
+    EXPECT_TRUE(Shooter().FlightClear(s, u, a, 1));
     Ground(World.Terrain(), 1100, 309, 1, 1);  // about 9 pixels below the straight path
-    EXPECT_FALSE(Ai->Shooter->FlightClear(s, u, a, 1));
+    EXPECT_FALSE(Shooter().FlightClear(s, u, a, 1));
 }
 
 TEST_F(ShootFixture, GunNeedsAClearLineWithin500Pixels)
@@ -200,14 +206,14 @@ TEST_F(ShootFixture, GunNeedsAClearLineWithin500Pixels)
     } cases[] = {{1499, StandY, true}, {1500, StandY, false}, {700, StandY - 300, true}, {1000, StandY - 200, true}};
     for (const Case& c : cases) {
         TVump& target = World.Stand(1, 0, c.X, c.Y);
-        EXPECT_EQ(Ai->Shooter->SolveDirect(shooter, target, aim), c.Clear) << c.X << "," << c.Y;
+        EXPECT_EQ(Shooter().SolveDirect(shooter, target, aim), c.Clear) << c.X << "," << c.Y;
     }
     TVump& target = World.Stand(1, 0, 700, StandY - 300);
-    ASSERT_TRUE(Ai->Shooter->SolveDirect(shooter, target, aim));
+    ASSERT_TRUE(Shooter().SolveDirect(shooter, target, aim));
     EXPECT_EQ(aim.Power, 2500);
     EXPECT_EQ(aim.Angle, -225);
     Ground(World.Terrain(), 850, 320, 10, 10);
-    EXPECT_FALSE(Ai->Shooter->SolveDirect(shooter, target, aim));
+    EXPECT_FALSE(Shooter().SolveDirect(shooter, target, aim));
 }
 
 TEST_F(ShootFixture, GunFallsBackWhenTheArcIsBlocked)
@@ -256,4 +262,65 @@ TEST(AiTeleport, NoStandingPlaceAnywhereEndsTheSearch)
     EXPECT_FALSE(ai->Shooter->PlanTeleport());
     EXPECT_EQ(ai->Shot.Target.X, -1);
     EXPECT_EQ(world.Vump(0, 0).Pos.X, 100);
+}
+
+TEST(AiAirTiles, NeverHideGround)
+{
+    TAiWorld world(MakeTerrain(100, 70), 2, 1);
+    SDL_Surface* t = world.Terrain();
+    const auto pixel = [&](int x, int y, Uint8 alpha) { PutPixelAt(t, x, y, SDL_MapRGBA(t->format, 9, 9, 9, alpha)); };
+    pixel(0, 0, 255);
+    pixel(37, 21, 128);  // just solid
+    pixel(70, 50, 127);  // just empty
+    pixel(99, 69, 200);
+    TAirTiles air;
+    air.Build(t);
+    int32_t marked = 0;
+    for (int y = -2; y < 72; ++y)
+        for (int x = -2; x < 102; ++x) {
+            const bool solid = IsSolid(t, {static_cast<double>(x), static_cast<double>(y)});
+            if (solid) {
+                EXPECT_TRUE(air.MayBeSolid(x, y)) << x << "," << y;
+            }
+            marked += air.MayBeSolid(x, y);
+        }
+    EXPECT_GE(marked, 3 * 16 * 16);
+    EXPECT_LE(marked, 4 * 16 * 16);  // the empty tiles stay empty
+}
+
+TEST(AiFlight, MatchesTheFlightSampledInOrderPointByPoint)
+{
+    // Uneven ground with overhangs and thin ledges, and flights of every kind across it.
+    TAiWorld world(MakeTerrain(1200, 800), 2, 1);
+    SDL_Surface* t = world.Terrain();
+    for (int32_t x = 0; x < 1200; x += 4)
+        Ground(t, x, 500 + static_cast<int32_t>(80 * std::sin(x / 60.0)), 4, 300);
+    for (int32_t i = 0; i < 12; ++i) Ground(t, 80 * i + 30, 150 + 23 * i, 20 + 7 * i, 1 + i % 3);
+    auto ai = world.MakeAi();
+    ai->Shooter->Survey();
+    const auto plain = [&](TVector s, TVector u, TVector a, double tau) {
+        for (int32_t i = 1; i <= 1000; ++i) {
+            const double time = i * tau / 1000;
+            const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
+            const TVector e =
+                VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))), 10);
+            if (IsSolid(t, p) || IsSolid(t, VectorAdd(p, VectorRotate(e, 90))) ||
+                IsSolid(t, VectorAdd(p, VectorRotate(e, -90))))
+                return false;
+        }
+        return true;
+    };
+    RandomSeed(3);
+    int32_t clear = 0, blocked = 0;
+    for (int32_t n = 0; n < 600; ++n) {
+        const TVector s{static_cast<double>(Random(1200)), static_cast<double>(100 + Random(450))};
+        const TVector u{static_cast<double>(Random(1600) - 800), static_cast<double>(-Random(1200))};
+        const TVector a{static_cast<double>(Random(1000) - 500), 989};
+        const double tau = 0.2 + Random(200) / 100.0;
+        const bool expected = plain(s, u, a, tau);
+        ASSERT_EQ(ai->Shooter->FlightClear(s, u, a, tau), expected) << n;
+        (expected ? clear : blocked) += 1;
+    }
+    EXPECT_GT(clear, 50);
+    EXPECT_GT(blocked, 50);
 }

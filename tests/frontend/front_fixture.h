@@ -89,7 +89,15 @@ inline void FlushEvents()
     }
 }
 
-inline void Queue(SDL_Event e) { SDL_PushEvent(&e); }
+// Queues the event; a key press is queued as a tap, its release right behind it, as a keyboard sends it.
+inline void Queue(SDL_Event e)
+{
+    SDL_PushEvent(&e);
+    if (e.type != SDL_KEYDOWN) return;
+    e.type = e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
 
 inline Uint32 Rgb(SDL_Surface* s, int x, int y)
 {

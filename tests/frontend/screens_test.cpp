@@ -150,6 +150,8 @@ TEST_F(PanelGameTest, ReturnStartsTheMatchFromAnyWidgetAndTheButtonsEndThePanel)
     EXPECT_EQ(action, ActBack);
     EXPECT_FALSE(panel.HandleEvent(MouseDown(play.x + 3, play.y + 3), action));
     EXPECT_EQ(action, ActGame);
+    EXPECT_FALSE(panel.HandleEvent(Quit(), action));
+    EXPECT_EQ(action, ActQuit);
 }
 
 TEST_F(PanelGameTest, AnUnlistedTerrainGivesWayToTheFirstListedOne)

@@ -97,6 +97,7 @@ TEST_F(WidgetTest, NumericStepsClampsAndRefusesReturn)
     EXPECT_FALSE(number.HandleEvent(MouseDown(10, 5)));
     number.SetRange(2, 3);
     EXPECT_EQ(value, 3);
+    EXPECT_EQ(number.GetValue(), 3);
 }
 
 namespace {
@@ -270,8 +271,11 @@ TEST(WidgetProgressBar, ColoursByLevelAndDrawsNoMarkAtZero)
     bar.SetValue(30);
     EXPECT_EQ(Rgb(bar.Surface.get(), 2, 6), 0xdc6000u);
     bar.SetMark(true);
-    bar.SetValue(10);
+    bar.AddValue(-20);
+    EXPECT_EQ(bar.Value, 10);
     EXPECT_EQ(Rgb(bar.Surface.get(), 2 + 30, 5), 0xff0000u);
+    bar.AddValue(-20);
+    EXPECT_EQ(bar.Value, 0);
 }
 
 TEST_F(WidgetTest, PreviewCentresTheThumbnailsAndCachesThemByName)
@@ -293,4 +297,14 @@ TEST_F(WidgetTest, PreviewCentresTheThumbnailsAndCachesThemByName)
     EXPECT_EQ(Rgb(preview.Surface.get(), 100, 75), 0x00c800u);
     preview.SetActive(false);
     EXPECT_FALSE(preview.Surface->flags & SDL_SRCALPHA);
+}
+
+TEST(WidgetProgressBar, AVerticalBarGrowsFromTheBottomWithItsLeftHalfLit)
+{
+    TWidgetProgressBar bar(0, 100, 10, 104, 2, false);
+    bar.Horizontal = false;
+    bar.SetValue(50);
+    EXPECT_EQ(Rgb(bar.Surface.get(), 7, 60), 0xa0a0a0u);
+    EXPECT_EQ(Rgb(bar.Surface.get(), 2, 60), 0xcfcfcfu);
+    EXPECT_EQ(Rgb(bar.Surface.get(), 7, 51), 0u);
 }

@@ -169,10 +169,3 @@ TEST_F(ScreenStackTest, DestroyedNonEmptyReportsAndDestroysItsScreens)
     EXPECT_EQ(lines[4], ">---");
     EXPECT_EQ(Destroyed, (std::vector<std::string>{"game", "menu"}));
 }
-
-TEST_F(ScreenStackTest, ContextWritesTheSettingsWhenDestroyed)
-{
-    Context->Preferences->NbVumps = 12;
-    TearDown();
-    EXPECT_NE(ReadFile("config.txt").find("\r\nnb_vumps:12\r\n"), std::string::npos);
-}

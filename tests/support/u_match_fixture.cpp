@@ -41,6 +41,7 @@ TMatchFixture::TMatchFixture(SurfacePtr terrain, const TMatchOptions& options) :
 {
     SetupClock(options.Seed);
     Preferences.NbExplosifs = options.Boxes;
+    Preferences.GameMap = options.Map;
     Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, options.Teams, options.Vumps,
                                          options.Ai, options.Engines, std::move(terrain));
     Physics->VumpDisplay = &View;
@@ -89,4 +90,13 @@ bool TMatchFixture::UntilNextTurn(int32_t bound)
         if (Physics->NewTurn) return true;
     }
     return !Running;
+}
+
+bool TMatchFixture::UntilPlayable(int32_t bound)
+{
+    for (int32_t n = 0; n < bound && Running; ++n) {
+        if (!Physics->NewTurn && State() == StateNormal) return true;
+        Frame();
+    }
+    return false;
 }

@@ -42,6 +42,8 @@ struct TMatchOptions {
     int32_t Boxes = 0;
     uint64_t Seed = 1;
     TEnginesFactory* Engines = nullptr;
+    // The map the settings name; loaded only when no terrain is given.
+    std::string Map = "fore_basic.png";
 };
 
 class TMatchFixture {
@@ -49,6 +51,7 @@ public:
     static constexpr uint32_t StartTicks = 100000;
     static constexpr uint32_t FrameMs = 50;
 
+    // A null terrain loads the map of the options, as a match started from the settings does.
     explicit TMatchFixture(SurfacePtr terrain, const TMatchOptions& options = {});
     ~TMatchFixture();
     TMatchFixture(const TMatchFixture&) = delete;
@@ -62,6 +65,8 @@ public:
     int32_t Frames(int32_t count);
     // Frames until a new turn begins or the match ends; false when the bound runs out first.
     bool UntilNextTurn(int32_t bound = 2000);
+    // Frames until the current team may act (the new turn taken, the state back to StateNormal).
+    bool UntilPlayable(int32_t bound = 200);
     TGameState State() const { return Physics->GameStates->Current(); }
 
     TScratchDir Dir;

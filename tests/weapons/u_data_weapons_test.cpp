@@ -1,6 +1,7 @@
 #include "u_data_weapons.h"
 
 #include "u_test_env.h"
+#include "u_weapons_context.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,11 @@ TEST(WeaponCatalogue, PicturesAreNamedAfterTheInternalName)
     EXPECT_EQ(lines[2], "Loading data/game-images/weapons-min-rising_tide.png failed.");
     EXPECT_NE(right, nullptr);
     EXPECT_NE(icon, nullptr);
+}
+
+TEST(WeaponCatalogue, SteeringKeysAreTheArrowKeySymbols)
+{
+    EXPECT_EQ(KeyUp, 273);
+    EXPECT_EQ(KeyRight, 275);
+    EXPECT_EQ(KeyLeft, 276);
 }

@@ -8,6 +8,7 @@
 #include "u_physics_projectiles.h"
 #include "u_physics_weapons_manager.h"
 #include "u_random.h"
+#include "u_round.h"
 #include "u_sound.h"
 #include "u_weapons_engines.h"
 
@@ -45,16 +46,22 @@ public:
         return s;
     }
     void Fire(const TShot& shot) { Match.Physics->Fire(shot); }
-    // Frames until the weapon has finished (the state has left StateMotion), at most limit.
+    // Frames until the weapon has finished (the state has left StateMotion), at most limit. A weapon
+    // marks its projectiles Dead in its last step and the manager frees them in the same step, so
+    // Seen keeps them as they were after the last frame that still had them, newest first.
     int32_t RunWeapon(int32_t limit = 2000)
     {
         int32_t steps = 0;
         while (State() == StateMotion && steps < limit && Match.Running) {
             Match.Frame();
             ++steps;
+            if (Projectiles().List.empty()) continue;
+            Seen.clear();
+            for (const auto& p : Projectiles().List) Seen.push_back(*p);
         }
         return steps;
     }
+    const TProjectile& LastSeen() const { return Seen.front(); }
     int32_t Played(TSoundId sound) const { return Match.Noise.Played[sound]; }
     size_t ExplosionCount() const { return Match.Physics->Explosions->Explosions.size(); }
     TWeaponsManager& Weapons() { return *Engines.Weapons; }
@@ -70,7 +77,10 @@ public:
 
     TWeaponsEngines Engines;
     TMatchFixture Match;
+    std::vector<TProjectile> Seen;
 };
+
+inline bool SolidAt(SDL_Surface* s, int32_t x, int32_t y) { return IsSolid(s, Vector(x, y)); }
 
 // Ground from the given row down to the bottom, across the whole width.
 inline SurfacePtr FlatGround(int32_t w = 800, int32_t h = 600, int32_t top = 400)

@@ -1,0 +1,260 @@
+// Computer teams only, match after match on every terrain of data/maps (or on terrains drawn in code
+// when there is none), for the given number of seconds (600 by default). Each frame runs as the game
+// screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays: turns, shots,
+// the share of shots that hurt an enemy Vump, turns per match. A match in which no Vump has lost
+// health for StaleTurns turns is a stalemate and is stopped (the computer keeps offering a weapon it
+// has run out of, or nobody can reach anybody). Faults, which make the exit status non-zero: a turn
+// longer than its bound, a match that neither ends nor stalls within its bound of steps.
+#include "ai_match.h"
+#include "u_ai.h"
+#include "u_ai_engines.h"
+#include "u_random.h"
+#include "u_ticks.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int32_t MaxStepsPerMatch = 200000;
+// 42 s of turn clock, the flight and the settling of a shot, and a crate that may fall first.
+constexpr int32_t MaxStepsPerTurn = 3000;
+constexpr int32_t StaleTurns = 40;
+constexpr uint32_t FrameMs = 50;
+
+struct TTally {
+    int64_t Matches = 0, Ended = 0, Stalemates = 0, Turns = 0, Steps = 0;
+    int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Faults = 0;
+    double WorstPlanFrameMs = 0;  // the whole physics step in which the computer planned
+    std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
+
+    TTally& operator+=(const TTally& o)
+    {
+        Matches += o.Matches, Ended += o.Ended, Stalemates += o.Stalemates, Turns += o.Turns, Steps += o.Steps;
+        Shots += o.Shots, Hurting += o.Hurting, Teleports += o.Teleports, Passes += o.Passes;
+        Refused += o.Refused, Faults += o.Faults;
+        WorstPlanFrameMs = std::max(WorstPlanFrameMs, o.WorstPlanFrameMs);
+        for (size_t w = 0; w < ShotsBy.size(); ++w) ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w];
+        return *this;
+    }
+};
+
+std::vector<std::string> TerrainNames()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("data/maps", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("fore_", 0) == 0 && entry.path().extension() == ".png") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// This thread's processor time: the step's own work, whatever else the machine runs.
+double CpuNowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Health of every Vump, in team order.
+std::vector<int32_t> Health(TTeamsManager& teams)
+{
+    std::vector<int32_t> health;
+    for (auto& t : teams.Teams)
+        for (const TVump& v : t->Vumps) health.push_back(v.Health);
+    return health;
+}
+
+// Some Vump outside the team lost health between the two readings.
+bool EnemyHurt(TTeamsManager& teams, int32_t team, const std::vector<int32_t>& before,
+               const std::vector<int32_t>& after)
+{
+    size_t i = 0;
+    for (auto& t : teams.Teams)
+        for (size_t j = 0; j < t->Vumps.size(); ++j, ++i)
+            if (t->Index != team && after[i] < before[i]) return true;
+    return false;
+}
+
+// One turn as the soak watches it: the shot the driver accepted, or the one it kept refusing.
+struct TTurnWatch {
+    int32_t Team = -1;
+    std::vector<int32_t> Before;
+    int32_t Steps = 0;
+    bool Fired = false;
+    bool Offered = false;
+    uint8_t Mode = TAiShoot::ModeNone;
+    uint8_t Weapon = WeaponBazooka;
+};
+
+// Called after every step; the computer player's shot is read when the driver accepts it.
+void Watch(TTurnWatch& turn, const TPhysics& physics, const TAi& ai)
+{
+    ++turn.Steps;
+    if (ai.State == TAi::StateFire) turn.Offered = true;
+    if (turn.Fired || physics.GameStates->Current() != StateMotion) return;
+    turn.Fired = true;
+    turn.Mode = ai.Mode;
+    turn.Weapon = ai.Shot.Weapon;
+}
+
+// Tallies the turn; true when some Vump lost health during it.
+bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
+{
+    if (turn.Team < 0) return true;
+    const std::vector<int32_t> after = Health(teams);
+    if (turn.Fired && turn.Mode != TAiShoot::ModeNone) {
+        const bool hurt = EnemyHurt(teams, turn.Team, turn.Before, after);
+        ++tally.Shots;
+        tally.Hurting += hurt;
+        ++tally.ShotsBy[turn.Weapon];
+        tally.HurtingBy[turn.Weapon] += hurt;
+    } else if (turn.Fired && turn.Weapon == WeaponTelepod) {
+        ++tally.Teleports;
+    } else if (turn.Fired) {
+        ++tally.Passes;
+    } else if (turn.Offered) {
+        ++tally.Refused;
+    }
+    if (turn.Steps > MaxStepsPerTurn) {
+        ++tally.Faults;
+        std::fprintf(stderr, "fault: a turn of team %d lasted %d steps\n", turn.Team, turn.Steps);
+    }
+    return after != turn.Before;
+}
+
+void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, TTally& tally)
+{
+    TAiEngines engines;
+    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, nbTeams, nbVumps, nbTeams,
+                     &engines, std::move(terrain));
+    TTeamsManager& teams = *physics.Teams;
+    TTurnWatch turn;
+    int32_t steps = 0, stale = 0;
+    bool going = true;
+    while (going && steps < MaxStepsPerMatch && stale < StaleTurns) {
+        AdvanceTicks(FrameMs);
+        physics.GameStates->Update();
+        const bool planning = engines.Ai->State == TAi::StatePlan;
+        const double frame = CpuNowMs();
+        going = physics.Step();
+        if (planning) tally.WorstPlanFrameMs = std::max(tally.WorstPlanFrameMs, CpuNowMs() - frame);
+        ++steps;
+        Watch(turn, physics, *engines.Ai);
+        if (physics.TakeNewTurn()) {
+            stale = CloseTurn(turn, teams, tally) ? 0 : stale + 1;
+            ++tally.Turns;
+            turn = TTurnWatch{teams.Current.Team, Health(teams)};
+        }
+    }
+    if (going) stale = CloseTurn(turn, teams, tally) ? 0 : stale;
+    physics.GameStates->Clear();
+    ++tally.Matches;
+    tally.Steps += steps;
+    if (!going) {
+        ++tally.Ended;
+    } else if (stale >= StaleTurns) {
+        ++tally.Stalemates;
+    } else {
+        ++tally.Faults;
+        std::fprintf(stderr, "fault: a match of %d teams of %d did not end within %d steps\n", nbTeams, nbVumps,
+                     MaxStepsPerMatch);
+    }
+}
+
+// Keeps the match's own lines ("* Message * : ...") out of the report.
+class TQuietStdout {
+public:
+    TQuietStdout() : Saved(dup(1))
+    {
+        std::fflush(stdout);
+        std::FILE* null = std::fopen("/dev/null", "w");
+        if (null != nullptr) {
+            dup2(fileno(null), 1);
+            std::fclose(null);
+        }
+    }
+    ~TQuietStdout()
+    {
+        std::fflush(stdout);
+        dup2(Saved, 1);
+        close(Saved);
+    }
+    TQuietStdout(const TQuietStdout&) = delete;
+    TQuietStdout& operator=(const TQuietStdout&) = delete;
+
+private:
+    int Saved;
+};
+
+}
+
+// Under the leak checker: SDL itself keeps a few hundred bytes of its video state past SDL_Quit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2"; }
+
+namespace {
+long long Count(int64_t n) { return static_cast<long long>(n); }
+
+void Report(const TTally& t, double seconds, size_t terrains)
+{
+    std::printf("computer-only soak: %.0f s, %zu terrains\n", seconds, terrains);
+    std::printf("  matches %lld: ended %lld, stalemates %lld; turns %lld, steps %lld\n", Count(t.Matches),
+                Count(t.Ended), Count(t.Stalemates), Count(t.Turns), Count(t.Steps));
+    std::printf("  shots %lld, damaging an enemy %lld (%.1f%%); teleports %lld, passes %lld, refused turns %lld\n",
+                Count(t.Shots), Count(t.Hurting), t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0, Count(t.Teleports),
+                Count(t.Passes), Count(t.Refused));
+    for (TWeaponId w : {WeaponBazooka, WeaponBow, WeaponGun})
+        std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
+                    t.ShotsBy[w] ? 100.0 * t.HurtingBy[w] / t.ShotsBy[w] : 0.0);
+    std::printf("  average turns per match %.1f\n", t.Matches ? double(t.Turns) / t.Matches : 0.0);
+    std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n",
+                t.WorstPlanFrameMs);
+    std::printf("  faults %lld\n", Count(t.Faults));
+}
+}
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 600;
+    if (!StartHeadlessSdl()) return 1;
+    DriveTicks(0);
+    RandomSeed(42);
+    const std::vector<std::string> maps = TerrainNames();
+    if (maps.empty()) std::printf("data/maps holds no terrain (fore_*.png): playing on terrains drawn in code\n");
+    const size_t terrains = maps.empty() ? 3 : maps.size();
+    std::vector<TTally> byTerrain(terrains);
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    {
+        TMatchGround ground;
+        TQuietStdout quiet;
+        for (int32_t match = 0; elapsed() < seconds || match < static_cast<int32_t>(terrains); ++match) {
+            const int32_t nbTeams = 2 + match % 3;
+            const int32_t nbVumps = 2 + (match / 3) % 3;
+            SurfacePtr terrain;
+            if (maps.empty()) terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
+            else ground.Preferences.GameMap = maps[match % maps.size()];
+            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, byTerrain[match % terrains]);
+        }
+    }
+    TTally tally;
+    for (const TTally& t : byTerrain) tally += t;
+    Report(tally, elapsed(), terrains);
+    for (size_t i = 0; i < terrains; ++i) {
+        const TTally& t = byTerrain[i];
+        std::printf("    %-18s %4lld matches, %3lld stalemates, %5.1f turns a match, %5.1f%% of shots damaging\n",
+                    maps.empty() ? "drawn hills" : maps[i].c_str(), Count(t.Matches), Count(t.Stalemates),
+                    t.Matches ? double(t.Turns) / t.Matches : 0.0, t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0);
+    }
+    SDL_Quit();
+    return tally.Faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,139 @@
+#include "u_weapons_match.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct TTwoByTwo {
+    TTwoByTwo() : M(FlatGround(), {.Teams = 2, .Vumps = 2})
+    {
+        M.Place(0, 0, 100, 359);
+        M.Place(0, 1, 600, 359);
+        M.Place(1, 0, 300, 359);
+        M.Place(1, 1, 700, 359);
+        M.Match.Frames(3);
+    }
+    TWeaponsMatch M;
+};
+
+TProjectile& Launch(TWeaponsMatch& m, TProjectileKind kind, TVector pos, TVector speed)
+{
+    TProjectile& p = *m.Projectiles().NewProjectile(kind);
+    p.Pos = pos;
+    p.Speed = speed;
+    return p;
+}
+}
+
+TEST(Projectiles, LaunchSoundsByKind)
+{
+    const struct {
+        TProjectileKind Kind;
+        TSoundId Sound;
+    } launches[] = {{ProjectileBazooka, SoundFire}, {ProjectileGun, SoundFire}, {ProjectileGuidedMissile, SoundFire},
+                    {ProjectileBow, SoundArrow}, {ProjectileGrenade, SoundThrow}, {ProjectileFragmentation, SoundThrow}};
+    TWeaponsMatch m(FlatGround());
+    for (const auto& l : launches) {
+        const int32_t before = m.Played(l.Sound);
+        m.Projectiles().NewProjectile(l.Kind);
+        EXPECT_EQ(m.Played(l.Sound), before + 1) << int(l.Kind);
+    }
+    const int32_t fire = m.Played(SoundFire), arrow = m.Played(SoundArrow), thr = m.Played(SoundThrow);
+    for (TProjectileKind k : {ProjectileKrisboul, ProjectilePlane, ProjectileDynamite, ProjectileMeteorite}) {
+        const TProjectile& p = *m.Projectiles().NewProjectile(k);
+        EXPECT_EQ(p.Pos.X, 0);
+        EXPECT_EQ(p.Speed.Y, 0);
+    }
+    EXPECT_EQ(m.Played(SoundFire) + m.Played(SoundArrow) + m.Played(SoundThrow), fire + arrow + thr);
+    EXPECT_EQ(m.Projectiles().List.front()->Kind, ProjectileMeteorite);
+    m.Projectiles().Clear();
+    EXPECT_TRUE(m.Projectiles().List.empty());
+}
+
+TEST(Projectiles, BulletStrikesOnlyTheFirstLivingVumpInTeamOrder)
+{
+    TTwoByTwo t;
+    t.M.Place(0, 1, 310, 359);  // behind the enemy on the line of fire, but first in team order
+    t.M.Fire(t.M.Shot(WeaponGun, 0, 0));
+    int32_t frames = 0;
+    while (t.M.Vump(0, 1).Health == 100 && t.M.Vump(1, 0).Health == 100 && frames < 20) {
+        t.M.Match.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(t.M.Vump(0, 1).Health, 50);
+    EXPECT_EQ(t.M.Vump(1, 0).Health, 100);
+    EXPECT_EQ(t.M.Played(VoiceSuffer), 1);
+}
+
+TEST(Projectiles, EventFlagsAreClearedAtEveryStepButWaterStays)
+{
+    TTwoByTwo t;
+    TProjectile& bullet = Launch(t.M, ProjectileGun, Vector(200, 370), Vector(250, 0));
+    bool touched = false, clearedAfter = false;
+    for (int i = 0; i < 40; ++i) {
+        t.M.Match.Frame();
+        if (bullet.HitVump) touched = true;
+        else if (touched) clearedAfter = true;
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_TRUE(clearedAfter);
+    bullet.Dead = true;
+    t.M.Match.Frame();
+    EXPECT_TRUE(t.M.Projectiles().List.empty());
+
+    // Beyond the right edge there is no ground: the arrow falls straight into the raised water.
+    TProjectile& arrow = Launch(t.M, ProjectileBow, Vector(850, 460), Vector(0, 0));
+    t.M.Physics().WaterLevel = 150;
+    t.M.Match.Frame();
+    EXPECT_TRUE(arrow.InWater);
+    EXPECT_TRUE(arrow.HitTerrain);
+    EXPECT_EQ(t.M.Played(SoundWaterfall), 1);
+    t.M.Physics().WaterLevel = 5;
+    t.M.Match.Frame();
+    EXPECT_TRUE(arrow.InWater);
+}
+
+TEST(Projectiles, ThePlaneNeverTouchesTheWater)
+{
+    TWeaponsMatch m(FlatGround());
+    TProjectile& plane = Launch(m, ProjectilePlane, Vector(300, 580), Vector(0, 0));
+    m.Physics().WaterLevel = 100;
+    m.Match.Frames(5);
+    EXPECT_FALSE(plane.InWater);
+    EXPECT_FALSE(plane.HitTerrain);
+    EXPECT_DOUBLE_EQ(plane.Pos.Y, 580);
+    EXPECT_EQ(plane.Age, 5);
+}
+
+TEST(Projectiles, GrenadePassesThroughAVumpAndAMeteoriteTouchesOneHarmlessly)
+{
+    TTwoByTwo t;
+    TProjectile& grenade = Launch(t.M, ProjectileGrenade, Vector(250, 365), Vector(600, 0));
+    TProjectile& meteor = Launch(t.M, ProjectileMeteorite, Vector(650, 365), Vector(600, 0));
+    bool meteorTouched = false;
+    for (int i = 0; i < 3; ++i) {
+        t.M.Match.Frame();
+        EXPECT_FALSE(grenade.HitVump);
+        meteorTouched |= meteor.HitVump;
+    }
+    EXPECT_TRUE(meteorTouched);
+    EXPECT_GT(grenade.Pos.X, 310);
+    EXPECT_EQ(t.M.Vump(1, 0).Health, 100);
+    EXPECT_EQ(t.M.Vump(1, 1).Health, 100);
+    EXPECT_EQ(t.M.ExplosionCount(), 0u);
+    EXPECT_EQ(t.M.Played(VoiceSuffer), 0);
+}
+
+TEST(Projectiles, KrisboulBlockKillsTheVumpItTouches)
+{
+    TTwoByTwo t;
+    TProjectile& block = Launch(t.M, ProjectileKrisboul, Vector(150, 200), Vector(0, 0));
+    int frames = 0;
+    while (t.M.Vump(1, 0).Health > 0 && frames < 40) {
+        t.M.Match.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(t.M.Vump(1, 0).Health, 0);
+    EXPECT_EQ(t.M.Match.Statistics.Teams[1].Deads, 1);
+    EXPECT_EQ(t.M.Played(VoiceSuffer), 1);
+    EXPECT_EQ(block.Kind, ProjectileKrisboul);
+}
