@@ -11,8 +11,9 @@ build=$(realpath -m "$1")
 seconds=$2
 jobs=${JOBS:-$(nproc)}
 
+mkdir -p "$build"
 CXX=${FUZZ_CXX:-clang++} cmake -S "$source_dir" -B "$build" -G Ninja -DFRACASSOR_FUZZ=ON -DFRACASSOR_TESTS=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j "$jobs" --target fuzzers
 
 # The targets work in scratch folders of their own; keep them inside the build folder.
