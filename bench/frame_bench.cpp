@@ -7,6 +7,7 @@
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
+#include "u_data_surface.h"
 #include "u_data_teams.h"
 #include "u_game_display.h"
 #include "u_map_display.h"
@@ -105,6 +106,8 @@ void Measure(const std::string& resolution, bool plain)
     std::vector<double> work, floor;
     SDL_Surface* terrain = game.Physics->Terrain.get();
     SDL_Surface* background = game.MapDisplay->BackgroundImage.get();
+    // The floor is drawn beside the screen, so that the game's own screen keeps its last frame.
+    SurfacePtr floorScreen = CreateSurface(display.Screen->w, display.Screen->h, false);
     for (int frame = 0; frame < WarmUpFrames + MeasuredFrames; ++frame) {
         script.Play();
         SDL_Event event;
@@ -121,8 +124,8 @@ void Measure(const std::string& resolution, bool plain)
                                camera.View.h};
         SDL_Rect terrainDest{camera.TerrainDest.x, camera.TerrainDest.y, 0, 0};
         const double t2 = NowMs();
-        SDL_BlitSurface(background, &source, display.Screen, &dest);
-        SDL_BlitSurface(terrain, &terrainSource, display.Screen, &terrainDest);
+        SDL_BlitSurface(background, &source, floorScreen.get(), &dest);
+        SDL_BlitSurface(terrain, &terrainSource, floorScreen.get(), &terrainDest);
         const double t3 = NowMs();
         if (frame >= WarmUpFrames) {
             work.push_back(t1 - t0);

@@ -15,5 +15,5 @@ void TExplosifsDisplay::Draw(const TExplosif& box)
 {
     SDL_Rect at{static_cast<Sint16>(Round(box.Pos.X)), static_cast<Sint16>(Round(box.Pos.Y) - TerrainShift), 0, 0};
     Camera.WorldToScreen(at, true, true);
-    SDL_BlitSurface(Image.get(), nullptr, Display.Screen, &at);
+    TBasicDisplay::Blit(Image.get(), nullptr, at.x, at.y);
 }

@@ -38,5 +38,5 @@ void TExplosionDisplay::DrawBlast(const TPuff& puff)
     SDL_Rect at{static_cast<Sint16>(puff.X - sprite->w / 2), static_cast<Sint16>(puff.Y - TerrainShift - sprite->h / 2),
                 0, 0};
     Camera.WorldToScreen(at, true, true);
-    SDL_BlitSurface(sprite, nullptr, Display.Screen, &at);
+    Blit(sprite, nullptr, at.x, at.y);
 }

@@ -66,6 +66,8 @@ TGameDisplay::~TGameDisplay()
 uint8_t TGameDisplay::Run()
 {
     SetKeyRepeat(true);
+    // Other screens drew on the screen since the last frame of this one.
+    MapDisplay->Scene.Invalidate();
     Action = ActBack;
     bool stop = false;
     while (!stop && Action != ActQuit) {
@@ -301,6 +303,7 @@ void TGameDisplay::ComposeFrame()
     DrawPanels();
     if (HumanTurn() && GameStates.Current() == StateNormal && AimKind() == AimPoint) DrawTargetCross();
     Messages->Draw(screen);
+    NoteOverlays();
 }
 
 void TGameDisplay::DrawPanels()
@@ -329,6 +332,43 @@ void TGameDisplay::DrawTargetCross()
     SDL_Rect down{static_cast<Sint16>(Round(Target.X)), 0, 2, static_cast<Uint16>(screen->h)};
     SDL_FillRect(screen, &across, red);
     SDL_FillRect(screen, &down, red);
+    MapDisplay->Damage.Add(across);
+    MapDisplay->Damage.Add(down);
 }
 
-void TGameDisplay::Present() { Display.Present(); }
+void TGameDisplay::Present()
+{
+    if (MapDisplay->Plain) {
+        Display.Present();
+        return;
+    }
+    TScreenDamage& damage = MapDisplay->Damage;
+    TVumpCursor& cursor = *Display.Cursor;
+    cursor.Draw();
+    damage.Add(SDL_Rect{cursor.Position.x, cursor.Position.y, static_cast<Uint16>(cursor.Image->w),
+                        static_cast<Uint16>(cursor.Image->h)});
+    damage.Present(Display.Screen);
+}
+
+void TGameDisplay::NoteOverlays()
+{
+    TScreenDamage& damage = MapDisplay->Damage;
+    if (EscMenu->Visible) {
+        damage.Add(SDL_Rect{EscMenu->Pos.x, EscMenu->Pos.y, static_cast<Uint16>(EscMenu->Background->w),
+                            static_cast<Uint16>(EscMenu->Background->h)});
+        damage.Add(EscMenu->Menu->Rect);
+    } else if (Charging) {
+        damage.Add(PowerBar->Rect);
+    } else if (GameStates.Current() == StateNormal) {
+        damage.Add(InfoBar->CurrentRect());
+        if (InfoBar->Expanded) damage.Add(InfoBar->Minimap->Extent());
+        if (Inventory->State != InvHidden) damage.Add(Inventory->PanelRect());
+    }
+    Uint16 width = 0, height = 0;
+    for (const SurfacePtr& image : Messages->Images) {
+        if (!image) continue;
+        width = std::max<Uint16>(width, static_cast<Uint16>(image->w));
+        height = static_cast<Uint16>(height + image->h);
+    }
+    damage.Add(SDL_Rect{static_cast<Sint16>(Messages->X), static_cast<Sint16>(Messages->Y), width, height});
+}

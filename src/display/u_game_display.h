@@ -65,4 +65,6 @@ private:
     void ShiftWeapon(int32_t delta);
     void DrawPanels();
     void DrawTargetCross();
+    // Tells the screen damage where the panels, the menu and the messages lie this frame.
+    void NoteOverlays();
 };

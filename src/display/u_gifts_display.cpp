@@ -16,7 +16,7 @@ void TGiftsDisplay::BlitAt(SDL_Surface* image, int32_t x, int32_t y)
 {
     SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y - TerrainShift), 0, 0};
     Camera.WorldToScreen(at, true, true);
-    SDL_BlitSurface(image, nullptr, Display.Screen, &at);
+    Blit(image, nullptr, at.x, at.y);
 }
 
 void TGiftsDisplay::Draw(const TGift& gift)

@@ -26,6 +26,8 @@
 #include "u_vump_display.h"
 #include "u_water_display.h"
 
+#include <initializer_list>
+
 namespace {
 constexpr Uint16 CtrlMask = 0xC0;
 constexpr Uint16 ModifierMask = 0x3C3;
@@ -52,6 +54,10 @@ TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoi
     WaterDisplay = std::make_unique<TWaterDisplay>(display, *Camera, TerrainImage);
     RopeDisplay = std::make_unique<TRopeDisplay>(display, *Camera);
     VumpDisplay = std::make_unique<TVumpDisplay>(display, *Camera, *physics.Teams, font);
+    for (TBasicDisplay* layer : std::initializer_list<TBasicDisplay*>{
+             ProjectileDisplay.get(), ExplosionDisplay.get(), ExplosifsDisplay.get(), GiftsDisplay.get(),
+             ParticlesDisplay.get(), WaterDisplay.get(), RopeDisplay.get(), VumpDisplay.get()})
+        layer->Damage = &Damage;
     VumpDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
     ProjectileDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
     Physics.VumpDisplay = VumpDisplay.get();
@@ -166,9 +172,12 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
 
 void TMapDisplay::PaintScene(SDL_Surface* target)
 {
-    SDL_FillRect(target, nullptr, 0);
     SDL_Rect source = Camera->GetBackgroundSource();
     SDL_Rect dest = Camera->GetBackgroundDest();
+    // The black fill only shows where the background does not reach.
+    const bool covered = dest.x == 0 && dest.y == 0 && source.x >= 0 && source.y >= 0 &&
+                         BackgroundImage->w - source.x >= target->w && BackgroundImage->h - source.y >= target->h;
+    if (!covered || Plain) SDL_FillRect(target, nullptr, 0);
     SDL_BlitSurface(BackgroundImage.get(), &source, target, &dest);
     WaterDisplay->DrawBack(Physics.WaterLevel, target);
     SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
@@ -182,11 +191,15 @@ void TMapDisplay::DrawScene()
     if (Plain) {
         PaintScene(screen);
         Scene.Invalidate();
+        Damage.AddAll();
     } else {
         const TMoves& c = *Camera;
-        const TSceneKey key{screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
+        const TSceneKey key{screen, screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
                             c.TerrainDest};
-        Scene.Compose(screen, key, ChangedOnScreen(), [this](SDL_Surface* target) { PaintScene(target); });
+        Scene.Compose(screen, key, ChangedOnScreen(), Damage.LastDrawn(),
+                      [this](SDL_Surface* target) { PaintScene(target); });
+        if (Scene.Whole) Damage.AddAll();
+        for (const SDL_Rect& r : Scene.Repainted) Damage.Add(r);
     }
     TerrainChanges.clear();
 }
@@ -219,6 +232,8 @@ void TMapDisplay::DrawBorders()
         SDL_Rect bottom{0, static_cast<Sint16>(screen->h - band), static_cast<Uint16>(screen->w), static_cast<Uint16>(band)};
         SDL_FillRect(screen, &top, black);
         SDL_FillRect(screen, &bottom, black);
+        Damage.Add(top);
+        Damage.Add(bottom);
     }
     if (screen->w > BackgroundImage->w) {
         const int32_t band = screen->w / 2 - BackgroundImage->w / 2;
@@ -226,6 +241,8 @@ void TMapDisplay::DrawBorders()
         SDL_Rect right{static_cast<Sint16>(screen->w - band), 0, static_cast<Uint16>(band), static_cast<Uint16>(screen->h)};
         SDL_FillRect(screen, &left, black);
         SDL_FillRect(screen, &right, black);
+        Damage.Add(left);
+        Damage.Add(right);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "u_data_vector.h"
 #include "u_data_weapons.h"
 #include "u_scene_cache.h"
+#include "u_screen_damage.h"
 #include "u_sdl_handles.h"
 
 #include <memory>
@@ -78,6 +79,8 @@ public:
     // Some terrain changed since the minimap last looked; whoever draws the minimap clears it.
     bool TerrainMoved = false;
     TSceneCache Scene;
+    // What this frame changed on the screen, for presenting only that.
+    TScreenDamage Damage;
 
 private:
     void StepAndFollow();

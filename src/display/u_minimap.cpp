@@ -113,3 +113,13 @@ void TMinimap::HandleEvent(const SDL_Event& event)
     Camera.CenterOn(false, ::Round(mx / Scale), ::Round(my / Scale));
     Camera.Manual = true;
 }
+
+SDL_Rect TMinimap::Extent() const
+{
+    const int32_t left = std::min(OriginX - 1, ToMap(ViewX) + OriginX - 1);
+    const int32_t top = std::min(OriginY - 1, ToMap(ViewY) + OriginY - 1);
+    const int32_t right = std::max(OriginX + Width + 1, ToMap(ViewX + ViewW) + OriginX + 1);
+    const int32_t bottom = std::max(OriginY + Height + 1, ToMap(ViewY + ViewH) + OriginY + 1);
+    return SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
+                    static_cast<Uint16>(bottom - top)};
+}

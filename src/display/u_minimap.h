@@ -25,6 +25,8 @@ public:
     TMinimap& operator=(const TMinimap&) = delete;
 
     void Draw();
+    // The screen area the last Draw covered: the framed minimap and the camera frame.
+    SDL_Rect Extent() const;
     void HandleEvent(const SDL_Event& event);
     // The terrain changed: zoom it again before the next draw.
     void TerrainChanged() { TerrainStale = true; }

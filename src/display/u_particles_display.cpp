@@ -33,7 +33,7 @@ void TParticlesDisplay::Draw(const std::list<std::unique_ptr<TParticlesFountain>
             SDL_Rect at{static_cast<Sint16>(Round(p.Pos.X) - frame->w / 2),
                         static_cast<Sint16>(Round(p.Pos.Y) - TerrainShift - frame->h / 2), 0, 0};
             Camera.WorldToScreen(at, true, true);
-            SDL_BlitSurface(frame, nullptr, Display.Screen, &at);
+            Blit(frame, nullptr, at.x, at.y);
         }
     }
 }

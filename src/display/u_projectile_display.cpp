@@ -1,6 +1,7 @@
 #include "u_projectile_display.h"
 
 #include "u_data_basicscreen.h"
+#include "u_data_blitlayer.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
 #include "u_round.h"
@@ -38,17 +39,14 @@ void TProjectileDisplay::DrawFlying(TProjectile& p)
         at.y = static_cast<Sint16>(at.y - sprite->h / 2);
     }
     Camera.WorldToScreen(at, true, true);
-    SDL_Surface* screen = Display.Screen;
     const int32_t bottom = at.y + sprite->h + 60;
     if (bottom > 0) {
-        SDL_BlitSurface(sprite, nullptr, screen, &at);
+        Blit(sprite, nullptr, at.x, at.y);
         return;
     }
-    SDL_Rect arrow{at.x, 10, 0, 0};
-    SDL_BlitSurface(Arrow.get(), nullptr, screen, &arrow);
+    Blit(Arrow.get(), nullptr, at.x, 10);
     SurfacePtr text = Font.RenderText(std::to_string(-bottom / 15), FontSmall, 0);
-    SDL_Rect label{static_cast<Sint16>(at.x + Arrow->w / 2 - text->w / 2), static_cast<Sint16>(10 + Arrow->h + 5), 0, 0};
-    SDL_BlitSurface(text.get(), nullptr, screen, &label);
+    Blit(text.get(), nullptr, at.x + Arrow->w / 2 - text->w / 2, 10 + Arrow->h + 5);
 }
 
 void TProjectileDisplay::DrawStuck(TProjectile& p)
@@ -61,6 +59,6 @@ void TProjectileDisplay::DrawStuck(TProjectile& p)
         at.y = static_cast<Sint16>(at.y - sprite->h / 2);
     }
     const SDL_Rect painted{at.x, at.y, static_cast<Uint16>(sprite->w), static_cast<Uint16>(sprite->h)};
-    SDL_BlitSurface(sprite, nullptr, MapImage, &at);
+    BlitLayer(sprite, nullptr, MapImage, &painted);
     if (TerrainChanged) TerrainChanged(painted);
 }

@@ -1,7 +1,8 @@
 // Everything in flight: each projectile's picture turned along its flight, or, when it is high above
 // the view, an arrow at the top of the screen with its height in steps of 15 pixels. A projectile that
-// has come to rest in the landscape is painted into the terrain image instead, and the compositor is
-// told which part of the terrain that changed.
+// has come to rest in the landscape is painted into the terrain image instead (its alpha combined with
+// the ground's, so its transparent corners never cut into the ground), and the compositor is told
+// which part of the terrain that changed.
 #pragma once
 #include "u_basic_display.h"
 #include "u_data_font.h"

@@ -30,7 +30,7 @@ double TRopeDisplay::DrawSegment(const TRopeNode& node, TVector end, double carr
     while (rest > 0) {
         SDL_Rect at{static_cast<Sint16>(Round(corner.X)), static_cast<Sint16>(Round(corner.Y)), 0, 0};
         Camera.WorldToScreen(at, true, true);
-        SDL_BlitSurface(NodeImage.get(), nullptr, Display.Screen, &at);
+        Blit(NodeImage.get(), nullptr, at.x, at.y);
         corner = VectorAdd(corner, VectorScale(d, 10));
         rest -= 10;
     }

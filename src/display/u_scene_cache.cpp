@@ -8,7 +8,7 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 bool TSceneKey::operator==(const TSceneKey& o) const
 {
-    return ScreenW == o.ScreenW && ScreenH == o.ScreenH && ViewX == o.ViewX && ViewY == o.ViewY &&
+    return Screen == o.Screen && ScreenW == o.ScreenW && ScreenH == o.ScreenH && ViewX == o.ViewX && ViewY == o.ViewY &&
            SameRect(BackgroundSource, o.BackgroundSource) && SameRect(BackgroundDest, o.BackgroundDest) &&
            SameRect(TerrainDest, o.TerrainDest);
 }
@@ -26,20 +26,33 @@ void TSceneCache::PaintPart(const SDL_Rect& part, const TPaint& paint)
 }
 
 void TSceneCache::Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed,
-                          const TPaint& paint)
+                          const std::vector<SDL_Rect>& restore, const TPaint& paint)
 {
     Repainted.clear();
+    const bool moved = !(key == Key);
+    Key = key;
+    Whole = moved || !Valid;
+    if (moved) {
+        // While the camera moves the kept scene would be thrown away at once: paint the screen itself.
+        paint(screen);
+        Valid = false;
+        return;
+    }
     if (!Scene || Scene->w != screen->w || Scene->h != screen->h) {
         Scene = CreateSurface(screen->w, screen->h, false);
         Valid = false;
     }
-    Whole = !Valid || !(key == Key);
-    if (Whole) {
+    if (!Valid) {
         PaintPart(SDL_Rect{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)}, paint);
-    } else {
-        for (const SDL_Rect& r : changed) PaintPart(r, paint);
+        Valid = true;
+        SDL_BlitSurface(Scene.get(), nullptr, screen, nullptr);
+        return;
     }
-    Key = key;
-    Valid = true;
-    SDL_BlitSurface(Scene.get(), nullptr, screen, nullptr);
+    for (const SDL_Rect& r : changed) PaintPart(r, paint);
+    for (const std::vector<SDL_Rect>* parts : {static_cast<const std::vector<SDL_Rect>*>(&Repainted), &restore}) {
+        for (SDL_Rect part : *parts) {
+            SDL_Rect at = part;
+            SDL_BlitSurface(Scene.get(), &part, screen, &at);
+        }
+    }
 }

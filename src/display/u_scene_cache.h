@@ -2,7 +2,10 @@
 // frame to the next. Only what may differ is painted again, with the very drawing of the plain path
 // clipped to it: everything when the camera or the screen changed, the rows of the back water strip
 // (which drifts every frame), and the terrain rectangles that were carved, erased or painted. The kept
-// scene is then copied to the screen in one opaque blit, in place of the background and alpha terrain.
+// scene is then copied to the screen in opaque blits, in place of the background and alpha terrain:
+// the whole of it when it was painted whole, otherwise only where it was painted again and where the
+// last frame drew over it (the screen still holds the last frame everywhere else). While the camera
+// moves, the scene is painted straight onto the screen and kept again once the camera rests.
 #pragma once
 #include "u_sdl_handles.h"
 
@@ -11,6 +14,7 @@
 
 // Everything that places the still scene on the screen.
 struct TSceneKey {
+    SDL_Surface* Screen = nullptr;
     int32_t ScreenW = 0, ScreenH = 0;
     Sint16 ViewX = 0, ViewY = 0;
     SDL_Rect BackgroundSource{0, 0, 0, 0};
@@ -24,8 +28,10 @@ public:
     using TPaint = std::function<void(SDL_Surface*)>;
 
     // Paint draws the whole still scene onto the given surface; it is called with a clip rectangle.
-    void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed, const TPaint& paint);
-    // Forget the kept scene: the next frame paints it whole.
+    // Restore lists the screen parts that the last frame drew on.
+    void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed,
+                 const std::vector<SDL_Rect>& restore, const TPaint& paint);
+    // Forget the kept scene and what the screen holds: the next frame paints and copies it whole.
     void Invalidate() { Valid = false; }
 
     // Screen rectangles painted afresh in the last Compose; Whole when it was all of it.

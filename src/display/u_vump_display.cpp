@@ -30,12 +30,6 @@ SDL_Rect LegsFrame(const TVump& vump)
     return SDL_Rect{static_cast<Sint16>(vump.Facing ? 16 : 0), static_cast<Sint16>(24 * vump.WalkFrame), 16, 24};
 }
 
-void Blit(SDL_Surface* src, const SDL_Rect* part, SDL_Surface* dst, int32_t x, int32_t y)
-{
-    SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(src, const_cast<SDL_Rect*>(part), dst, &at);
-}
-
 void Layer(SDL_Surface* src, const SDL_Rect* part, SDL_Surface* dst, int32_t x, int32_t y)
 {
     const SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
@@ -86,7 +80,6 @@ SDL_Rect TVumpDisplay::ScreenPoint(int32_t x, int32_t y) const
 
 void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
 {
-    SDL_Surface* screen = Display.Screen;
     const int32_t fx = Round(vump.Pos.X - 5);
     const int32_t fy = Round(vump.Pos.Y - 5);
     TTeam* team = Teams.GetTeam(vump.Id.Team);
@@ -95,12 +88,12 @@ void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
         const SDL_Rect at = ScreenPoint(fx - 10, fy - 7);
         SDL_Rect frame{at.x, at.y, static_cast<Uint16>(flag->w), static_cast<Uint16>(flag->h)};
         InflateRect(frame, 1);
-        SDL_FillRect(screen, &frame, 0xFF000000);
-        Blit(flag, nullptr, screen, at.x, at.y);
+        Fill(frame, 0xFF000000);
+        Blit(flag, nullptr, at.x, at.y);
     }
     HealthBar->SetValue(vump.Health);
     const SDL_Rect bar = ScreenPoint(fx - 12, fy - 13);
-    Blit(HealthBar->Surface.get(), nullptr, screen, bar.x, bar.y);
+    Blit(HealthBar->Surface.get(), nullptr, bar.x, bar.y);
     if (vump.Rotation == 0) DrawFigure(vump, isCurrent, fx, fy);
     else DrawTurned(vump, isCurrent, fx, fy);
     DrawDamage(vump, fx, fy);
@@ -118,23 +111,22 @@ SDL_Surface* TVumpDisplay::HeldPicture(const TVump& vump, bool isCurrent, Surfac
 
 void TVumpDisplay::DrawFigure(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
 {
-    SDL_Surface* screen = Display.Screen;
-    SDL_Surface* body = Teams.GetTeam(vump.Id.Team) && vump.Id.Team < static_cast<int32_t>(Bodies.size())
+    SDL_Surface* body = vump.Id.Team >= 0 && vump.Id.Team < static_cast<int32_t>(Bodies.size())
                             ? Bodies[vump.Id.Team].get() : nullptr;
     const SDL_Rect corner = ScreenPoint(fx, fy);
     if (body) {
         const SDL_Rect half = Half(body, vump.Facing);
-        Blit(body, &half, screen, corner.x, corner.y);
+        Blit(body, &half, corner.x, corner.y);
     }
     SurfacePtr turned;
     SDL_Surface* held = HeldPicture(vump, isCurrent, turned);
     const SDL_Rect hand = ScreenPoint(fx + 8, fy + 16);
-    Blit(held, nullptr, screen, hand.x - held->w / 2, hand.y - held->h / 2);
+    Blit(held, nullptr, hand.x - held->w / 2, hand.y - held->h / 2);
     const TAimKind kind = WeaponAimKind(Weapon);
     if (isCurrent && (kind == AimPowered || kind == AimAngle)) DrawAimMarker(vump, hand.x, hand.y);
     const SDL_Rect legs = LegsFrame(vump);
     const SDL_Rect legsAt = ScreenPoint(fx, fy + 26);
-    Blit(Legs.get(), &legs, screen, legsAt.x, legsAt.y);
+    Blit(Legs.get(), &legs, legsAt.x, legsAt.y);
 }
 
 void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
@@ -156,7 +148,7 @@ void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int
     SurfacePtr turned(rotozoomSurface(canvas, vump.Rotation, 1, SMOOTHING_ON));
     if (!turned) return;
     const SDL_Rect centre = ScreenPoint(fx + 8, fy + 25);
-    Blit(turned.get(), nullptr, Display.Screen, centre.x - turned->w / 2, centre.y - turned->h / 2);
+    Blit(turned.get(), nullptr, centre.x - turned->w / 2, centre.y - turned->h / 2);
 }
 
 void TVumpDisplay::DrawAimMarker(const TVump& vump, int32_t hx, int32_t hy)
@@ -165,9 +157,9 @@ void TVumpDisplay::DrawAimMarker(const TVump& vump, int32_t hx, int32_t hy)
     const int32_t x = hx + Round(60 * std::cos(r));
     const int32_t y = hy + Round(60 * std::sin(r));
     SDL_Rect dot{static_cast<Sint16>(x - 1), static_cast<Sint16>(y - 1), 3, 3};
-    SDL_FillRect(Display.Screen, &dot, 0);
+    Fill(dot, 0);
     SDL_Rect centre{static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
-    SDL_FillRect(Display.Screen, &centre, 0xFFFFFFFF);
+    Fill(centre, 0xFFFFFFFF);
 }
 
 void TVumpDisplay::DrawDamage(TVump& vump, int32_t fx, int32_t fy)
@@ -177,7 +169,7 @@ void TVumpDisplay::DrawDamage(TVump& vump, int32_t fx, int32_t fy)
                                                   : "+" + std::to_string(std::abs(vump.DamageShown));
     SurfacePtr label = Font.RenderText(text, FontSmall, 0);
     const SDL_Rect at = ScreenPoint(fx, fy - 20 - 2 * vump.DamageAge);
-    Blit(label.get(), nullptr, Display.Screen, at.x, at.y);
+    Blit(label.get(), nullptr, at.x, at.y);
     vump.DamageAge += 1;
     if (vump.DamageAge > 20) {
         vump.DamageShown = 0;
@@ -190,8 +182,8 @@ void TVumpDisplay::DrawBubble(TVump& vump, int32_t fx, int32_t fy)
     SDL_Surface* emotion = vump.Emotion == 1 ? IdeaImage.get() : vump.Emotion == 4 ? TelepodImage.get() : nullptr;
     if (!emotion) return;
     const SDL_Rect at = ScreenPoint(fx - Bubble->w, fy - Bubble->h);
-    Blit(Bubble.get(), nullptr, Display.Screen, at.x, at.y);
-    Blit(emotion, nullptr, Display.Screen, at.x + Bubble->w / 2 - emotion->w / 2, at.y + Bubble->h / 2 - emotion->h / 2);
+    Blit(Bubble.get(), nullptr, at.x, at.y);
+    Blit(emotion, nullptr, at.x + Bubble->w / 2 - emotion->w / 2, at.y + Bubble->h / 2 - emotion->h / 2);
     vump.EmotionAge += 1;
     if (vump.EmotionAge > 30) {
         vump.Emotion = 0;
@@ -205,7 +197,7 @@ void TVumpDisplay::DrawArrow(const TVump& vump)
     const int32_t fy = Round(vump.Pos.Y - 5);
     const int32_t bob = Round(10 * std::sin(Ticks() / 225.0));
     const SDL_Rect at = ScreenPoint(fx + 8 - Arrow->w / 2, fy + 16 - Arrow->h - 60 + bob);
-    Blit(Arrow.get(), nullptr, Display.Screen, at.x, at.y);
+    Blit(Arrow.get(), nullptr, at.x, at.y);
 }
 
 void TVumpDisplay::PaintInto(SDL_Surface* image, SDL_Surface* terrain, int32_t x, int32_t y)

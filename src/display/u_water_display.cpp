@@ -3,6 +3,7 @@
 #include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
+#include "u_screen_damage.h"
 
 TWaterDisplay::TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* terrain)
     : TBasicDisplay(display, camera), FrontImage(LoadGameImage("water_front.png")),
@@ -21,8 +22,22 @@ void TWaterDisplay::DrawStrip(SDL_Surface* image, int32_t x0, int32_t y, SDL_Sur
     for (int32_t x = x0; x < limit; x += WaterTile) {
         SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
         Camera.WorldToScreen(at, !Narrow, true);
-        SDL_BlitSurface(image, nullptr, target, &at);
+        if (target == screen) {
+            Blit(image, nullptr, at.x, at.y);
+        } else {
+            SDL_BlitSurface(image, nullptr, target, &at);
+        }
     }
+}
+
+void TWaterDisplay::NoteBody(const SDL_Rect& body)
+{
+    const bool same = body.x == LastBody.x && body.y == LastBody.y && body.w == LastBody.w && body.h == LastBody.h;
+    if (!same && Damage) {
+        Damage->Add(LastBody);
+        Damage->Add(body);
+    }
+    LastBody = body;
 }
 
 void TWaterDisplay::DrawBack(int32_t level, SDL_Surface* target)
@@ -47,7 +62,11 @@ void TWaterDisplay::DrawFront(int32_t level)
                       static_cast<Uint16>(level)};
         Camera.WorldToScreen(body, false, true);
         if (Narrow) body.h = static_cast<Uint16>(level + screen->h / 2 - TerrainH() / 2);
-        SDL_FillRect(screen, &body, WaterColor);
+        SDL_Rect at = body;
+        SDL_FillRect(screen, &at, WaterColor);
+        NoteBody(at);
+    } else {
+        NoteBody(SDL_Rect{0, 0, 0, 0});
     }
     BackOffset += 3;
     if (BackOffset >= WaterTile) BackOffset = 0;

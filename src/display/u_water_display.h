@@ -26,9 +26,12 @@ public:
     bool Narrow;
     int32_t BackOffset = 0;
     int32_t FrontOffset = 380;
+    // The water body is an opaque fill over everything, so its pixels change only when it moves.
+    SDL_Rect LastBody{0, 0, 0, 0};
 
 private:
     void DrawStrip(SDL_Surface* image, int32_t x0, int32_t y, SDL_Surface* target);
     int32_t TerrainW() const;
     int32_t TerrainH() const;
+    void NoteBody(const SDL_Rect& body);
 };

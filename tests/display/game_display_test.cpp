@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 SDL_Event Key(SDLKey sym, Uint16 unicode = 0, SDLMod mod = KMOD_NONE, bool down = true)
 {
@@ -214,4 +216,46 @@ TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
     G().HandleEvent(Click(SDL_BUTTON_LEFT, x, y));
     EXPECT_EQ(G().Physics->Teams->Current.Index, 1);
     EXPECT_TRUE(camera.Manual);
+}
+
+TEST_F(GameScreen, AClickSelectsAVumpWithinTenPixelsOfItsBoxButNeverARemovedOne)
+{
+    TTeam& team = *G().Physics->Teams->GetTeam(0);
+    TMoves& camera = *G().MapDisplay->Camera;
+    TVump& other = team.Vumps[1];
+    camera.CenterOn(false, other.Pos.X, other.Pos.Y);
+    const int left = static_cast<int>(std::lround(other.Pos.X)) - camera.View.x;
+    const int y = static_cast<int>(std::lround(other.Pos.Y)) - camera.View.y - TerrainShift + 20;
+    struct TCase {
+        int Dx;
+        bool Removed;
+        int Expected;
+    };
+    const TCase cases[] = {{-11, false, 0}, {-10, false, 1}, {-10, true, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Dx);
+        G().Physics->Teams->SelectVump(0);
+        other.Removed = c.Removed;
+        G().MapDisplay->SelectVumpAt(left + c.Dx, y);
+        EXPECT_EQ(G().Physics->Teams->Current.Index, c.Expected);
+    }
+}
+
+TEST_F(GameScreen, CameraKeysScrollWithCtrlAndPlainKeysGiveTheCameraBack)
+{
+    TMoves& camera = *G().MapDisplay->Camera;
+    camera.SetPosition(false, 300, 50);
+    G().HandleEvent(Key(SDLK_UP, 0, KMOD_LCTRL));
+    EXPECT_EQ(camera.View.y, 0);
+    EXPECT_TRUE(camera.Manual);
+    G().HandleEvent(Key(SDLK_RIGHT, 0, KMOD_LCTRL));
+    EXPECT_EQ(camera.View.x, 400);
+    G().HandleEvent(Key(SDLK_c, 'c'));
+    EXPECT_FALSE(camera.Manual);
+    const TVump& v = *G().Physics->Teams->GetCurrentVump();
+    camera.SetPosition(false, 0, 0);
+    G().HandleEvent(Key(SDLK_c, 'c'));
+    const double x = v.Pos.X + v.Width / 2 - 400;
+    const int expected = x < 0 ? 0 : x > 2000 - 800 ? 2000 - 800 : static_cast<int>(std::nearbyint(x / 4));
+    EXPECT_EQ(camera.View.x, expected);
 }

@@ -232,7 +232,8 @@ front_match_road_to_statistics() {
     fe_shot front-road-main
     fe_keys Return Return
     fe_shot front-road-match
-    fe_keys Escape
+    # The escape menu's "Quit game", acted upon at the next event (the key's release).
+    fe_keys Escape Down Down Return
     fe_shot front-road-statistics
     fe_expect_colourful
     fe_expect_differs front-road-match front-road-statistics

@@ -1,0 +1,109 @@
+#include "u_data_basicscreen.h"
+#include "u_data_context.h"
+#include "u_data_font.h"
+#include "u_data_surface.h"
+#include "u_game_display.h"
+#include "u_map_display.h"
+#include "u_physics.h"
+#include "u_random.h"
+#include "u_sound.h"
+#include "u_test_env.h"
+#include "u_ticks.h"
+#include "u_vump_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+constexpr int Frames = 700;
+
+uint64_t Hash(SDL_Surface* s)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Every turn the current Vump walks, turns its aim and fires a weapon that digs, erases, sticks or
+// raises the water; between turns the camera follows crates and shots.
+void Play(TGameDisplay& game, int& frame, int& turn)
+{
+    if (game.GameStates.Current() != StateNormal || game.Physics->NewTurn) {
+        frame = 0;
+        return;
+    }
+    ++frame;
+    if (frame < 6) {
+        game.Physics->Move(1, turn % 2);
+    } else if (frame < 10) {
+        game.MapDisplay->VumpDisplay->AddAim(turn % 3 == 0 ? -6 : 6);
+    } else {
+        static const TWeaponId weapons[] = {WeaponBazooka, WeaponGun, WeaponBow, WeaponKrisboul, WeaponRisingTide,
+                                            WeaponGrenade};
+        const TWeaponId w = weapons[turn % 6];
+        game.MapDisplay->SelectWeapon(w);
+        game.MapDisplay->Fire(1000 + 200 * (turn % 5), Vector(200 + 100 * (turn % 5), 300));
+        ++turn;
+        frame = 0;
+    }
+}
+
+// The hash of every presented frame of a scripted match; for the kept-scene path also whether the
+// window, updated only where the frame said it changed, equals the screen.
+std::vector<uint64_t> RunMatch(bool plain, int& windowMismatches)
+{
+    WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:3\r\nnb_vumps:3\r\nnb_ai:0\r\nnb_explosifs:6\r\n"
+                            "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\n");
+    RandomSeed(7);
+    DriveTicks(5000);
+    TContext context;
+    TDisplay display(*context.Preferences);
+    TFont font;
+    TNoise noise(*context.Preferences);
+    TGameDisplay game(display, context, font, noise);
+    game.MapDisplay->Plain = plain;
+    SurfacePtr window = CreateSurface(display.Screen->w, display.Screen->h, false);
+    std::vector<uint64_t> hashes;
+    int frame = 0, turn = 0;
+    for (int f = 0; f < Frames && !game.MapDisplay->MatchOver; ++f) {
+        Play(game, frame, turn);
+        game.GameStates.Update();
+        game.ComposeFrame();
+        if (game.MapDisplay->MatchOver) break;
+        game.Present();
+        hashes.push_back(Hash(display.Screen));
+        const TScreenDamage& damage = game.MapDisplay->Damage;
+        if (damage.SentAll) SDL_BlitSurface(display.Screen, nullptr, window.get(), nullptr);
+        for (SDL_Rect r : damage.Sent) {
+            SDL_Rect at = r;
+            SDL_BlitSurface(display.Screen, &r, window.get(), &at);
+        }
+        if (!plain && Hash(window.get()) != hashes.back()) ++windowMismatches;
+        AdvanceTicks(50);
+    }
+    ReleaseTicks();
+    return hashes;
+}
+}
+
+TEST(FramePaths, KeptSceneAndPartialPresentingLookExactlyLikeThePlainPath)
+{
+    TScratchDir scratch;
+    int ignored = 0, mismatches = 0;
+    const std::vector<uint64_t> plain = RunMatch(true, ignored);
+    const std::vector<uint64_t> kept = RunMatch(false, mismatches);
+    ASSERT_EQ(plain.size(), kept.size());
+    ASSERT_GT(plain.size(), 300u);
+    size_t first = plain.size();
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != kept[i]) {
+            first = i;
+            break;
+        }
+    EXPECT_EQ(first, plain.size()) << "first differing frame";
+    EXPECT_EQ(mismatches, 0);
+}

@@ -1,0 +1,200 @@
+#include "u_data_basicscreen.h"
+#include "u_data_font.h"
+#include "u_data_preferences.h"
+#include "u_data_surface.h"
+#include "u_data_teams.h"
+#include "u_info_bar.h"
+#include "u_inventory.h"
+#include "u_map_moves.h"
+#include "u_minimap.h"
+#include "u_physics_external_forces.h"
+#include "u_physics_rope.h"
+#include "u_physics_timer.h"
+#include "u_test_env.h"
+#include "u_ticks.h"
+#include "u_widgets_progress_bar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+SDL_Event Press(Uint8 button, int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = button;
+    e.button.x = static_cast<Uint16>(x);
+    e.button.y = static_cast<Uint16>(y);
+    return e;
+}
+
+// The head-up panels of a match of the given teams over a terrain and background of the given sizes.
+struct TPanelsRig {
+    TPanelsRig(int teams, int vumps, int tw, int th, int bw = 2048, int bh = 1536)
+        : Display(Preferences), Terrain(CreateSurface(tw, th, true)), Background(CreateSurface(bw, bh, false)),
+          Camera(Display, Terrain.get(), Background.get()), Teams(teams, vumps, 0), Rope(Terrain.get()),
+          Forces(Rope), Timer(42000)
+    {
+    }
+    TScratchDir Scratch;
+    TPreferences Preferences;
+    TDisplay Display;
+    TFont Font;
+    SurfacePtr Terrain, Background;
+    TMoves Camera;
+    TTeamsManager Teams;
+    TRopeManager Rope;
+    TExternalForces Forces;
+    TTimer Timer;
+};
+}
+
+TEST(InfoBar, HealthBarsAreRightAlignedFortyPixelsApart)
+{
+    for (int teams : {2, 4}) {
+        TPanelsRig rig(teams, 7, 2000, 1000);
+        TInfoBar bar(rig.Display, rig.Font, rig.Teams, rig.Timer, rig.Forces, rig.Camera, rig.Terrain.get(),
+                     rig.Background.get());
+        EXPECT_EQ(bar.BarX, 590 - teams * 40);
+        EXPECT_EQ(bar.BarW, 20);
+        EXPECT_EQ(bar.BarH, 55);
+        EXPECT_EQ(bar.HealthBar->Max, 700);
+        EXPECT_EQ(bar.FullRect.x, 100);
+        EXPECT_EQ(bar.FullRect.y, 500);
+        EXPECT_EQ(bar.CompactRect.x, 300);
+        EXPECT_EQ(bar.CompactRect.y, 568);
+        bar.Toggle();
+        EXPECT_EQ(bar.CurrentRect().w, 200);
+    }
+}
+
+TEST(InfoBar, TheGaugeColourFollowsTheTeamsHealthAndTheTimerIsInWholeSeconds)
+{
+    TPanelsRig rig(2, 7, 2000, 1000);
+    TInfoBar bar(rig.Display, rig.Font, rig.Teams, rig.Timer, rig.Forces, rig.Camera, rig.Terrain.get(),
+                 rig.Background.get());
+    bar.Draw();
+    EXPECT_EQ(bar.HealthBar->FillColour, 0xFF006EDCu);
+    for (TVump& v : rig.Teams.GetTeam(1)->Vumps) v.Health = 0;
+    rig.Teams.GetTeam(1)->Vumps[0].Health = 150;
+    bar.Draw();
+    EXPECT_EQ(bar.HealthBar->Value, 150);
+    EXPECT_EQ(bar.HealthBar->FillColour, 0xFFDC0000u);
+    EXPECT_EQ(TimerLabel(41999), "41 s");
+    EXPECT_EQ(TimerLabel(999), "0 s");
+}
+
+TEST(Minimap, ScaleAndPlacementInTheBox)
+{
+    struct TCase {
+        int W, H;
+        double Scale;
+        int Width, Height, OriginX;
+    };
+    const TCase cases[] = {{2000, 1000, 0.08, 160, 80, 100 + 220}, {1000, 1000, 0.08, 80, 80, 100 + 260}};
+    for (const TCase& c : cases) {
+        TPanelsRig rig(2, 1, c.W, c.H);
+        const SDL_Rect box{100, 500, 600, 100};
+        TMinimap map(rig.Display, rig.Camera, rig.Terrain.get(), rig.Background.get(), box, 180, 80, rig.Teams);
+        EXPECT_DOUBLE_EQ(map.Scale, c.Scale);
+        EXPECT_EQ(map.Width, c.Width);
+        EXPECT_EQ(map.Height, c.Height);
+        map.Draw();
+        EXPECT_EQ(map.OriginX, c.OriginX);
+        EXPECT_EQ(map.OriginY, 510);
+    }
+}
+
+TEST(Minimap, DotsForVumpsOnTheMapAndAClickCentresTheCamera)
+{
+    TPanelsRig rig(2, 2, 2000, 1000);
+    const SDL_Rect box{100, 500, 600, 100};
+    TMinimap map(rig.Display, rig.Camera, rig.Terrain.get(), rig.Background.get(), box, 180, 80, rig.Teams);
+    TTeam& red = *rig.Teams.GetTeam(1);
+    red.Vumps[0].Pos = Vector(2000, 500);
+    red.Vumps[1].Pos = Vector(-1, 500);
+    for (TVump& v : rig.Teams.GetTeam(0)->Vumps) v.Pos = Vector(1000, 2000);
+    SDL_Surface* screen = rig.Display.Screen;
+    SDL_FillRect(screen, nullptr, 0);
+    map.Draw();
+    map.Draw();
+    EXPECT_EQ(PixelAt(screen, 320 + 160, 510 + 40) & 0xFFFFFF, TeamColor(1) & 0xFFFFFF);
+    EXPECT_EQ(PixelAt(screen, 320 + 162, 510 + 42) & 0xFFFFFF, 0u);
+    EXPECT_NE(PixelAt(screen, 320 + 0, 510 + 40) & 0xFFFFFF, TeamColor(1) & 0xFFFFFF);
+
+    rig.Camera.SetPosition(false, 500, 200);
+    map.HandleEvent(Press(SDL_BUTTON_LEFT, 319, 530));
+    EXPECT_EQ(rig.Camera.View.x, 500);
+    EXPECT_FALSE(rig.Camera.Manual);
+    map.HandleEvent(Press(SDL_BUTTON_WHEELUP, 320, 530));
+    EXPECT_EQ(rig.Camera.View.x, 0);
+    EXPECT_TRUE(rig.Camera.Manual);
+    map.HandleEvent(Press(SDL_BUTTON_LEFT, 320 + 100, 510 + 60));
+    EXPECT_EQ(rig.Camera.View.x, 1250 - 400);
+    EXPECT_EQ(rig.Camera.View.y, 1000 - 600);
+}
+
+TEST(Inventory, SlidesTwentyPixelsAFrameAndReversesOnToggle)
+{
+    TPanelsRig rig(2, 1, 2000, 1000);
+    TInventory inv(rig.Display, rig.Font, rig.Teams);
+    EXPECT_EQ(inv.State, InvHidden);
+    EXPECT_EQ(inv.X, 800);
+    inv.Toggle();
+    for (int i = 0; i < 11; ++i) inv.Draw();
+    EXPECT_EQ(inv.State, InvOpening);
+    inv.Draw();
+    EXPECT_EQ(inv.State, InvShown);
+    EXPECT_EQ(inv.X, 800 - 228);
+    inv.Toggle();
+    inv.Draw();
+    inv.Draw();
+    inv.Toggle();
+    EXPECT_EQ(inv.State, InvOpening);
+    inv.Draw();
+    EXPECT_EQ(inv.X, 800 - 228 + 20);
+}
+
+TEST(Inventory, AClickOnAnIconChoosesItsWeaponAndAHiddenPanelIsNeverHit)
+{
+    TPanelsRig rig(2, 1, 2000, 1000);
+    TInventory inv(rig.Display, rig.Font, rig.Teams);
+    const int top = inv.Rect.y;
+    EXPECT_FALSE(inv.HandleEvent(Press(SDL_BUTTON_LEFT, 572 + 20 + 5, top + 20 + 52 + 5)));
+    EXPECT_EQ(inv.State, InvHidden);
+    inv.Toggle();
+    for (int i = 0; i < 12; ++i) inv.Draw();
+    EXPECT_TRUE(inv.HandleEvent(Press(SDL_BUTTON_LEFT, 572 + 20 + 5, top + 20 + 52 + 5)));
+    EXPECT_EQ(inv.Selected, 4);
+    EXPECT_EQ(inv.State, InvClosing);
+    EXPECT_FALSE(inv.HandleEvent(Press(SDL_BUTTON_LEFT, 572 + 20 + 40, top + 20 + 5)));
+}
+
+TEST(Inventory, HoverLabelsAndCrossesFollowTheMunitions)
+{
+    EXPECT_EQ(MunitionLabel("Bazooka", -1), "Bazooka\n(no limit)");
+    EXPECT_EQ(MunitionLabel("Telepod", 3), "Telepod\n(3 left)");
+    EXPECT_EQ(MunitionLabel("Bow", 0), "Bow\n(no more)");
+    TPanelsRig rig(2, 1, 2000, 1000);
+    TInventory inv(rig.Display, rig.Font, rig.Teams);
+    inv.Toggle();
+    SDL_Surface* screen = rig.Display.Screen;
+    for (int i = 0; i < 12; ++i) inv.Draw();
+    const SDL_Rect bow = inv.IconRect(0);
+    auto iconPixels = [&] {
+        SDL_FillRect(screen, nullptr, 0);
+        inv.Draw();
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) pixels.push_back(PixelAt(screen, bow.x + x, bow.y + y));
+        return pixels;
+    };
+    const std::vector<Uint32> stocked = iconPixels();
+    rig.Teams.GetTeam(0)->Munitions[0] = 0;
+    EXPECT_NE(iconPixels(), stocked);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<Uint16>(bow.x + 3);
+    motion.motion.y = static_cast<Uint16>(bow.y + 3);
+    EXPECT_FALSE(inv.HandleEvent(motion));
+    EXPECT_GT(inv.Label->w, 0);
+}
