@@ -41,7 +41,10 @@ bd_expect_line() {
 
 # No sanitizer or run-time report on the error output, and the game still running.
 bd_expect_sound() {
-    fc_game_running || fc_fail "the program ended during: $1"
+    if ! fc_game_running; then
+        wait "$FC_GAME_PID"
+        fc_fail "the program ended with status $? during: $1"
+    fi
     if grep -qE "runtime error|Sanitizer|terminate called|Segmentation" "$FC_ROOT/stderr.txt"; then
         fc_fail "error report during: $1"
     fi
