@@ -5,12 +5,14 @@
 #include "u_round.h"
 #include "u_sound.h"
 
+#include <cstddef>
+
 namespace {
 constexpr double SpinThreshold = 500;
 
 // The eight symmetric points of one step of the integer circle, in the order the rim darkens them.
 template <typename Paint>
-void EightPoints(int32_t cx, int32_t cy, int32_t x, int32_t y, Paint paint)
+void EightPoints(int32_t cx, int32_t cy, int32_t x, int32_t y, Paint&& paint)
 {
     paint(cx + x, cy + y);
     paint(cx + y, cy + x);
@@ -21,6 +23,59 @@ void EightPoints(int32_t cx, int32_t cy, int32_t x, int32_t y, Paint paint)
     paint(cx - x, cy - y);
     paint(cx - y, cy - x);
 }
+
+// One ring of the crater by the integer circle; the second test compares with the outer radius.
+template <typename Paint>
+void Ring(int32_t cx, int32_t cy, int32_t cur, int32_t outer, Paint&& paint)
+{
+    int32_t x = 0, y = cur, d = cur;
+    while (x <= y) {
+        EightPoints(cx, cy, x, y, paint);
+        if (2 * x <= d) {
+            d -= 2 * x + 1;
+            ++x;
+        } else if (2 * (outer - y) > d) {
+            d += 2 * y - 1;
+            --y;
+        } else {
+            d += 2 * (y - x - 1);
+            --y;
+            ++x;
+        }
+    }
+}
+
+// Darkens rim pixels of a surface whose channels are whole bytes of the word: one table look-up per
+// channel instead of a division, the word changed in place, points outside the image dropped.
+class TRimDarkener {
+public:
+    explicit TRimDarkener(SDL_Surface* surface)
+        : Pixels(static_cast<uint8_t*>(surface->pixels)), Pitch(surface->pitch), Width(static_cast<uint32_t>(surface->w)),
+          Height(static_cast<uint32_t>(surface->h)), Format(*surface->format)
+    {
+    }
+
+    void SetPercent(int32_t percent) { DarkenTable(percent, Table); }
+
+    void operator()(int32_t x, int32_t y) const
+    {
+        if (static_cast<uint32_t>(x) >= Width || static_cast<uint32_t>(y) >= Height) return;
+        uint32_t& word = reinterpret_cast<uint32_t*>(Pixels + static_cast<std::ptrdiff_t>(y) * Pitch)[x];
+        const uint32_t w = word;
+        const SDL_PixelFormat& f = Format;
+        if (f.Amask != 0 && ((w & f.Amask) >> f.Ashift) < 128) return;
+        word = (w & f.Amask) | Channel(w, f.Rmask, f.Rshift) | Channel(w, f.Gmask, f.Gshift) | Channel(w, f.Bmask, f.Bshift);
+    }
+
+private:
+    uint32_t Channel(uint32_t w, uint32_t mask, uint8_t shift) const { return uint32_t{Table[(w & mask) >> shift]} << shift; }
+
+    uint8_t* Pixels;
+    int32_t Pitch;
+    uint32_t Width, Height;
+    SDL_PixelFormat Format;
+    uint8_t Table[256] = {};
+};
 }
 
 void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx, int32_t cy)
@@ -31,30 +86,19 @@ void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx,
         WritePixel(clear, cx, cy, surface);
         return;
     }
+    TRimDarkener darkener(surface);
+    const bool tables = ByteChannels(surface->format);
     int32_t level = 1;
     for (int32_t cur = outer; cur >= 1; --cur, ++level) {
-        const bool rim = cur > radius;
-        auto paint = [&](int32_t px, int32_t py) {
-            if (rim)
-                DarkenPixel(surface, px, py, level);
-            else
-                WritePixel(clear, px, py, surface);
-        };
-        int32_t x = 0, y = cur, d = cur;
-        while (x <= y) {
-            EightPoints(cx, cy, x, y, paint);
-            if (2 * x <= d) {
-                d -= 2 * x + 1;
-                ++x;
-            } else if (2 * (outer - y) > d) {
-                d += 2 * y - 1;
-                --y;
-            } else {
-                d += 2 * (y - x - 1);
-                --y;
-                ++x;
-            }
-        }
+        // No point of a ring lies farther than its radius from the centre along either axis.
+        if (cx + cur < 0 || cx - cur >= surface->w || cy + cur < 0 || cy - cur >= surface->h) continue;
+        if (cur <= radius)
+            Ring(cx, cy, cur, outer, [&](int32_t px, int32_t py) { WritePixel(clear, px, py, surface); });
+        else if (tables) {
+            darkener.SetPercent(level);
+            Ring(cx, cy, cur, outer, darkener);
+        } else
+            Ring(cx, cy, cur, outer, [&](int32_t px, int32_t py) { DarkenPixel(surface, px, py, level); });
     }
     WritePixel(clear, cx, cy, surface);
 }

@@ -45,6 +45,16 @@ uint8_t Darker(uint8_t c, int32_t percent)
 }
 }
 
+bool ByteChannels(const SDL_PixelFormat* f)
+{
+    return f->BytesPerPixel == 4 && PlainFormat(f) && f->Rmask != 0 && f->Gmask != 0 && f->Bmask != 0;
+}
+
+void DarkenTable(int32_t percent, uint8_t (&table)[256])
+{
+    for (int32_t c = 0; c < 256; ++c) table[c] = Darker(static_cast<uint8_t>(c), percent);
+}
+
 uint8_t PixelAlpha(const SDL_PixelFormat* format, uint32_t pixel) { return Decode(format, pixel).A; }
 
 bool IsSolid(const SDL_Surface* surface, TVector p) { return SolidPixel(surface, Round(p.X), Round(p.Y)); }

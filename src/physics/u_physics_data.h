@@ -41,6 +41,11 @@ inline bool SolidPixel(const SDL_Surface* surface, int32_t x, int32_t y)
 }
 void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface);
 void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent);
+// True when every channel is a whole byte of the 32-bit word, so that a pixel can be darkened by
+// table look-ups on the word itself.
+bool ByteChannels(const SDL_PixelFormat* format);
+// Table[c] = c darkened by percent, exactly as DarkenPixel darkens one channel.
+void DarkenTable(int32_t percent, uint8_t (&table)[256]);
 
 bool IsSolid(const SDL_Surface* surface, TVector p);
 void PutPixel(uint32_t color, TVector p, SDL_Surface* surface);

@@ -1,10 +1,12 @@
 #include "u_match_fixture.h"
 #include "u_physics_damage.h"
 #include "u_physics_data.h"
+#include "u_round.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 Uint8 AlphaAt(SDL_Surface* s, int x, int y)
@@ -154,4 +156,97 @@ TEST(Terrain, CarveHolePartlyOutsideRemovesWhatLiesInside)
     EXPECT_LT(AlphaAt(s.get(), 5, 0), 128);
     EXPECT_GE(AlphaAt(s.get(), 6, 0), 128);
     EXPECT_GE(AlphaAt(s.get(), 19, 19), 128);
+}
+
+namespace {
+// The crater exactly as the rules read, pixel by pixel through SDL's own channel decoding.
+void ReferenceDarken(SDL_Surface* s, int32_t x, int32_t y, int32_t percent)
+{
+    if (IsOutside(s, x, y)) return;
+    Uint8 c[4];
+    SDL_GetRGBA(GetPixel(s, x, y), s->format, &c[0], &c[1], &c[2], &c[3]);
+    if (c[3] <= 127) return;
+    for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(c[i] - Round(c[i] * percent / 100.0));
+    WritePixel(SDL_MapRGBA(s->format, c[0], c[1], c[2], c[3]), x, y, s);
+}
+
+void ReferenceCarveHole(SDL_Surface* s, int32_t r, int32_t b, int32_t cx, int32_t cy)
+{
+    const uint32_t clear = SDL_MapRGBA(s->format, 0, 0, 0, 0);
+    const int32_t outer = r + b;
+    if (outer < 1) {
+        PutPixel(clear, Vector(cx, cy), s);
+        return;
+    }
+    int32_t level = 1;
+    for (int32_t cur = outer; cur >= 1; --cur, ++level) {
+        int32_t x = 0, y = cur, d = cur;
+        while (x <= y) {
+            const int32_t points[8][2] = {{x, y}, {y, x}, {x, -y}, {y, -x}, {-x, y}, {-y, x}, {-x, -y}, {-y, -x}};
+            for (const auto& p : points) {
+                if (cur > r) ReferenceDarken(s, cx + p[0], cy + p[1], level);
+                else PutPixel(clear, Vector(cx + p[0], cy + p[1]), s);
+            }
+            if (2 * x <= d) {
+                d = d - 2 * x - 1;
+                x = x + 1;
+            } else if (2 * (outer - y) > d) {
+                d = d + 2 * y - 1;
+                y = y - 1;
+            } else {
+                d = d + 2 * (y - x - 1);
+                y = y - 1;
+                x = x + 1;
+            }
+        }
+    }
+    PutPixel(clear, Vector(cx, cy), s);
+}
+
+// Every channel value and alpha on both sides of 128, drawn from a fixed seed.
+SurfacePtr Noise(int w, int h, Uint32 rmask, Uint32 gmask, Uint32 bmask, Uint32 amask, unsigned seed)
+{
+    SurfacePtr s(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, rmask, gmask, bmask, amask));
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            PutPixelAt(s.get(), x, y,
+                       SDL_MapRGBA(s->format, static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                                   static_cast<Uint8>(random()), static_cast<Uint8>(random())));
+    return s;
+}
+}
+
+TEST(Terrain, CarveHoleGivesThePixelsOfThePlainRasterisation)
+{
+    struct TFormat {
+        Uint32 R, G, B, A;
+    };
+    const TFormat formats[] = {{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                               {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000},
+                               {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF},
+                               {0x00FF0000, 0x0000FF00, 0x000000FF, 0}};
+    struct TCrater {
+        int32_t Radius, Border, X, Y;
+    };
+    const TCrater craters[] = {{0, 0, 10, 10}, {0, 1, 0, 0},     {3, 0, 5, 5},      {12, 50, 45, 35},  {30, 15, -5, 20},
+                               {20, 20, 85, 65}, {5, 50, 45, -40}, {10, 10, 200, 200}, {62, 50, 45, 35}, {15, 15, 89, 0},
+                               {1, 130, 45, 35}};
+    unsigned seed = 1;
+    for (const TFormat& f : formats) {
+        for (const TCrater& c : craters) {
+            SurfacePtr fast = Noise(90, 70, f.R, f.G, f.B, f.A, seed);
+            SurfacePtr plain = Noise(90, 70, f.R, f.G, f.B, f.A, seed++);
+            // Two craters overlapping, so that rims darken pixels already darkened and carved.
+            for (int32_t shift : {0, 7}) {
+                CarveHole(fast.get(), c.Radius, c.Border, c.X + shift, c.Y - shift);
+                ReferenceCarveHole(plain.get(), c.Radius, c.Border, c.X + shift, c.Y - shift);
+            }
+            for (int y = 0; y < 70; ++y)
+                for (int x = 0; x < 90; ++x)
+                    ASSERT_EQ(PixelAt(fast.get(), x, y), PixelAt(plain.get(), x, y))
+                        << "at " << x << "," << y << " crater " << c.Radius << "/" << c.Border << " at " << c.X << ","
+                        << c.Y << " alpha mask " << f.A;
+        }
+    }
 }
