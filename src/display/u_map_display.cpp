@@ -182,7 +182,10 @@ void TMapDisplay::PaintScene(SDL_Surface* target)
     WaterDisplay->DrawBack(Physics.WaterLevel, target);
     SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
     dest = SDL_Rect{Camera->TerrainDest.x, Camera->TerrainDest.y, 0, 0};
-    SDL_BlitSurface(TerrainImage, &terrain, target, &dest);
+    if (Plain)
+        SDL_BlitSurface(TerrainImage, &terrain, target, &dest);
+    else
+        Scene.Tiles.Blit(TerrainImage, terrain, target, dest);
 }
 
 void TMapDisplay::DrawScene()
@@ -193,6 +196,7 @@ void TMapDisplay::DrawScene()
         Scene.Invalidate();
         Damage.AddAll();
     } else {
+        for (const SDL_Rect& r : TerrainChanges) Scene.Tiles.Update(r);
         const TMoves& c = *Camera;
         const TSceneKey key{screen, screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
                             c.TerrainDest};
