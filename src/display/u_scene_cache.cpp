@@ -1,6 +1,7 @@
 #include "u_scene_cache.h"
 
 #include "u_data_surface.h"
+#include "u_screen_damage.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,15 +14,14 @@ bool TTerrainTiles::Clear(int32_t tx, int32_t ty) const
 {
     const int32_t x0 = tx * Tile, y0 = ty * Tile;
     const int32_t x1 = std::min(x0 + Tile, Width), y1 = std::min(y0 + Tile, Height);
-    const SDL_PixelFormat* f = Terrain->format;
+    // A pixel's alpha is 0 exactly when none of its alpha bits is set.
+    const uint32_t amask = Terrain->format->Amask;
     for (int32_t y = y0; y < y1; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(Terrain->pixels) +
                                                             static_cast<std::ptrdiff_t>(y) * Terrain->pitch);
-        for (int32_t x = x0; x < x1; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
-            if (a != 0) return false;
-        }
+        uint32_t seen = 0;
+        for (int32_t x = x0; x < x1; ++x) seen |= row[x];
+        if (seen & amask) return false;
     }
     return true;
 }
@@ -118,11 +118,15 @@ void TSceneCache::Compose(SDL_Surface* screen, const TSceneKey& key, const std::
         SDL_BlitSurface(Scene.get(), nullptr, screen, nullptr);
         return;
     }
-    for (const SDL_Rect& r : changed) PaintPart(r, paint);
-    for (const std::vector<SDL_Rect>* parts : {static_cast<const std::vector<SDL_Rect>*>(&Repainted), &restore}) {
-        for (SDL_Rect part : *parts) {
-            SDL_Rect at = part;
-            SDL_BlitSurface(Scene.get(), &part, screen, &at);
-        }
+    // Craters overlap one another: each tile is painted and copied once, in as few blocks as they form.
+    TTileGrid painted(screen->w, screen->h);
+    for (const SDL_Rect& r : changed) painted.Mark(r);
+    for (const SDL_Rect& r : painted.Blocks()) PaintPart(r, paint);
+    TTileGrid copied(screen->w, screen->h);
+    for (const std::vector<SDL_Rect>* parts : {static_cast<const std::vector<SDL_Rect>*>(&Repainted), &restore})
+        for (const SDL_Rect& r : *parts) copied.Mark(r);
+    for (SDL_Rect part : copied.Blocks()) {
+        SDL_Rect at = part;
+        SDL_BlitSurface(Scene.get(), &part, screen, &at);
     }
 }

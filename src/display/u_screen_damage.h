@@ -8,6 +8,22 @@
 #include <cstdint>
 #include <vector>
 
+// Which 32-pixel tiles of a screen some rectangles touch.
+class TTileGrid {
+public:
+    static constexpr int32_t Tile = 32;
+    TTileGrid(int32_t width, int32_t height);
+    void Mark(const SDL_Rect& r);
+    // The marked tiles as horizontal runs, row by row, cut to the screen.
+    std::vector<SDL_Rect> Runs() const;
+    // The same runs, with runs of equal extent in consecutive rows joined into one rectangle.
+    std::vector<SDL_Rect> Blocks() const;
+
+private:
+    int32_t Width, Height, Columns, Rows;
+    std::vector<uint8_t> Tiles;
+};
+
 class TScreenDamage {
 public:
     void Add(const SDL_Rect& r);
@@ -24,14 +40,9 @@ public:
     std::vector<SDL_Rect> Sent;
 
 private:
-    static constexpr int32_t Tile = 32;
-    void Mark(std::vector<uint8_t>& tiles, const SDL_Rect& r) const;
-    std::vector<SDL_Rect> Runs(const std::vector<uint8_t>& tiles) const;
     std::vector<SDL_Rect> Current;
     std::vector<SDL_Rect> Previous;
     bool All = true;
-    int32_t Columns = 0;
-    int32_t Rows = 0;
     int32_t Width = 0;
     int32_t Height = 0;
 };
