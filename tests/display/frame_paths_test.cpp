@@ -6,6 +6,7 @@
 #include "u_map_display.h"
 #include "u_physics.h"
 #include "u_random.h"
+#include "u_screen_damage.h"
 #include "u_sound.h"
 #include "u_test_env.h"
 #include "u_ticks.h"
@@ -118,4 +119,22 @@ TEST(FramePaths, ATerrainSmallerThanTheScreenIsCentredAlikeOnBothPaths)
 {
     TScratchDir scratch;
     Compare("fore_arena.png", 300, 150);
+}
+
+TEST(FramePaths, TileBlocksCoverEachMarkedTileOnceAndJoinEqualRuns)
+{
+    TTileGrid grid(100, 70);
+    grid.Mark(SDL_Rect{5, 5, 40, 50});   // tiles 0..1 of rows 0..1
+    grid.Mark(SDL_Rect{10, 10, 20, 20}); // inside the first, adds nothing
+    grid.Mark(SDL_Rect{97, 40, 10, 30}); // tile 3 of rows 1..2, cut to the screen
+    const std::vector<SDL_Rect> blocks = grid.Blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    const SDL_Rect expected[] = {{0, 0, 64, 64}, {96, 32, 4, 38}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(blocks[i].x, expected[i].x);
+        EXPECT_EQ(blocks[i].y, expected[i].y);
+        EXPECT_EQ(blocks[i].w, expected[i].w);
+        EXPECT_EQ(blocks[i].h, expected[i].h);
+    }
+    EXPECT_EQ(grid.Runs().size(), 4u);
 }
