@@ -24,7 +24,7 @@ SU_AWARD_X=56
 SU_AWARD_Y0=105
 SU_AWARD_STEP=175
 
-su_park_mouse() { xdotool mousemove --window "$FC_WIN" 5 5 || fc_fail "cannot move the mouse"; }
+su_park_mouse() { xdotool mousemove --window "$FC_WIN" 790 5 || fc_fail "cannot move the mouse"; }
 
 su_keys() {
     local k
@@ -150,6 +150,9 @@ su_expect_panel_background() {
     [ "$d" = 0 ] || fc_fail "$(basename "$FC_SHOT") does not show the panel background ($d pixels differ)"
 }
 
+# The credits draw their slides on black over the whole 800 x 600 window, where the main menu has its sky.
+su_expect_credits() { [ "$(su_pixel 0 0)" = "0,0,0" ] || fc_fail "$(basename "$FC_SHOT") does not show the credits"; }
+
 # The statistics screen is up when the grey frame of team 1's flag shows at the table's left edge.
 su_wait_statistics() {
     su_wait_pixel 50 106 "50,50,50" "$1" "${2:-30}"
@@ -196,6 +199,7 @@ suite_front_by_mouse() {
     su_park_mouse
     su_settle mouse-setup
     su_expect_differs mouse-main mouse-setup
+    su_expect_panel_background
     su_click $SU_SETUP_QUIT
     su_park_mouse
     su_wait_same mouse-main mouse-main-after-setup
@@ -208,7 +212,7 @@ suite_front_by_mouse() {
     sleep 1
     su_shot mouse-credits
     su_expect_differs mouse-credits-row mouse-credits
-    [ "$(su_diff mouse-credits-row mouse-credits "300x40+500+560")" -gt 100 ] || fc_fail "no help line of the credits"
+    su_expect_credits
     su_keys Escape
     su_wait_same mouse-credits-row mouse-main-after-credits
     su_click $SU_MENU_DOWN
@@ -240,6 +244,7 @@ suite_close_in_settings() {
     su_keys Down Return
     su_settle close-settings
     su_expect_differs close-settings-main close-settings
+    su_expect_panel_background
     # The focused Music toggle, switched off.
     su_keys Return
     su_close
@@ -254,6 +259,7 @@ suite_close_in_credits() {
     sleep 1.5
     su_shot close-credits
     su_expect_differs close-credits-main close-credits
+    su_expect_credits
     su_close
     su_expect_line "nb_teams:3"
 }
