@@ -264,7 +264,7 @@ suite_close_in_credits() {
     su_expect_line "nb_teams:3"
 }
 
-# A shot in flight when the window is closed.
+# A short shot down at the ground beside the shooter, its explosion still on when the window is closed.
 suite_close_in_match() {
     fc_write_config "$(printf "$SU_MATCH_CONFIG" 3)"
     su_start close-match-main
@@ -274,12 +274,15 @@ suite_close_in_match() {
     su_keys Return
     su_wait_match close-match
     fc_focus
-    xdotool key --delay 80 Up Up Up Up Up
+    xdotool key --delay 80 Down Down Down Down Down Down Down Down
     xdotool keydown Return
-    sleep 0.6
+    sleep 0.15
     xdotool keyup Return
-    sleep 0.4
-    su_shot close-match-flight
+    local frame
+    for frame in 1 2 3 4 5 6; do
+        sleep 0.15
+        su_shot "close-match-shot-$frame"
+    done
     su_close
     su_expect_line "nb_vumps:3"
     su_expect_line "nb_ai:1"
