@@ -150,6 +150,16 @@ su_expect_panel_background() {
     [ "$d" = 0 ] || fc_fail "$(basename "$FC_SHOT") does not show the panel background ($d pixels differ)"
 }
 
+# Every window point x,y given has the colour.
+su_expect_pixels() {
+    local colour=$1 point
+    shift
+    for point in "$@"; do
+        [ "$(su_pixel "${point%,*}" "${point#*,}")" = "$colour" ] ||
+            fc_fail "$(basename "$FC_SHOT"): pixel $point is $(su_pixel "${point%,*}" "${point#*,}"), not $colour"
+    done
+}
+
 # The credits draw their slides on black over the whole 800 x 600 window, where the main menu has its sky.
 su_expect_credits() { [ "$(su_pixel 0 0)" = "0,0,0" ] || fc_fail "$(basename "$FC_SHOT") does not show the credits"; }
 
@@ -353,6 +363,10 @@ suite_match_to_its_end() {
     su_wait_statistics end-statistics 30
     su_expect_no_award 0
     su_expect_award 1
+    # The flag's death is team 1's own: its deaths and suicides bars are full, team 2's deaths bar is empty.
+    su_expect_pixels "150,0,0" 120,107 680,107
+    su_expect_pixels "0,0,150" 120,139 680,139
+    su_expect_pixels "0,0,0" 120,282 680,282
     su_click $SU_STATS_BUTTON
     su_park_mouse
     su_wait_same end-main end-main-again 10
@@ -379,6 +393,7 @@ suite_quit_game_no_award() {
     su_wait_statistics quit-statistics 15
     su_expect_no_award 0
     su_expect_no_award 1
+    su_expect_pixels "0,0,0" 120,107 120,282
     su_close
     su_expect_line "nb_vumps:1"
 }
@@ -388,7 +403,7 @@ if [ -d "$E2E_DATA" ]; then
     fc_case "suite: the Quit item by keyboard" suite_quit_item_by_keyboard
     fc_case "suite: closing the window in the settings" suite_close_in_settings
     fc_case "suite: closing the window in the credits" suite_close_in_credits
-    fc_case "suite: closing the window in a match, a shot in flight" suite_close_in_match
+    fc_case "suite: closing the window in a match, an explosion under way" suite_close_in_match
     fc_case "suite: Options from the match by mouse, back to the same turn, closed in the settings" suite_options_from_match
     fc_case "suite: a match against the computer to its end, with the award" suite_match_to_its_end
     fc_case "suite: Quit game by mouse, statistics without award, closed there" suite_quit_game_no_award
