@@ -343,15 +343,24 @@ suite_options_from_match() {
     su_expect_line "nb_vumps:2"
 }
 
-# One Vump a team; the human team hoists the White Flag on its first turn, so the computer's team wins.
-suite_match_to_its_end() {
-    fc_write_config "$(printf "$SU_MATCH_CONFIG" 1)"
-    su_start end-main
-    su_keys Return Return
-    su_wait_match end-turn
-    fc_focus
+# Waits until standard output holds more than the given number of lines with the text.
+su_wait_more() {
+    local waited=0
+    until [ "$(su_count "$1")" -gt "$2" ]; do
+        [ $waited -lt $(($3 * 10)) ] || fc_fail "no new line '$1' within $3 s"
+        fc_game_running || fc_fail "the program ended while waiting for '$1'"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+su_last_selected() { grep -F " selected" "$FC_ROOT/stdout.txt" | tail -n1; }
+
+# Alt+Up through the weapons to the White Flag, then Return; false when the human turn was over first.
+su_hoist_white_flag() {
     local presses=0
-    until grep -qF "White Flag selected" "$FC_ROOT/stdout.txt"; do
+    fc_focus
+    until [ "$(su_last_selected)" = "* Message * : White Flag selected" ]; do
         [ $presses -lt 16 ] || fc_fail "Alt+Up never selected the White Flag"
         fc_key alt+Up
         sleep 0.3
@@ -359,7 +368,29 @@ suite_match_to_its_end() {
     done
     su_shot end-white-flag
     fc_key Return
-    su_wait_line "You really are a L-O-S-E-R!" 10
+    local waited=0
+    until grep -qF "You really are a L-O-S-E-R!" "$FC_ROOT/stdout.txt"; do
+        grep -qF "Now turn to team 2" "$FC_ROOT/stdout.txt" && return 1
+        [ $waited -lt 100 ] || fc_fail "the White Flag did not go up within 10 s"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+# One Vump a team; the human team hoists the White Flag on its first turn, so the computer's team wins.
+suite_match_to_its_end() {
+    fc_write_config "$(printf "$SU_MATCH_CONFIG" 1)"
+    su_start end-main
+    su_keys Return Return
+    su_wait_match end-turn
+    local try
+    for try in 1 2 3; do
+        su_hoist_white_flag && break
+        # A hard landing may have ended the human turn before the flag went up: wait for the next one.
+        [ $try -lt 3 ] || fc_fail "the White Flag was never hoisted"
+        su_wait_more "Now turn to team 1" "$(su_count "Now turn to team 1")" 90
+        su_wait_pixel 109 509 "0,0,0" end-turn 20
+    done
     su_wait_statistics end-statistics 30
     su_expect_no_award 0
     su_expect_award 1
