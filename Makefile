@@ -6,8 +6,10 @@ ifdef CI
 CMAKE_FLAGS += -DFRACASSOR_WERROR=ON
 endif
 
-.PHONY: setup build play test data soak bench clean
+.PHONY: setup build play test data soak bench clean fuzz release install
 SOAK_SECONDS ?= 600
+FUZZ_SECONDS ?= 300
+DESTDIR ?= dist
 
 setup:
 	@bash tools/setup.sh
@@ -31,6 +33,21 @@ soak: setup
 	@cmake -S . -B build-asan -G Ninja -DFRACASSOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@for s in build-asan/*_soak; do [ -x "$$s" ] || continue; echo "== $$s"; (cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$s) $(SOAK_SECONDS)) || exit 1; done
+
+# Coverage-guided fuzzing with clang's libFuzzer, FUZZ_SECONDS per target; corpus and crashes in build-fuzz/.
+fuzz: setup
+	@JOBS=$(JOBS) bash tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# Optimised, no sanitizers, no test code; `make install DESTDIR=folder` gives a folder that runs as it is.
+# -O2 rather than -O3: GCC 12 at -O3 gives false -Wrestrict warnings on string concatenation.
+release: setup
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+		-DFRACASSOR_TESTS=OFF -DFRACASSOR_FUZZ=OFF -DFRACASSOR_SANITIZE=OFF >/dev/null
+	@cmake --build build-release -j $(JOBS)
+
+install: release
+	@env -u DESTDIR cmake --install build-release --prefix "$(abspath $(DESTDIR))" --strip >/dev/null
+	@echo "Installed in $(abspath $(DESTDIR)): start $(abspath $(DESTDIR))/fracassor"
 
 data:
 	@bash tools/gen_data.sh

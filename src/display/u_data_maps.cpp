@@ -7,6 +7,7 @@
 #include <SDL/SDL_rotozoom.h>
 
 #include <algorithm>
+#include <utility>
 #include <glob.h>
 
 TMapKind MapKind(const std::string& fileName)
@@ -43,7 +44,9 @@ SurfacePtr Thumbnail(SDL_Surface* image)
 {
     if (image->w == 0 || image->h == 0) return CreateSurface(0, 0, false);
     const double zoom = std::max(200.0 / image->w, 150.0 / image->h);
-    return SurfacePtr(rotozoomSurface(image, 0, zoom, SMOOTHING_ON));
+    // A thin strip scales past what a surface can hold; its thumbnail is then empty, never none.
+    SurfacePtr scaled(rotozoomSurface(image, 0, zoom, SMOOTHING_ON));
+    return scaled ? std::move(scaled) : CreateSurface(0, 0, false);
 }
 }
 

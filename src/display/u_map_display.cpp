@@ -42,7 +42,7 @@ SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
 TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
                          TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines)
     : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
-      BackgroundImage(LoadMapImage(SafeMapName(context.Preferences->GameBackground, "back_basic.png"), ConvertOpaque)),
+      BackgroundImage(LoadMapImage(SafeMapName(context.Preferences->GameBackground, DefaultGameBackground), ConvertOpaque)),
       TerrainImage(physics.Terrain.get()), GameStates(*physics.GameStates), Physics(physics), Engines(engines)
 {
     Camera = std::make_unique<TMoves>(display, TerrainImage, BackgroundImage.get());

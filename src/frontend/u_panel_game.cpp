@@ -4,14 +4,11 @@
 #include "u_data_events.h"
 #include "u_data_files.h"
 #include "u_data_surface.h"
+#include "u_data_preferences.h"
 #include "u_diag.h"
 #include "u_menu_events.h"
 
 namespace {
-// What a name from the settings falls back to when it points outside data/maps.
-constexpr const char* DefaultMap = "fore_basic.png";
-constexpr const char* DefaultBackground = "back_day.png";
-
 template <class T>
 T* AddTo(TWidgetPacker& packer, std::unique_ptr<T> child)
 {
@@ -30,7 +27,7 @@ TPanelGame::TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise
     auto mapsRow = std::make_unique<TWidgetPacker>(700, 1, 3, 200);
     auto numbersRow = std::make_unique<TWidgetPacker>(700, 1, 4, 200);
     auto preview = std::make_unique<TWidgetPreview>();
-    preview->SetMaps(SafeMapName(p.GameMap, DefaultMap), SafeMapName(p.GameBackground, DefaultBackground));
+    preview->SetMaps(SafeMapName(p.GameMap, DefaultGameMap), SafeMapName(p.GameBackground, DefaultGameBackground));
     preview->Draw();
     auto mapMenu = std::make_unique<TWidgetBasicMenu>(200, 200, 0, 0, FontSmall, font);
     auto backgroundMenu = std::make_unique<TWidgetBasicMenu>(200, 200, 0, 0, FontSmall, font);

@@ -6,14 +6,10 @@
 #include "u_random.h"
 #include "u_sound.h"
 
-namespace {
-constexpr const char* DefaultMap = "fore_basic.png";
-}
-
 TPhysics::TPhysics(TNoise& noise, TMessageList& messages, TPreferences& preferences, TStatistics& statistics,
                    int32_t nbTeams, int32_t nbVumps, int32_t nbAi, TEnginesFactory* engines, SurfacePtr terrain)
     : Noise(noise), Statistics(statistics), Preferences(preferences), NbTeams(nbTeams), NbVumps(nbVumps),
-      Terrain(terrain ? std::move(terrain) : LoadMapImage(SafeMapName(preferences.GameMap, DefaultMap), ConvertAlpha)),
+      Terrain(terrain ? std::move(terrain) : LoadMapImage(SafeMapName(preferences.GameMap, DefaultGameMap), ConvertAlpha)),
       Messages(messages)
 {
     Statistics.Reset(NbTeams, NbVumps);

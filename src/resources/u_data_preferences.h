@@ -14,6 +14,10 @@ public:
     int Code;
 };
 
+// The map and background a match uses when the settings name none it may open.
+constexpr const char* DefaultGameMap = "fore_basic.png";
+constexpr const char* DefaultGameBackground = "back_day.png";
+
 class TPreferences {
 public:
     TPreferences();  // defaults, then Load
@@ -33,8 +37,8 @@ public:
     int32_t NbVumps = 7;
     int32_t NbAi = 0;
     int32_t NbExplosifs = 0;
-    std::string GameMap = "fore_basic.png";
-    std::string GameBackground = "back_day.png";
+    std::string GameMap = DefaultGameMap;
+    std::string GameBackground = DefaultGameBackground;
     std::string NetServer = "127.0.0.1";
     int32_t NetPort = 1234;
 

@@ -1,9 +1,11 @@
 // Coverage-guided fuzzing of the settings reader: any bytes as config.txt, read, written back, read again.
-// The fields stay in their ranges, and what is written reads back to the same file.
+// The fields stay in their ranges, what is written reads back to the same file, and a file without CR reads
+// the same with its LF line ends turned into CR LF.
 #include "u_data_preferences.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,8 +16,9 @@ void EnterScratch()
 {
     static bool entered = false;
     if (entered) return;
-    char pattern[] = "/tmp/fracassor-fuzz-XXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/fracassor-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) std::abort();
     entered = true;
 }
 
@@ -34,6 +37,25 @@ void Write(const char* path, const uint8_t* data, size_t size)
     if (size && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
 }
+
+// The file that Save writes for the given settings text.
+std::string WrittenFor(const std::string& text)
+{
+    Write(TPreferences::FileName, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    TPreferences p;
+    p.Save();
+    return Slurp(TPreferences::FileName);
+}
+
+std::string WithCrLf(const uint8_t* data, size_t size)
+{
+    std::string text;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n') text += '\r';
+        text += static_cast<char>(data[i]);
+    }
+    return text;
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     second.Save();
     // A computer-team count not below the team count is dropped on reading, by design; all else round-trips.
     if (first.NbAi < first.NbTeams && Slurp(TPreferences::FileName) != written) std::abort();
+    if ((size == 0 || std::memchr(data, '\r', size) == nullptr) && WrittenFor(WithCrLf(data, size)) != written) std::abort();
     return 0;
 }

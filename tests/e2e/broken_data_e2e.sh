@@ -1,0 +1,213 @@
+# The program against a broken data folder: missing folders, undecodable and degenerate images. Every case
+# walks the main menu, the settings panel, the credits and the match set-up panel (which makes the map
+# thumbnails), then starts a match and lets it run, and closes the window: the program must go on through
+# all of it, report each missing image with its "Loading ... failed." line, and end with status 0.
+
+BD_SETTINGS='nb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\n'
+
+# The data folder becomes a folder of links to the parts of the real one, so that parts can be removed or
+# replaced without touching the real data.
+bd_own_data() {
+    rm -f "$FC_DIR/data"
+    mkdir "$FC_DIR/data"
+    local part
+    for part in "$E2E_DATA"/*; do ln -s "$part" "$FC_DIR/data/"; done
+}
+
+# Makes data/<folder> a folder of links to the real files, so that single files can be replaced.
+bd_own_folder() {
+    local folder=$FC_DIR/data/$1 file
+    rm -f "$folder"
+    mkdir "$folder"
+    for file in "$E2E_DATA/$1"/*; do ln -s "$file" "$folder/"; done
+}
+
+# Replaces data/<path> by a file of its own (the link is removed first, the real file stays intact).
+bd_replace() {
+    rm -f "$FC_DIR/data/$1"
+    cp "$2" "$FC_DIR/data/$1"
+}
+
+# The first half of a real file.
+bd_truncated() {
+    local size
+    size=$(stat -L -c %s "$1")
+    head -c $((size / 2)) "$1" >"$2"
+}
+
+bd_expect_line() {
+    grep -qxF "$1" "$FC_ROOT/stdout.txt" || fc_fail "no line \"$1\" on standard output"
+}
+
+# No sanitizer or run-time report on the error output, and the game still running.
+bd_expect_sound() {
+    if ! fc_game_running; then
+        wait "$FC_GAME_PID"
+        fc_fail "the program ended with status $? during: $1"
+    fi
+    if grep -qE "runtime error|Sanitizer|terminate called|Segmentation" "$FC_ROOT/stderr.txt"; then
+        fc_fail "error report during: $1"
+    fi
+}
+
+bd_key() {
+    fc_focus
+    fc_key "$1"
+    sleep "${2:-1}"
+}
+
+# Main menu, settings panel, credits, set-up panel, a match for a few seconds, then the window is closed.
+bd_walk() {
+    local tag=$1
+    fc_start_game
+    fc_wait_window
+    sleep 1.5
+    bd_expect_sound "the main menu"
+    fc_screenshot "broken-$tag-menu"
+    bd_key Down 0.8
+    bd_key Return 1.5
+    bd_expect_sound "the settings panel"
+    bd_key Escape 1.5
+    bd_key Down 0.8
+    bd_key Return 2
+    bd_expect_sound "the credits"
+    fc_screenshot "broken-$tag-credits"
+    # Without a credits file the show ends by itself; otherwise Escape leaves it.
+    [ -f "$FC_DIR/data/credits/credits.txt" ] && bd_key Escape 1
+    bd_key Up 0.8
+    bd_key Up 0.8
+    bd_key Return 2
+    bd_expect_sound "the set-up panel"
+    fc_screenshot "broken-$tag-setup"
+    bd_key Return 4
+    bd_expect_sound "the match"
+    fc_screenshot "broken-$tag-match"
+    fc_stop
+    fc_wait_exit
+    fc_expect_status 0
+    grep -q '^nb_vumps:2' "$FC_DIR/config.txt" || fc_fail "config.txt not written"
+}
+
+broken_no_data() {
+    rm -f "$FC_DIR/data"
+    fc_write_config "$BD_SETTINGS"
+    bd_walk no-data
+    bd_expect_line "Loading data/other-images/loading.png failed."
+    bd_expect_line "Loading data/fonts/font_big.png failed."
+    bd_expect_line "Loading data/other-images/mainmenu-bg.png failed."
+    bd_expect_line "u_data_maps/TMaps.setlist ERROR : cannot find first"
+    bd_expect_line "Loading data/maps/fore_basic.png failed."
+}
+
+# One folder of the data missing at a time, with a line that its absence must give ("!" and a text: no line
+# may hold the text; a missing credits file is not reported).
+BD_MISSING_FOLDERS=(
+    "fonts|Loading data/fonts/font_medium.png failed."
+    "game-images|Loading data/game-images/flags-0-0.png failed."
+    "maps|u_data_maps/TMaps.setlist ERROR : cannot find first"
+    "other-images|Loading data/other-images/cursor.png failed."
+    "credits|!data/credits"
+    "noise|Aucune voix pour \"turn\""
+)
+broken_missing_folder() {
+    bd_own_data
+    rm -f "$FC_DIR/data/$BD_FOLDER"
+    fc_write_config "$BD_SETTINGS"
+    bd_walk "no-$BD_FOLDER"
+    case "$BD_LINE" in
+    !*) ! grep -qF "${BD_LINE#!}" "$FC_ROOT/stdout.txt" || fc_fail "a line mentions ${BD_LINE#!}" ;;
+    *) bd_expect_line "$BD_LINE" ;;
+    esac
+}
+
+# Images cut in half: the menu background, a font, the credits picture of the first frame, both maps.
+broken_truncated_png() {
+    bd_own_data
+    local f
+    for f in other-images fonts credits maps; do bd_own_folder "$f"; done
+    for f in other-images/mainmenu-bg.png fonts/font_medium.png credits/credits-team.png maps/fore_basic.png maps/back_day.png; do
+        bd_truncated "$E2E_DATA/$f" "$FC_ROOT/cut.png"
+        bd_replace "$f" "$FC_ROOT/cut.png"
+    done
+    fc_write_config "$BD_SETTINGS"
+    bd_walk truncated
+    for f in other-images/mainmenu-bg.png fonts/font_medium.png credits/credits-team.png maps/fore_basic.png maps/back_day.png; do
+        bd_expect_line "Loading data/$f failed."
+    done
+}
+
+# A credits file whose first frame names no picture and whose second names a missing one.
+broken_credits_file() {
+    bd_own_data
+    bd_own_folder credits
+    rm -f "$FC_DIR/data/credits/credits.txt"
+    printf '#Title:No picture\nA line\n#Newframe\n#Img:missing.png\n' >"$FC_DIR/data/credits/credits.txt"
+    fc_write_config "$BD_SETTINGS"
+    bd_walk credits-file
+    bd_expect_line "Loading data/credits/ failed."
+}
+
+# A terrain and a background of the map list made from the given pictures, chosen in the settings.
+bd_custom_map() {
+    bd_own_data
+    bd_own_folder maps
+    cp "$1" "$FC_DIR/data/maps/fore_broken.png"
+    cp "$2" "$FC_DIR/data/maps/back_broken.png"
+    fc_write_config "${BD_SETTINGS}game_map:fore_broken.png\r\ngame_background:back_broken.png\r\n"
+}
+
+# An empty file and a PNG whose header says 0 x 0 both load as a 0 x 0 image.
+broken_zero_terrain() {
+    : >"$FC_ROOT/empty.png"
+    printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x00\x00\x00\x00\x00\x08\x06\x00\x00\x00\x3b\x8b\x7c\x12' >"$FC_ROOT/zero.png"
+    bd_custom_map "$FC_ROOT/empty.png" "$FC_ROOT/zero.png"
+    bd_walk zero-terrain
+    bd_expect_line "Loading data/maps/fore_broken.png failed."
+    bd_expect_line "Loading data/maps/back_broken.png failed."
+}
+
+# A terrain without an alpha channel is ground everywhere: no Vump finds a place to stand.
+broken_terrain_without_alpha() {
+    convert "$E2E_DATA/maps/fore_basic.png" -alpha off PNG24:"$FC_ROOT/opaque.png"
+    bd_custom_map "$FC_ROOT/opaque.png" "$E2E_DATA/maps/back_day.png"
+    bd_walk terrain-without-alpha
+}
+
+broken_one_pixel_map() {
+    convert -size 1x1 xc:'#804020ff' PNG32:"$FC_ROOT/one.png"
+    bd_custom_map "$FC_ROOT/one.png" "$FC_ROOT/one.png"
+    bd_walk one-pixel-map
+}
+
+# Strips a pixel thin: a terrain 1 pixel wide and a background 1 pixel high, both too thin to scale.
+broken_strip_maps() {
+    convert -size 1x4000 xc:'#804020ff' PNG32:"$FC_ROOT/tall.png"
+    convert -size 4000x1 xc:'#5080c0' PNG24:"$FC_ROOT/wide.png"
+    bd_custom_map "$FC_ROOT/tall.png" "$FC_ROOT/wide.png"
+    bd_walk strip-maps
+}
+
+# 8000 x 4000: the lower half ground, the upper half air.
+broken_huge_map() {
+    convert -size 8000x4000 xc:none -fill '#704a28' -draw 'rectangle 0,2000 7999,3999' PNG32:"$FC_ROOT/huge.png"
+    convert -size 8000x4000 gradient:'#5080c0-#c0d8f0' PNG24:"$FC_ROOT/huge-back.png"
+    bd_custom_map "$FC_ROOT/huge.png" "$FC_ROOT/huge-back.png"
+    bd_walk huge-map
+}
+
+fc_case "broken data: no data folder" broken_no_data
+if [ -d "$E2E_DATA" ]; then
+    for entry in "${BD_MISSING_FOLDERS[@]}"; do
+        BD_FOLDER=${entry%%|*} BD_LINE=${entry#*|}
+        fc_case "broken data: no $BD_FOLDER folder" broken_missing_folder
+    done
+    fc_case "broken data: truncated PNG files" broken_truncated_png
+    fc_case "broken data: credits naming no and missing pictures" broken_credits_file
+    fc_case "broken data: 0 x 0 terrain and background" broken_zero_terrain
+    fc_case "broken data: terrain without alpha" broken_terrain_without_alpha
+    fc_case "broken data: 1 x 1 map" broken_one_pixel_map
+    fc_case "broken data: 1 x 4000 terrain, 4000 x 1 background" broken_strip_maps
+    fc_case "broken data: 8000 x 4000 map" broken_huge_map
+else
+    fc_log "     no data folder: only the case without data runs"
+fi
