@@ -3,7 +3,7 @@
 // moves the camera there. The zoomed background is made once (the background never changes); the
 // zoomed terrain is made again in the first frame after the terrain changed, so craters show at once.
 // Both images land on the uniform frame colour, so their blend is kept in the screen's format and
-// copied in one opaque blit until the terrain or the screen changes.
+// copied in one opaque blit until the terrain or the screen's format changes.
 #pragma once
 #include "u_round.h"
 #include "u_sdl_handles.h"
