@@ -319,6 +319,7 @@ void TGameDisplay::DrawPanels()
     }
     if (GameStates.Current() != StateNormal) return;
     if (MapDisplay->TerrainMoved || MapDisplay->Plain) InfoBar->Minimap->TerrainChanged();
+    InfoBar->Minimap->Layered = MapDisplay->Plain;
     MapDisplay->TerrainMoved = false;
     InfoBar->Draw();
     Inventory->Draw();

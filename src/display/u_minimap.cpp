@@ -20,6 +20,12 @@ int32_t HeightOf(SDL_Surface* s) { return s ? s->h : 0; }
 
 // A zoom factor that leaves an empty image empty rather than dividing by its size.
 double Fit(double target, int32_t size) { return size > 0 ? target / size : 0; }
+
+bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
+}
 }
 
 Uint32 TeamColor(int32_t team)
@@ -58,17 +64,52 @@ void TMinimap::Draw()
 void TMinimap::DrawImages(SDL_Surface* screen)
 {
     if (Width == 0 || Height == 0) return;
+    const bool stale = TerrainStale || !ZoomedTerrain;
+    ZoomImages();
+    // The zoomed terrain, rounded where the minimap truncates, may reach one pixel into the frame.
+    const bool framed = !ZoomedTerrain || (ZoomedTerrain->w <= Width + 1 && ZoomedTerrain->h <= Height + 1);
+    const bool kept = !Layered && framed;
+    if (kept && (stale || !Composite || !SameFormat(Composite->format, screen->format))) Compose(screen);
+    if (!kept || !Composite) {
+        Layer(screen, OriginX, OriginY);
+        return;
+    }
+    SDL_Rect at{OriginX, OriginY, 0, 0};
+    SDL_BlitSurface(Composite.get(), nullptr, screen, &at);
+}
+
+void TMinimap::ZoomImages()
+{
     if (!ZoomedBackground && WidthOf(Background) > 0)
         ZoomedBackground.reset(rotozoomSurface(Background, 0, BackgroundScale, SMOOTHING_ON));
     if (TerrainStale) {
         ZoomedTerrain.reset(rotozoomSurface(Terrain, 0, Scale, SMOOTHING_ON));
         TerrainStale = false;
     }
+}
+
+// The zoomed background, then the zoomed terrain over it, with the top-left corner at (x, y).
+void TMinimap::Layer(SDL_Surface* target, int32_t x, int32_t y)
+{
     SDL_Rect part{0, 0, Width, Height};
-    SDL_Rect at{OriginX, OriginY, 0, 0};
-    if (ZoomedBackground) SDL_BlitSurface(ZoomedBackground.get(), &part, screen, &at);
-    at = SDL_Rect{OriginX, OriginY, 0, 0};
-    if (ZoomedTerrain) SDL_BlitSurface(ZoomedTerrain.get(), nullptr, screen, &at);
+    SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    if (ZoomedBackground) SDL_BlitSurface(ZoomedBackground.get(), &part, target, &at);
+    at = SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    if (ZoomedTerrain) SDL_BlitSurface(ZoomedTerrain.get(), nullptr, target, &at);
+}
+
+// The blend of the screen's minimap area: the frame colour under both layers, in the screen's own
+// format so that the blits pick the same blenders, then copied without alpha or colour key.
+void TMinimap::Compose(SDL_Surface* screen)
+{
+    const SDL_PixelFormat* f = screen->format;
+    const int32_t w = std::max<int32_t>(Width, WidthOf(ZoomedTerrain.get()));
+    const int32_t h = std::max<int32_t>(Height, HeightOf(ZoomedTerrain.get()));
+    Composite.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask));
+    if (!Composite) return;
+    SDL_SetAlpha(Composite.get(), 0, SDL_ALPHA_OPAQUE);
+    SDL_FillRect(Composite.get(), nullptr, MinimapFrameColor);
+    Layer(Composite.get(), 0, 0);
 }
 
 void TMinimap::DrawDots(SDL_Surface* screen)

@@ -2,6 +2,8 @@
 // down, a dot per Vump in its team's colour, and a red frame round what the camera shows. A click
 // moves the camera there. The zoomed background is made once (the background never changes); the
 // zoomed terrain is made again in the first frame after the terrain changed, so craters show at once.
+// Both images land on the uniform frame colour, so their blend is kept in the screen's format and
+// copied in one opaque blit until the terrain or the screen's format changes.
 #pragma once
 #include "u_round.h"
 #include "u_sdl_handles.h"
@@ -49,12 +51,18 @@ public:
     Sint16 ViewY = 0;
     Uint16 ViewW = 0;
     Uint16 ViewH = 0;
+    // Blend the two images onto the screen every frame, as the plain path does.
+    bool Layered = false;
 
 private:
     void DrawImages(SDL_Surface* screen);
+    void ZoomImages();
+    void Layer(SDL_Surface* target, int32_t x, int32_t y);
+    void Compose(SDL_Surface* screen);
     void DrawDots(SDL_Surface* screen);
     void DrawViewFrame(SDL_Surface* screen);
     SurfacePtr ZoomedBackground;
     SurfacePtr ZoomedTerrain;
+    SurfacePtr Composite;
     bool TerrainStale = true;
 };

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace {
 SDL_Event Press(Uint8 button, int x, int y)
 {
@@ -25,6 +28,26 @@ SDL_Event Press(Uint8 button, int x, int y)
     e.button.x = static_cast<Uint16>(x);
     e.button.y = static_cast<Uint16>(y);
     return e;
+}
+
+// Noise in every channel, alpha included, with whole runs of fully transparent and opaque pixels.
+void FillNoise(SDL_Surface* s, std::mt19937& random)
+{
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v = static_cast<Uint32>(random());
+            if ((x / 37 + y / 23) % 3 == 0) v &= 0x00FFFFFF;
+            if ((x / 41 + y / 29) % 3 == 1) v |= 0xFF000000;
+            PutPixelAt(s, x, y, v);
+        }
+}
+
+std::vector<Uint32> Pixels(SDL_Surface* s)
+{
+    std::vector<Uint32> all;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) all.push_back(PixelAt(s, x, y));
+    return all;
 }
 
 // The head-up panels of a match of the given teams over a terrain and background of the given sizes.
@@ -131,6 +154,37 @@ TEST(Minimap, DotsForVumpsOnTheMapAndAClickCentresTheCamera)
     map.HandleEvent(Press(SDL_BUTTON_LEFT, 320 + 100, 510 + 60));
     EXPECT_EQ(rig.Camera.View.x, 1250 - 400);
     EXPECT_EQ(rig.Camera.View.y, 1000 - 600);
+}
+
+TEST(Minimap, TheKeptBlendLooksExactlyLikeTheImagesBlendedOnTheScreen)
+{
+    // 1359 wide zooms to 109 pixels where the minimap is 108: the terrain reaches into the frame.
+    for (int width : {2000, 1359}) {
+        TPanelsRig rig(2, 2, width, 1000, 1400, 1100);
+        std::mt19937 random(5);
+        FillNoise(rig.Terrain.get(), random);
+        FillNoise(rig.Background.get(), random);
+        const SDL_Rect box{100, 500, 600, 100};
+        TMinimap kept(rig.Display, rig.Camera, rig.Terrain.get(), rig.Background.get(), box, 180, 80, rig.Teams);
+        TMinimap layered(rig.Display, rig.Camera, rig.Terrain.get(), rig.Background.get(), box, 180, 80, rig.Teams);
+        layered.Layered = true;
+        SDL_Surface* screen = rig.Display.Screen;
+        const auto draw = [&](TMinimap& map, Uint32 under) {
+            SDL_FillRect(screen, nullptr, under);
+            map.Draw();
+            return Pixels(screen);
+        };
+        for (int frame = 0; frame < 4; ++frame) {
+            if (frame == 2) {
+                SDL_Rect crater{300, 200, 500, 400};
+                SDL_FillRect(rig.Terrain.get(), &crater, 0);
+                kept.TerrainChanged();
+                layered.TerrainChanged();
+            }
+            const Uint32 under = 0x01020304u * static_cast<Uint32>(frame + 1);
+            EXPECT_EQ(draw(kept, under), draw(layered, under)) << width << " frame " << frame;
+        }
+    }
 }
 
 TEST(Inventory, SlidesTwentyPixelsAFrameAndReversesOnToggle)
