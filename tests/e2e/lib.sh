@@ -112,6 +112,21 @@ fc_focus() {
     fc_fail "cannot focus the window"
 }
 
+# How many lines of the program's standard output hold the text.
+fc_output_count() { grep -cF -- "$1" "$FC_ROOT/stdout.txt"; }
+
+# Waits until more than the given number (0 when left out) of output lines hold the text; fails after
+# the given seconds, or at once when the program ends.
+fc_wait_output() {
+    local more=${3:-0} waited=0
+    until [ "$(fc_output_count "$1")" -gt "$more" ]; do
+        [ $waited -lt $(($2 * 10)) ] || fc_fail "no new line '$1' within $2 s"
+        fc_game_running || fc_fail "the program ended while waiting for '$1'"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
 fc_key() { xdotool key --clearmodifiers "$@" || fc_fail "cannot send keys $*"; }
 
 fc_click() { xdotool mousemove --window "$FC_WIN" "$1" "$2" click "${3:-1}" || fc_fail "cannot click at $1,$2"; }

@@ -12,35 +12,11 @@ match_pixel() {
     convert "$FC_SHOT" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
 
-# Waits until standard output holds a line; fails after the given seconds.
-match_wait_line() {
-    local waited=0
-    until grep -qF "$1" "$FC_ROOT/stdout.txt"; do
-        [ $waited -lt $(($2 * 10)) ] || fc_fail "no line '$1' within $2 s"
-        fc_game_running || fc_fail "the program ended while waiting for '$1'"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-}
-
 # The share of pure black pixels in the window's part of the last screenshot, in percent.
 match_black_percent() {
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
     convert "$FC_SHOT" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -fill white +opaque black -colorspace gray \
         -format '%[fx:int(100*(1-mean))]' info:
-}
-
-match_count() { grep -cF "$1" "$FC_ROOT/stdout.txt"; }
-
-# Waits until standard output holds more than the given number of lines with the text.
-match_wait_more() {
-    local waited=0
-    until [ "$(match_count "$1")" -gt "$2" ]; do
-        [ $waited -lt $(($3 * 10)) ] || fc_fail "no new line '$1' within $3 s"
-        fc_game_running || fc_fail "the program ended while waiting for '$1'"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
 }
 
 # Waits until the full info bar is up (a normal turn, no crate falling): the black frame of the current
@@ -61,7 +37,7 @@ match_wait_human_turn() {
     local last
     last=$(grep -F "Now turn to team" "$FC_ROOT/stdout.txt" | tail -n1)
     case "$last" in
-    *"team 2") match_wait_more "Now turn to team 1" "$(match_count "Now turn to team 1")" 90; sleep 1.5 ;;
+    *"team 2") fc_wait_output "Now turn to team 1" 90 "$(fc_output_count "Now turn to team 1")"; sleep 1.5 ;;
     esac
 }
 
@@ -82,7 +58,7 @@ match_play() {
     sleep 1.5
     # The set-up panel is centred; its "Play !" button lies at (534, 524) of the 800 x 600 layout.
     fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
-    match_wait_line "Bazooka selected" 20
+    fc_wait_output "Bazooka selected" 20
     match_wait_info_bar "$w" "$h"
     match_shot "match-$tag-start"
 
@@ -101,17 +77,17 @@ match_play() {
     gauge=$(match_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 18)))
     case "$gauge" in 220,0,0|220,96,0) ;; *) fc_fail "no charging power gauge at the bottom (pixel $gauge)" ;; esac
     local computer human
-    computer=$(match_count "Now turn to team 2")
-    human=$(match_count "Now turn to team 1")
+    computer=$(fc_output_count "Now turn to team 2")
+    human=$(fc_output_count "Now turn to team 1")
     xdotool keyup Return
     sleep 0.5
     match_shot "match-$tag-flight"
     sleep 1
     match_shot "match-$tag-explosion"
-    match_wait_more "Now turn to team 2" "$computer" 60
+    fc_wait_output "Now turn to team 2" 60 "$computer"
     sleep 3
     match_shot "match-$tag-computer-aims"
-    match_wait_more "Now turn to team 1" "$human" 150
+    fc_wait_output "Now turn to team 1" 150 "$human"
     match_wait_info_bar "$w" "$h"
     match_shot "match-$tag-second-turn"
 
@@ -122,7 +98,7 @@ match_play() {
     # Icon 8 (the telepod, aimed at a point) is in the third row, first column of the panel.
     local top=$((h / 2 - (14 + 300) / 2))
     fc_click $((w - 228 + 20 + 16)) $((top + 20 + 2 * 52 + 16))
-    match_wait_line "Telepod selected" 5
+    fc_wait_output "Telepod selected" 5
     sleep 1
     xdotool mousemove --window "$FC_WIN" 300 200
     sleep 0.5
@@ -142,11 +118,11 @@ match_play() {
         fc_key Escape
         sleep 1.5
         local turns
-        turns=$(match_count "Now turn to team")
+        turns=$(fc_output_count "Now turn to team")
         match_shot "match-$tag-back-from-options"
         [ "$(match_pixel 300 100)" = "255,0,0" ] || fc_fail "the same aimed turn did not come back"
         [ "$(match_black_percent)" -lt 2 ] || fc_fail "the battlefield was not drawn again after the settings"
-        [ "$(match_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
+        [ "$(fc_output_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
     fi
 
     fc_key Escape

@@ -106,19 +106,6 @@ su_wait_pixel() {
     done
 }
 
-su_count() { grep -cF -- "$1" "$FC_ROOT/stdout.txt"; }
-
-# Waits until standard output holds a line with the text; fails after the given seconds.
-su_wait_line() {
-    local waited=0
-    until grep -qF -- "$1" "$FC_ROOT/stdout.txt"; do
-        [ $waited -lt $(($2 * 10)) ] || fc_fail "no line '$1' within $2 s"
-        fc_game_running || fc_fail "the program ended while waiting for '$1'"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-}
-
 # Share of the award picture's opaque pixels that the last shot shows, at window point x, y, in percent.
 su_award_percent() {
     local award="$E2E_DATA/game-images/award.png"
@@ -197,7 +184,7 @@ su_no_misuse() { grep -q "Stack was" "$FC_ROOT/stdout.txt" && fc_fail "the scree
 
 # Waits for the first human turn of a match: the weapon line and the info bar of a normal turn.
 su_wait_match() {
-    su_wait_line "Bazooka selected" 20
+    fc_wait_output "Bazooka selected" 20
     su_wait_pixel 109 509 "0,0,0" "$1" 20
 }
 
@@ -310,7 +297,7 @@ suite_options_from_match() {
     su_park_mouse
     su_wait_match options-turn
     local turns
-    turns=$(su_count "Now turn to team")
+    turns=$(fc_output_count "Now turn to team")
     fc_focus
     su_keys Escape
     su_shot options-escape-menu
@@ -327,7 +314,7 @@ suite_options_from_match() {
     su_click $SU_SETTINGS_QUIT
     su_park_mouse
     su_wait_pixel 109 509 "0,0,0" options-back 10
-    [ "$(su_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed while the settings were open"
+    [ "$(fc_output_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed while the settings were open"
     # The escape menu's first item only closes the menu.
     su_keys Escape Return
     sleep 0.5
@@ -337,21 +324,10 @@ suite_options_from_match() {
     su_park_mouse
     su_settle options-settings-again
     su_expect_panel_background
-    [ "$(su_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
+    [ "$(fc_output_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
     su_close
     su_expect_line "active_sounds:False"
     su_expect_line "nb_vumps:2"
-}
-
-# Waits until standard output holds more than the given number of lines with the text.
-su_wait_more() {
-    local waited=0
-    until [ "$(su_count "$1")" -gt "$2" ]; do
-        [ $waited -lt $(($3 * 10)) ] || fc_fail "no new line '$1' within $3 s"
-        fc_game_running || fc_fail "the program ended while waiting for '$1'"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
 }
 
 su_last_selected() { grep -F " selected" "$FC_ROOT/stdout.txt" | tail -n1; }
@@ -388,7 +364,7 @@ suite_match_to_its_end() {
         su_hoist_white_flag && break
         # A hard landing may have ended the human turn before the flag went up: wait for the next one.
         [ $try -lt 3 ] || fc_fail "the White Flag was never hoisted"
-        su_wait_more "Now turn to team 1" "$(su_count "Now turn to team 1")" 90
+        fc_wait_output "Now turn to team 1" 90 "$(fc_output_count "Now turn to team 1")"
         su_wait_pixel 109 509 "0,0,0" end-turn 20
     done
     su_wait_statistics end-statistics 30
