@@ -3,77 +3,9 @@
 #include "u_data_surface.h"
 #include "u_screen_damage.h"
 
-#include <algorithm>
-#include <cstddef>
 
 namespace {
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-}
-
-bool TTerrainTiles::Clear(int32_t tx, int32_t ty) const
-{
-    const int32_t x0 = tx * Tile, y0 = ty * Tile;
-    const int32_t x1 = std::min(x0 + Tile, Width), y1 = std::min(y0 + Tile, Height);
-    // A pixel's alpha is 0 exactly when none of its alpha bits is set.
-    const uint32_t amask = Terrain->format->Amask;
-    for (int32_t y = y0; y < y1; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(Terrain->pixels) +
-                                                            static_cast<std::ptrdiff_t>(y) * Terrain->pitch);
-        uint32_t seen = 0;
-        for (int32_t x = x0; x < x1; ++x) seen |= row[x];
-        if (seen & amask) return false;
-    }
-    return true;
-}
-
-void TTerrainTiles::Reset(SDL_Surface* terrain)
-{
-    Terrain = terrain;
-    Width = terrain->w;
-    Height = terrain->h;
-    Columns = (Width + Tile - 1) / Tile;
-    Rows = (Height + Tile - 1) / Tile;
-    Empty.assign(static_cast<size_t>(Columns * Rows), 0);
-    // Only whole-word pixels of a per-pixel alpha image can be left out safely.
-    Skip = terrain->format->BytesPerPixel == 4 && terrain->format->Amask != 0 && (terrain->flags & SDL_SRCALPHA);
-    if (!Skip) return;
-    for (int32_t ty = 0; ty < Rows; ++ty)
-        for (int32_t tx = 0; tx < Columns; ++tx) Empty[ty * Columns + tx] = Clear(tx, ty);
-}
-
-void TTerrainTiles::Update(const SDL_Rect& r)
-{
-    if (!Terrain || !Skip) return;
-    const int32_t x0 = std::max<int32_t>(r.x, 0), y0 = std::max<int32_t>(r.y, 0);
-    const int32_t x1 = std::min<int32_t>(r.x + r.w, Width), y1 = std::min<int32_t>(r.y + r.h, Height);
-    if (x0 >= x1 || y0 >= y1) return;
-    for (int32_t ty = y0 / Tile; ty <= (y1 - 1) / Tile; ++ty)
-        for (int32_t tx = x0 / Tile; tx <= (x1 - 1) / Tile; ++tx) Empty[ty * Columns + tx] = Clear(tx, ty);
-}
-
-void TTerrainTiles::Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest)
-{
-    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
-    const int32_t x0 = std::max<int32_t>(source.x, 0), y0 = std::max<int32_t>(source.y, 0);
-    const int32_t x1 = std::min<int32_t>(source.x + source.w, Width), y1 = std::min<int32_t>(source.y + source.h, Height);
-    if (x0 >= x1 || y0 >= y1) return;
-    // Runs of tiles that show something, row by row, each blitted where the whole blit would put it.
-    for (int32_t ty = y0 / Tile; ty <= (y1 - 1) / Tile; ++ty) {
-        const int32_t top = std::max(ty * Tile, y0), bottom = std::min(ty * Tile + Tile, y1);
-        for (int32_t tx = x0 / Tile; tx <= (x1 - 1) / Tile;) {
-            if (Empty[ty * Columns + tx]) {
-                ++tx;
-                continue;
-            }
-            const int32_t start = tx;
-            while (tx <= (x1 - 1) / Tile && !Empty[ty * Columns + tx]) ++tx;
-            const int32_t left = std::max(start * Tile, x0), right = std::min(tx * Tile, x1);
-            SDL_Rect part{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
-                          static_cast<Uint16>(bottom - top)};
-            SDL_Rect at{static_cast<Sint16>(dest.x + left - source.x), static_cast<Sint16>(dest.y + top - source.y), 0, 0};
-            SDL_BlitSurface(terrain, &part, target, &at);
-        }
-    }
 }
 
 bool TSceneKey::operator==(const TSceneKey& o) const

@@ -8,30 +8,11 @@
 // moves, the scene is painted straight onto the screen and kept again once the camera rests.
 #pragma once
 #include "u_sdl_handles.h"
+#include "u_terrain_tiles.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-// The 32-pixel tiles of the terrain that show nothing at all (alpha 0 throughout). The terrain blit
-// leaves them out, since blending a pixel of alpha 0 leaves the target as it was; that is most of
-// the sky, and it halves the work of the frames that paint the whole scene while the camera moves.
-class TTerrainTiles {
-public:
-    // The terrain changed inside this map rectangle; nothing before the first Blit.
-    void Update(const SDL_Rect& r);
-    // SDL_BlitSurface (terrain, &source, target, &dest) with the empty tiles left out.
-    void Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest);
-
-private:
-    static constexpr int32_t Tile = 32;
-    void Reset(SDL_Surface* terrain);
-    bool Clear(int32_t tx, int32_t ty) const;
-    SDL_Surface* Terrain = nullptr;
-    int32_t Width = 0, Height = 0, Columns = 0, Rows = 0;
-    bool Skip = false;
-    std::vector<uint8_t> Empty;
-};
 
 // Everything that places the still scene on the screen.
 struct TSceneKey {

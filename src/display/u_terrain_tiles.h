@@ -1,0 +1,32 @@
+// The terrain's 32-pixel tiles sorted by what they show: nothing (alpha 0 throughout), solid ground
+// (alpha 255 throughout) or an edge. Drawing the terrain leaves the empty tiles out, since blending a
+// pixel of alpha 0 leaves the target as it was, and copies the solid ones as they are, since an opaque
+// pixel blends to itself; only edge tiles are blended. That is what the frames that paint the whole
+// scene while the camera moves cost. The map display owns one and tells it where the terrain changed.
+#pragma once
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+class TTerrainTiles {
+public:
+    // The terrain changed inside this map rectangle; nothing before the first Blit.
+    void Update(const SDL_Rect& r);
+    // SDL_BlitSurface (terrain, &source, target, &dest), target clipping included, pixel for pixel.
+    void Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest);
+
+private:
+    enum TKind : uint8_t { KindEmpty, KindSolid, KindEdge };
+    static constexpr int32_t Tile = 32;
+    void Reset(SDL_Surface* terrain);
+    TKind Classify(int32_t tx, int32_t ty) const;
+    TKind KindAt(int32_t tx, int32_t ty) const { return static_cast<TKind>(Kinds[ty * Columns + tx]); }
+    // Whether a plain copy of solid pixels gives what SDL's blend gives on this target.
+    bool CopiesTo(const SDL_Surface* target) const;
+    void Draw(TKind kind, const SDL_Rect& part, SDL_Surface* target, int32_t atX, int32_t atY) const;
+    SDL_Surface* Terrain = nullptr;
+    int32_t Width = 0, Height = 0, Columns = 0, Rows = 0;
+    bool Sorted = false;
+    std::vector<uint8_t> Kinds;
+};
