@@ -11,6 +11,7 @@
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_test_env.h"
+#include "u_ticks.h"
 #include "u_vump_display.h"
 #include "u_widgets_basic_menu.h"
 #include "u_widgets_progress_bar.h"
@@ -40,11 +41,13 @@ SDL_Event Click(Uint8 button, int x, int y)
     return e;
 }
 
-// A two-team match (the second played by the computer) on the basic map, in a scratch folder.
+// A two-team match (the second played by the computer) on the basic map, in a scratch folder, on a
+// driven clock so that no timer runs out while a loaded machine builds it.
 class GameScreen : public ::testing::Test {
 protected:
     explicit GameScreen(bool scrolling = false)
     {
+        DriveTicks(10000);
         WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:0\r\n"
                                 "active_music:False\r\nactive_sounds:False\r\nscrolling:" +
                                     std::string(scrolling ? "True" : "False") + "\r\n");
@@ -54,6 +57,11 @@ protected:
         Noise = std::make_unique<TNoise>(*Context->Preferences);
         Game = std::make_unique<TGameDisplay>(*Display, *Context, *Font, *Noise);
         Game->ComposeFrame();
+    }
+    ~GameScreen() override
+    {
+        Game.reset();
+        ReleaseTicks();
     }
     TGameDisplay& G() { return *Game; }
     TWeaponId Weapon() { return G().MapDisplay->VumpDisplay->Weapon; }
