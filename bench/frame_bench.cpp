@@ -2,8 +2,9 @@
 // shots every turn with their explosions, craters and smoke, the full info bar with its minimap) on
 // the dummy video driver at three screen sizes. Each frame's work (state countdowns, the physics step,
 // every layer, the panels, the messages, the cursor and presenting) is timed beside the two plain
-// full-screen blits of background and terrain measured in the same run, the floor to beat. The game
-// waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
+// full-screen blits of background and terrain measured in the same run, the floor to beat, and beside
+// the cost of sending an unchanged screen to the window, which every frame pays whatever it drew. The
+// game waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -103,7 +104,7 @@ void Measure(const std::string& resolution, bool plain)
     TGameDisplay game(display, context, font, noise);
     game.MapDisplay->Plain = plain;
     TScript script(game);
-    std::vector<double> work, floor;
+    std::vector<double> work, floor, send;
     SDL_Surface* terrain = game.Physics->Terrain.get();
     SDL_Surface* background = game.MapDisplay->BackgroundImage.get();
     // The floor is drawn beside the screen, so that the game's own screen keeps its last frame.
@@ -116,6 +117,9 @@ void Measure(const std::string& resolution, bool plain)
         game.GameStates.Update();
         game.ComposeFrame();
         game.Present();
+        // sdl12-compat sends a partly updated screen to the window in the next delay or event pump; the
+        // game's own 50 ms wait pays for it, so the frame's work does too.
+        SDL_Delay(0);
         const double t1 = NowMs();
         TMoves& camera = *game.MapDisplay->Camera;
         SDL_Rect source = camera.GetBackgroundSource();
@@ -127,17 +131,22 @@ void Measure(const std::string& resolution, bool plain)
         SDL_BlitSurface(background, &source, floorScreen.get(), &dest);
         SDL_BlitSurface(terrain, &terrainSource, floorScreen.get(), &terrainDest);
         const double t3 = NowMs();
+        // What sending an unchanged screen to the window costs, whatever was drawn.
+        SDL_UpdateRect(display.Screen, 0, 0, 1, 1);
+        SDL_Delay(0);
+        const double t4 = NowMs();
         if (frame >= WarmUpFrames) {
             work.push_back(t1 - t0);
             floor.push_back(t3 - t2);
+            send.push_back(t4 - t3);
         }
         AdvanceTicks(50);
         if (game.MapDisplay->MatchOver) break;
     }
-    const TFigures w = Summarise(work), f = Summarise(floor);
-    std::printf("%-12s %-9s frames %4zu  work median %6.2f ms p99 %6.2f ms | floor median %5.2f ms p99 %5.2f ms | "
-                "median/floor %4.2f p99/floor %4.2f | game speed %5.1f %%\n",
-                resolution.c_str(), plain ? "plain" : "optimised", work.size(), w.Median, w.P99, f.Median, f.P99,
+    const TFigures w = Summarise(work), f = Summarise(floor), s = Summarise(send);
+    std::printf("%-12s %-9s frames %4zu  work median %6.2f ms p99 %6.2f ms | floor median %5.2f ms | "
+                "sending alone median %5.2f ms | median/floor %4.2f p99/floor %4.2f | game speed %5.1f %%\n",
+                resolution.c_str(), plain ? "plain" : "optimised", work.size(), w.Median, w.P99, f.Median, s.Median,
                 w.Median / f.Median, w.P99 / f.Median, 100 * 50 / (50 + w.Median));
     std::fflush(stdout);
 }
