@@ -1,5 +1,6 @@
 #include "u_basic_display.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_screen_damage.h"
 
@@ -7,7 +8,7 @@ void TBasicDisplay::Blit(SDL_Surface* image, const SDL_Rect* part, int32_t x, in
 {
     SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_Rect source = part ? *part : SDL_Rect{0, 0, static_cast<Uint16>(image->w), static_cast<Uint16>(image->h)};
-    SDL_BlitSurface(image, &source, Display.Screen, &at);
+    BlitAlpha(image, &source, Display.Screen, &at);
     if (Damage) Damage->Add(at);
 }
 

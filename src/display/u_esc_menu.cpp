@@ -1,5 +1,6 @@
 #include "u_esc_menu.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_widgets_basic_menu.h"
@@ -28,9 +29,9 @@ void TEscMenu::Draw()
     Layout();
     Menu->Draw();
     SDL_Rect at = Pos;
-    SDL_BlitSurface(Background.get(), nullptr, Display.Screen, &at);
+    BlitAlpha(Background.get(), nullptr, Display.Screen, &at);
     at = Menu->Rect;
-    SDL_BlitSurface(Menu->Surface.get(), nullptr, Display.Screen, &at);
+    BlitAlpha(Menu->Surface.get(), nullptr, Display.Screen, &at);
 }
 
 bool TEscMenu::HandleEvent(const SDL_Event& event) { return Menu->ProcessEvent(event); }

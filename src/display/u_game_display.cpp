@@ -1,6 +1,7 @@
 #include "u_game_display.h"
 
 #include "u_ai_engines.h"
+#include "u_alpha_blit.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_preferences.h"
@@ -314,7 +315,7 @@ void TGameDisplay::DrawPanels()
     }
     if (Charging) {
         SDL_Rect at = PowerBar->Rect;
-        SDL_BlitSurface(PowerBar->Surface.get(), nullptr, Display.Screen, &at);
+        BlitAlpha(PowerBar->Surface.get(), nullptr, Display.Screen, &at);
         return;
     }
     if (GameStates.Current() != StateNormal) return;

@@ -1,5 +1,6 @@
 #include "u_info_bar.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
@@ -57,7 +58,7 @@ void TInfoBar::Draw()
 void TInfoBar::Blit(SDL_Surface* image, SDL_Surface* onto, int32_t x, int32_t y)
 {
     SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(image, nullptr, onto, &at);
+    BlitAlpha(image, nullptr, onto, &at);
 }
 
 void TInfoBar::FramedFlag(SDL_Surface* flag, SDL_Surface* onto, int32_t x, int32_t y)
@@ -82,11 +83,11 @@ void TInfoBar::DrawFull()
         HealthBar->SetPosition(x, y);
         HealthBar->SetValue(team->TotalHealth());
         SDL_Rect at = HealthBar->Rect;
-        SDL_BlitSurface(HealthBar->Surface.get(), nullptr, full, &at);
+        BlitAlpha(HealthBar->Surface.get(), nullptr, full, &at);
     }
     SDL_Surface* screen = Display.Screen;
     SDL_Rect at = FullRect;
-    SDL_BlitSurface(full, nullptr, screen, &at);
+    BlitAlpha(full, nullptr, screen, &at);
     Blit(TimerText.get(), screen, FullRect.x + 10, FullRect.y + 100 - 10 - TimerText->h);
     WindInfo->SetValue(Round(Forces.Wind.X));
     TTeam* current = Teams.GetCurrentTeam();
@@ -104,7 +105,7 @@ void TInfoBar::DrawCompact()
     SDL_Surface* screen = Display.Screen;
     SDL_FillRect(CompactSurface.get(), nullptr, PanelColor);
     SDL_Rect at = CompactRect;
-    SDL_BlitSurface(CompactSurface.get(), nullptr, screen, &at);
+    BlitAlpha(CompactSurface.get(), nullptr, screen, &at);
     WindInfo->SetValue(Round(Forces.Wind.X));
     WindInfo->Draw(SDL_Rect{static_cast<Sint16>(CompactRect.x + 2), static_cast<Sint16>(CompactRect.y + 2), 0, 0}, false);
     Blit(TimerText.get(), screen, CompactRect.x + 200 - TimerText->w - 2, CompactRect.y + (32 - TimerText->h) / 2);

@@ -1,5 +1,6 @@
 #include "u_inventory.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_data_events.h"
 #include "u_data_files.h"
@@ -77,16 +78,16 @@ void TInventory::Draw()
     Slide();
     SDL_Surface* screen = Display.Screen;
     SDL_Rect at{static_cast<Sint16>(X), Rect.y, 0, 0};
-    SDL_BlitSurface(Panel.get(), nullptr, screen, &at);
+    BlitAlpha(Panel.get(), nullptr, screen, &at);
     for (int32_t i = 0; i < WeaponCount; ++i) {
         SDL_Rect icon = IconRect(i);
-        SDL_BlitSurface(Icons[i].get(), nullptr, screen, &icon);
+        BlitAlpha(Icons[i].get(), nullptr, screen, &icon);
         icon = IconRect(i);
-        if (Count(i) == 0) SDL_BlitSurface(Cross.get(), nullptr, screen, &icon);
+        if (Count(i) == 0) BlitAlpha(Cross.get(), nullptr, screen, &icon);
     }
     at = SDL_Rect{static_cast<Sint16>(X + (InventoryWidth - Label->w) / 2),
                   static_cast<Sint16>(Rect.y + Panel->h - 20 - Label->h), 0, 0};
-    SDL_BlitSurface(Label.get(), nullptr, screen, &at);
+    BlitAlpha(Label.get(), nullptr, screen, &at);
 }
 
 bool TInventory::HandleEvent(const SDL_Event& event)

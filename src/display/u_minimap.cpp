@@ -1,5 +1,6 @@
 #include "u_minimap.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_data_teams.h"
 #include "u_map_moves.h"
@@ -75,7 +76,7 @@ void TMinimap::DrawImages(SDL_Surface* screen)
         return;
     }
     SDL_Rect at{OriginX, OriginY, 0, 0};
-    SDL_BlitSurface(Composite.get(), nullptr, screen, &at);
+    BlitAlpha(Composite.get(), nullptr, screen, &at);
 }
 
 void TMinimap::ZoomImages()
@@ -93,9 +94,9 @@ void TMinimap::Layer(SDL_Surface* target, int32_t x, int32_t y)
 {
     SDL_Rect part{0, 0, Width, Height};
     SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    if (ZoomedBackground) SDL_BlitSurface(ZoomedBackground.get(), &part, target, &at);
+    if (ZoomedBackground) BlitAlpha(ZoomedBackground.get(), &part, target, &at);
     at = SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    if (ZoomedTerrain) SDL_BlitSurface(ZoomedTerrain.get(), nullptr, target, &at);
+    if (ZoomedTerrain) BlitAlpha(ZoomedTerrain.get(), nullptr, target, &at);
 }
 
 // The blend of the screen's minimap area: the frame colour under both layers, in the screen's own

@@ -1,5 +1,6 @@
 #include "u_water_display.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
@@ -25,7 +26,7 @@ void TWaterDisplay::DrawStrip(SDL_Surface* image, int32_t x0, int32_t y, SDL_Sur
         if (target == screen) {
             Blit(image, nullptr, at.x, at.y);
         } else {
-            SDL_BlitSurface(image, nullptr, target, &at);
+            BlitAlpha(image, nullptr, target, &at);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "u_wind_info.h"
 
+#include "u_alpha_blit.h"
 #include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
@@ -54,9 +55,9 @@ void TWindInfo::Draw(SDL_Rect r, bool full)
     }
     SDL_Surface* screen = Display.Screen;
     TextRect = SDL_Rect{static_cast<Sint16>(r.x + (r.w - Text->w) / 2), r.y, 0, 0};
-    SDL_BlitSurface(Text.get(), nullptr, screen, &TextRect);
+    BlitAlpha(Text.get(), nullptr, screen, &TextRect);
     SockRect = SDL_Rect{static_cast<Sint16>(r.x + (r.w - Sock->w) / 2), static_cast<Sint16>(r.y + r.h - Sock->h), 0, 0};
-    SDL_BlitSurface(Sock, nullptr, screen, &SockRect);
+    BlitAlpha(Sock, nullptr, screen, &SockRect);
 }
 
 void TWindInfo::DrawCompact(const SDL_Rect& r)

@@ -1,0 +1,11 @@
+// SDL_BlitSurface for the blit the match screen makes most: an image with per-pixel alpha onto an
+// opaque 32-bit surface of the same colour layout (the screen, the kept scene), blended four pixels
+// at a time with SDL's own arithmetic: each byte (s * a >> 8) + (d * (255 - a) >> 8), the alpha byte
+// weighed by 255, pixels of alpha 0 left alone and of alpha 255 copied. For any other pairing it is
+// SDL_BlitSurface itself. Its tests hold it to SDL's result for every alpha and every pair of channel
+// values.
+#pragma once
+#include <SDL/SDL.h>
+
+// Same arguments, clipping and dstrect result as SDL_BlitSurface.
+int BlitAlpha(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
