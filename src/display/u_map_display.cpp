@@ -32,6 +32,11 @@ namespace {
 constexpr Uint16 CtrlMask = 0xC0;
 constexpr Uint16 ModifierMask = 0x3C3;
 
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
 {
     return SDL_Rect{static_cast<Sint16>(cx - reach), static_cast<Sint16>(cy - reach), static_cast<Uint16>(2 * reach + 1),
@@ -172,6 +177,26 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
 
 void TMapDisplay::PaintScene(SDL_Surface* target)
 {
+    SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
+    SDL_Rect dest{Camera->TerrainDest.x, Camera->TerrainDest.y, 0, 0};
+    if (Plain) {
+        PaintUnderTerrain(target);
+        SDL_BlitSurface(TerrainImage, &terrain, target, &dest);
+        return;
+    }
+    const SDL_Rect area = target->clip_rect;
+    for (const SDL_Rect& part : Scene.Tiles.Uncovered(TerrainImage, terrain, target, dest)) {
+        SDL_Rect clip = part;
+        SDL_SetClipRect(target, &clip);
+        PaintUnderTerrain(target);
+    }
+    SDL_Rect clip = area;
+    SDL_SetClipRect(target, &clip);
+    Scene.Tiles.Blit(TerrainImage, terrain, target, dest);
+}
+
+void TMapDisplay::PaintUnderTerrain(SDL_Surface* target)
+{
     SDL_Rect source = Camera->GetBackgroundSource();
     SDL_Rect dest = Camera->GetBackgroundDest();
     // The black fill only shows where the background does not reach.
@@ -179,13 +204,8 @@ void TMapDisplay::PaintScene(SDL_Surface* target)
                          BackgroundImage->w - source.x >= target->w && BackgroundImage->h - source.y >= target->h;
     if (!covered || Plain) SDL_FillRect(target, nullptr, 0);
     SDL_BlitSurface(BackgroundImage.get(), &source, target, &dest);
-    WaterDisplay->DrawBack(Physics.WaterLevel, target);
-    SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
-    dest = SDL_Rect{Camera->TerrainDest.x, Camera->TerrainDest.y, 0, 0};
-    if (Plain)
-        SDL_BlitSurface(TerrainImage, &terrain, target, &dest);
-    else
-        Scene.Tiles.Blit(TerrainImage, terrain, target, dest);
+    if (Overlap(WaterDisplay->BackBand(Physics.WaterLevel), target->clip_rect))
+        WaterDisplay->DrawBack(Physics.WaterLevel, target);
 }
 
 void TMapDisplay::DrawScene()

@@ -87,7 +87,10 @@ private:
     void ShowComputerAim();
     void EdgeScroll();
     void DrawScene();
+    // The still scene into the target's clip rectangle: the background and back water strip where the
+    // terrain leaves them showing, then the terrain.
     void PaintScene(SDL_Surface* target);
+    void PaintUnderTerrain(SDL_Surface* target);
     void DrawLayers();
     void DrawBorders();
     void NoteCarving();

@@ -1,10 +1,63 @@
 #include "u_terrain_tiles.h"
 
+#include "u_alpha_blit.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 namespace {
+// The rows of a clip rectangle less the runs covered in them, given band by band from the top and run
+// by run from the left; what is left comes out as rectangles, those of equal extent in consecutive
+// bands joined into one.
+class TBands {
+public:
+    explicit TBands(const SDL_Rect& clip) : Clip(clip), Done(clip.y), Top(clip.y), Bottom(clip.y), Cursor(clip.x) {}
+
+    void Cover(int32_t x, int32_t y, int32_t w, int32_t h)
+    {
+        if (y != Top) Open(y, y + h);
+        Gap(Cursor, x);
+        Cursor = x + w;
+    }
+
+    std::vector<SDL_Rect> Finish()
+    {
+        Open(Clip.y + Clip.h, Clip.y + Clip.h);
+        return Parts;
+    }
+
+private:
+    // Ends the current band and starts the one of rows [top, bottom); the rows between stay whole.
+    void Open(int32_t top, int32_t bottom)
+    {
+        Gap(Cursor, Clip.x + Clip.w);
+        Top = Done;
+        Bottom = top;
+        Gap(Clip.x, Clip.x + Clip.w);
+        Top = top;
+        Bottom = bottom;
+        Cursor = Clip.x;
+        Done = bottom;
+    }
+
+    void Gap(int32_t from, int32_t to)
+    {
+        if (from >= to || Top >= Bottom) return;
+        for (SDL_Rect& p : Parts)
+            if (p.x == from && p.w == to - from && p.y + p.h == Top) {
+                p.h = static_cast<Uint16>(p.h + Bottom - Top);
+                return;
+            }
+        Parts.push_back(SDL_Rect{static_cast<Sint16>(from), static_cast<Sint16>(Top), static_cast<Uint16>(to - from),
+                                 static_cast<Uint16>(Bottom - Top)});
+    }
+
+    SDL_Rect Clip;
+    int32_t Done, Top, Bottom, Cursor;
+    std::vector<SDL_Rect> Parts;
+};
+
 uint8_t* PixelAt(const SDL_Surface* s, int32_t x, int32_t y)
 {
     return static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4;
@@ -70,7 +123,7 @@ void TTerrainTiles::Draw(TKind kind, const SDL_Rect& part, SDL_Surface* target, 
     if (kind == KindEdge || !CopiesTo(target)) {
         SDL_Rect source = part;
         SDL_Rect at{static_cast<Sint16>(atX), static_cast<Sint16>(atY), 0, 0};
-        SDL_BlitSurface(Terrain, &source, target, &at);
+        BlitAlpha(Terrain, &source, target, &at);
         return;
     }
     const SDL_Rect& clip = target->clip_rect;
@@ -83,18 +136,16 @@ void TTerrainTiles::Draw(TKind kind, const SDL_Rect& part, SDL_Surface* target, 
                     static_cast<size_t>(x1 - x0) * 4);
 }
 
-void TTerrainTiles::Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest)
+template <class TVisit>
+void TTerrainTiles::VisitRuns(const SDL_Rect& source, const SDL_Rect& dest, const SDL_Rect& clip, TVisit visit) const
 {
-    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
-    // The part of the terrain that lands inside the target's clip rectangle.
-    const SDL_Rect& clip = target->clip_rect;
+    // The part of the terrain that lands inside the clip rectangle.
     const int32_t dx = dest.x - source.x, dy = dest.y - source.y;
     const int32_t x0 = std::max({int32_t{source.x}, int32_t{0}, clip.x - dx});
     const int32_t y0 = std::max({int32_t{source.y}, int32_t{0}, clip.y - dy});
     const int32_t x1 = std::min({source.x + source.w, Width, clip.x + clip.w - dx});
     const int32_t y1 = std::min({source.y + source.h, Height, clip.y + clip.h - dy});
     if (x0 >= x1 || y0 >= y1) return;
-    // Runs of tiles of one kind, row by row, each drawn where the whole blit would put it.
     const int32_t lastColumn = (x1 - 1) / Tile;
     for (int32_t ty = y0 / Tile; ty <= (y1 - 1) / Tile; ++ty) {
         const int32_t top = std::max(ty * Tile, y0), bottom = std::min(ty * Tile + Tile, y1);
@@ -102,11 +153,31 @@ void TTerrainTiles::Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surfa
             const TKind kind = KindAt(tx, ty);
             const int32_t start = tx;
             while (tx <= lastColumn && KindAt(tx, ty) == kind) ++tx;
-            if (kind == KindEmpty) continue;
             const int32_t left = std::max(start * Tile, x0), right = std::min(tx * Tile, x1);
-            const SDL_Rect part{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
-                                static_cast<Uint16>(bottom - top)};
-            Draw(kind, part, target, left + dx, top + dy);
+            visit(kind, SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
+                                 static_cast<Uint16>(bottom - top)},
+                  dx, dy);
         }
     }
+}
+
+void TTerrainTiles::Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest)
+{
+    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
+    VisitRuns(source, dest, target->clip_rect, [&](TKind kind, const SDL_Rect& part, int32_t dx, int32_t dy) {
+        if (kind != KindEmpty) Draw(kind, part, target, part.x + dx, part.y + dy);
+    });
+}
+
+std::vector<SDL_Rect> TTerrainTiles::Uncovered(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target,
+                                               const SDL_Rect& dest)
+{
+    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
+    const SDL_Rect clip = target->clip_rect;
+    TBands bands(clip);
+    if (Sorted && CopiesTo(target))
+        VisitRuns(source, dest, clip, [&](TKind kind, const SDL_Rect& part, int32_t dx, int32_t dy) {
+            if (kind == KindSolid) bands.Cover(part.x + dx, part.y + dy, part.w, part.h);
+        });
+    return bands.Finish();
 }

@@ -90,3 +90,46 @@ TEST(TerrainTiles, FollowTheTerrainWhereItChanges)
     EXPECT_EQ(Differences(tiles, terrain.get(), 32, whole, SDL_Rect{0, 0, 0, 0}, nullptr), 0);
     EXPECT_EQ(Differences(tiles, terrain.get(), 32, whole, SDL_Rect{9, -4, 0, 0}, nullptr), 0);
 }
+
+// Whatever lies beneath the terrain, painted only where the tiles leave it uncovered, gives the very
+// frame that painting it everywhere gives; and solid ground does leave some of it out.
+TEST(TerrainTiles, LeaveUncoveredExactlyWhatTheTerrainDoesNotHide)
+{
+    SurfacePtr terrain = MakeTerrain();
+    const SDL_Rect clip{13, 7, 61, 70};
+    struct TCase {
+        SDL_Rect Source, Dest;
+        const SDL_Rect* Clip;
+        int Bpp;
+        bool LeavesSomeOut;
+    };
+    const TCase cases[] = {
+        {{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 32, true},    {{5, 30, 90, 80}, {17, -11, 0, 0}, nullptr, 32, true},
+        {{0, 0, 100, 110}, {-20, -15, 0, 0}, &clip, 32, true}, {{0, 0, 100, 30}, {3, 3, 0, 0}, nullptr, 32, false},
+        {{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 16, false},
+    };
+    TTerrainTiles tiles;
+    for (const TCase& c : cases) {
+        SurfacePtr everywhere = MakeTarget(c.Bpp), uncovered = MakeTarget(c.Bpp);
+        SDL_SetClipRect(everywhere.get(), c.Clip);
+        SDL_SetClipRect(uncovered.get(), c.Clip);
+        const Uint32 mark = SDL_MapRGB(everywhere->format, 10, 250, 10);
+        SDL_FillRect(everywhere.get(), nullptr, mark);
+        const SDL_Rect area = uncovered->clip_rect;
+        int painted = 0;
+        for (SDL_Rect part : tiles.Uncovered(terrain.get(), c.Source, uncovered.get(), c.Dest)) {
+            SDL_FillRect(uncovered.get(), &part, mark);
+            painted += part.w * part.h;
+        }
+        SDL_Rect plainSource = c.Source, plainDest = c.Dest;
+        SDL_BlitSurface(terrain.get(), &plainSource, everywhere.get(), &plainDest);
+        tiles.Blit(terrain.get(), c.Source, uncovered.get(), c.Dest);
+        int differing = 0;
+        for (int y = 0; y < 120; ++y)
+            differing += std::memcmp(static_cast<Uint8*>(everywhere->pixels) + y * everywhere->pitch,
+                                     static_cast<Uint8*>(uncovered->pixels) + y * uncovered->pitch,
+                                     static_cast<size_t>(130 * c.Bpp / 8)) != 0;
+        EXPECT_EQ(differing, 0) << "dest " << c.Dest.x << "," << c.Dest.y << " bpp " << c.Bpp;
+        EXPECT_EQ(painted < area.w * area.h, c.LeavesSomeOut) << "dest " << c.Dest.x << "," << c.Dest.y;
+    }
+}
