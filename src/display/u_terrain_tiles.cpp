@@ -109,11 +109,12 @@ void TTerrainTiles::Update(const SDL_Rect& r)
 
 bool TTerrainTiles::CopiesTo(const SDL_Surface* target) const
 {
-    // SDL blends a 32-bit alpha image onto a 32-bit target of the same colour layout by storing each
-    // opaque source word as it is; any other pairing converts, so it keeps the blend.
+    // SDL blends a 32-bit alpha image onto an opaque 32-bit target of the same colour layout by storing
+    // each opaque source word as it is; any other pairing converts or keeps the target's alpha, so it
+    // keeps the blend.
     const SDL_PixelFormat* s = Terrain->format;
     const SDL_PixelFormat* t = target->format;
-    return t->BytesPerPixel == 4 && s->Rmask == t->Rmask && s->Gmask == t->Gmask && s->Bmask == t->Bmask &&
+    return t->BytesPerPixel == 4 && t->Amask == 0 && s->Rmask == t->Rmask && s->Gmask == t->Gmask && s->Bmask == t->Bmask &&
            s->Amask == 0xFF000000u && !(Terrain->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE &&
            !SDL_MUSTLOCK(Terrain) && !SDL_MUSTLOCK(target);
 }
