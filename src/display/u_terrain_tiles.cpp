@@ -97,6 +97,11 @@ void TTerrainTiles::Reset(SDL_Surface* terrain)
         for (int32_t tx = 0; tx < Columns; ++tx) Kinds[ty * Columns + tx] = Classify(tx, ty);
 }
 
+void TTerrainTiles::Follow(SDL_Surface* terrain)
+{
+    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
+}
+
 void TTerrainTiles::Update(const SDL_Rect& r)
 {
     if (!Terrain || !Sorted) return;
@@ -164,7 +169,7 @@ void TTerrainTiles::VisitRuns(const SDL_Rect& source, const SDL_Rect& dest, cons
 
 void TTerrainTiles::Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest)
 {
-    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
+    Follow(terrain);
     VisitRuns(source, dest, target->clip_rect, [&](TKind kind, const SDL_Rect& part, int32_t dx, int32_t dy) {
         if (kind != KindEmpty) Draw(kind, part, target, part.x + dx, part.y + dy);
     });
@@ -173,7 +178,7 @@ void TTerrainTiles::Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surfa
 std::vector<SDL_Rect> TTerrainTiles::Uncovered(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target,
                                                const SDL_Rect& dest)
 {
-    if (terrain != Terrain || terrain->w != Width || terrain->h != Height) Reset(terrain);
+    Follow(terrain);
     const SDL_Rect clip = target->clip_rect;
     TBands bands(clip);
     if (Sorted && CopiesTo(target))

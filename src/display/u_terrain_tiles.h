@@ -13,7 +13,7 @@
 
 class TTerrainTiles {
 public:
-    // The terrain changed inside this map rectangle; nothing before the first Blit.
+    // The terrain changed inside this map rectangle; nothing before the tiles first see the terrain.
     void Update(const SDL_Rect& r);
     // SDL_BlitSurface (terrain, &source, target, &dest), target clipping included, pixel for pixel.
     void Blit(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target, const SDL_Rect& dest);
@@ -25,6 +25,8 @@ public:
 private:
     enum TKind : uint8_t { KindEmpty, KindSolid, KindEdge };
     static constexpr int32_t Tile = 32;
+    // Sorts the tiles again when given another terrain than last time.
+    void Follow(SDL_Surface* terrain);
     void Reset(SDL_Surface* terrain);
     TKind Classify(int32_t tx, int32_t ty) const;
     TKind KindAt(int32_t tx, int32_t ty) const { return static_cast<TKind>(Kinds[ty * Columns + tx]); }
