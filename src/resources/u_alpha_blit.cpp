@@ -16,12 +16,12 @@ bool Handled(const SDL_Surface* src, const SDL_Surface* dst)
 {
     const SDL_PixelFormat* s = src->format;
     const SDL_PixelFormat* d = dst->format;
-    return src != dst && s->BytesPerPixel == 4 && d->BytesPerPixel == 4 && d->Amask == 0 && s->Amask != 0 &&
-           s->Aloss == 0 &&
-           (src->flags & SDL_SRCALPHA) && !(src->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE &&
-           s->Rshift % 8 == 0 && s->Gshift % 8 == 0 && s->Bshift % 8 == 0 && s->Ashift % 8 == 0 &&
-           s->Rmask == d->Rmask && s->Gmask == d->Gmask && s->Bmask == d->Bmask && !SDL_MUSTLOCK(src) &&
-           !SDL_MUSTLOCK(dst);
+    const bool image = s->BytesPerPixel == 4 && s->Amask != 0 && s->Aloss == 0 && (src->flags & SDL_SRCALPHA) &&
+                       !(src->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE && s->Rshift % 8 == 0 &&
+                       s->Gshift % 8 == 0 && s->Bshift % 8 == 0 && s->Ashift % 8 == 0;
+    const bool target = d->BytesPerPixel == 4 && d->Amask == 0 && s->Rmask == d->Rmask && s->Gmask == d->Gmask &&
+                        s->Bmask == d->Bmask;
+    return src != dst && image && target && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst);
 }
 
 uint32_t BlendPixel(uint32_t s, uint32_t d, uint32_t amask, int ashift)
