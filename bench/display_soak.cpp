@@ -5,6 +5,7 @@
 // screen. Under the sanitizers (make soak) a surface that a layer frees twice or uses after freeing
 // stops the run, and one that it leaks shows at exit. Runs for the given number of seconds (default
 // 60); exits non-zero on the first fault.
+#include "scratch_folder.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -158,11 +159,8 @@ int main(int argc, char** argv)
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The match writes its settings file where it runs: a scratch folder that links the data.
-    char cwd[4096];
-    char dir[] = "/tmp/fracassor-soak-XXXXXX";
-    if (!getcwd(cwd, sizeof cwd) || !mkdtemp(dir) ||
-        symlink((std::string(cwd) + "/data").c_str(), (std::string(dir) + "/data").c_str()) != 0 || chdir(dir) != 0) {
+    TScratchFolder scratch;
+    if (!scratch.Ready) {
         std::fprintf(stderr, "display_soak: could not prepare a scratch folder with data/\n");
         return 2;
     }
@@ -193,8 +191,6 @@ int main(int argc, char** argv)
                 static_cast<long long>(tally.Faults));
     std::fflush(stdout);
     ReleaseTicks();
-    if (chdir(cwd) != 0) return 2;
-    std::system((std::string("rm -rf ") + dir).c_str());
     // No SDL_Quit: the SDL 1.2 layer would drop its video surface unfreed there, and the leak checker
     // would report that instead of ours. The process ends here.
     return tally.Faults == 0 ? 0 : 1;

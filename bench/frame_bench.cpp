@@ -5,6 +5,7 @@
 // full-screen blits of background and terrain measured in the same run, the floor to beat, and beside
 // the cost of sending an unchanged screen to the window, which every frame pays whatever it drew. The
 // game waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
+#include "scratch_folder.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -27,7 +28,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -156,11 +156,8 @@ int main()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof cwd)) return 1;
-    char dir[] = "/tmp/fracassor-bench-XXXXXX";
-    if (!mkdtemp(dir) || symlink((std::string(cwd) + "/data").c_str(), (std::string(dir) + "/data").c_str()) != 0 ||
-        chdir(dir) != 0) {
+    TScratchFolder scratch;
+    if (!scratch.Ready) {
         std::printf("Could not prepare a scratch folder with data/.\n");
         return 1;
     }
@@ -171,7 +168,5 @@ int main()
         Measure(resolution, true);
     }
     SDL_Quit();
-    if (chdir(cwd) != 0) return 1;
-    std::system((std::string("rm -rf ") + dir).c_str());
     return 0;
 }

@@ -33,6 +33,13 @@ SurfacePtr MakeTarget(int bpp)
     return target;
 }
 
+// Where a blit takes the terrain from and puts it, under which clip rectangle, onto what depth.
+struct TPlacement {
+    SDL_Rect Source, Dest;
+    const SDL_Rect* Clip;
+    int Bpp;
+};
+
 // Draws through the tiles and plainly onto copies of the same target and counts the rows that differ.
 int Differences(TTerrainTiles& tiles, SDL_Surface* terrain, int bpp, SDL_Rect source, SDL_Rect dest, const SDL_Rect* clip)
 {
@@ -55,12 +62,7 @@ TEST(TerrainTiles, DrawLikeThePlainBlitWhereverTheyLandAndHoweverClipped)
 {
     SurfacePtr terrain = MakeTerrain();
     const SDL_Rect clip{13, 7, 61, 70};
-    struct TCase {
-        SDL_Rect Source, Dest;
-        const SDL_Rect* Clip;
-        int Bpp;
-    };
-    const TCase cases[] = {
+    const TPlacement cases[] = {
         {{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 32},     {{5, 3, 90, 60}, {17, 11, 0, 0}, nullptr, 32},
         {{0, 0, 100, 110}, {-20, -15, 0, 0}, nullptr, 32}, {{10, 20, 80, 50}, {40, 50, 0, 0}, nullptr, 32},
         {{0, 0, 100, 110}, {3, 9, 0, 0}, &clip, 32},       {{33, 31, 60, 70}, {-5, 2, 0, 0}, &clip, 32},
@@ -68,7 +70,7 @@ TEST(TerrainTiles, DrawLikeThePlainBlitWhereverTheyLandAndHoweverClipped)
         {{0, 0, 100, 110}, {6, 4, 0, 0}, nullptr, 16},     {{0, 0, 100, 110}, {6, 4, 0, 0}, &clip, 16},
     };
     TTerrainTiles tiles;
-    for (const TCase& c : cases)
+    for (const TPlacement& c : cases)
         EXPECT_EQ(Differences(tiles, terrain.get(), c.Bpp, c.Source, c.Dest, c.Clip), 0)
             << "source " << c.Source.x << "," << c.Source.y << " dest " << c.Dest.x << "," << c.Dest.y << " bpp "
             << c.Bpp << (c.Clip ? " clipped" : "");
@@ -97,16 +99,15 @@ TEST(TerrainTiles, LeaveUncoveredExactlyWhatTheTerrainDoesNotHide)
 {
     SurfacePtr terrain = MakeTerrain();
     const SDL_Rect clip{13, 7, 61, 70};
-    struct TCase {
-        SDL_Rect Source, Dest;
-        const SDL_Rect* Clip;
-        int Bpp;
+    struct TCase : TPlacement {
         bool LeavesSomeOut;
     };
     const TCase cases[] = {
-        {{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 32, true},    {{5, 30, 90, 80}, {17, -11, 0, 0}, nullptr, 32, true},
-        {{0, 0, 100, 110}, {-20, -15, 0, 0}, &clip, 32, true}, {{0, 0, 100, 30}, {3, 3, 0, 0}, nullptr, 32, false},
-        {{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 16, false},
+        {{{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 32}, true},
+        {{{5, 30, 90, 80}, {17, -11, 0, 0}, nullptr, 32}, true},
+        {{{0, 0, 100, 110}, {-20, -15, 0, 0}, &clip, 32}, true},
+        {{{0, 0, 100, 30}, {3, 3, 0, 0}, nullptr, 32}, false},
+        {{{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 16}, false},
     };
     TTerrainTiles tiles;
     for (const TCase& c : cases) {
