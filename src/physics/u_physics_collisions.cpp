@@ -235,11 +235,15 @@ bool TCollisions::RopeAdvance(TVump& body, TVector& p) const
     const double a1 = a0 - PhysicsTick * rope.AngularSpeed;
     const double delta = a0 - a1;
     const double arc = std::fabs(delta) * n.Length;
+    int32_t k = Round(arc);
+    if (k <= 0) {  // a swing too slow to move the angle (or a rope of no length) sweeps nothing
+        PlaceOnRope(rope, body);
+        return false;
+    }
     const double step = delta / arc;
     double prev = a1;
     n.Angle = a1 + step;
     PlaceOnRope(rope, body);
-    int32_t k = Round(arc);
     while (k > 0) {
         if (HitsTerrain(body, p)) break;
         prev = n.Angle;
