@@ -134,7 +134,7 @@ void Check(TPhysics& p, const std::string& where, TTally& tally)
             if (v.Health < 0) tally.Fault(where + ": negative health");
         }
     for (const TRopeNode& n : p.Rope->GetRope().Nodes)
-        if (&n == &p.Rope->GetRope().Nodes.back() && !(n.Length >= 1)) tally.Fault(where + ": rope segment under 1 px");
+        if (!(n.Length >= 1)) tally.Fault(where + ": rope segment under 1 px");
 }
 
 // One random command per frame, weighted: mostly walking, some jumps, rope, Tab, explosions near the

@@ -66,10 +66,10 @@ bool TPhysics::Step()
 {
     bool result = true;
     if (Particles) Particles->Step();
-    if (GameStates->Current() == StateAfterMotion && !AnyVumpMoving() && !GameStates->HasTimer())
+    if (Phase() == StateAfterMotion && !AnyVumpMoving() && !GameStates->HasTimer())
         GameStates->SetTimer(SettleTime);
     if (TurnEnding) result = TryEndTurn();
-    if (GameStates->Current() == StateMotion && (!Weapons || Weapons->Step())) {
+    if (Phase() == StateMotion && (!Weapons || Weapons->Step())) {
         GameStates->Pop();
         GameStates->PushState(StateAfterMotion);
     }
@@ -82,7 +82,7 @@ bool TPhysics::Step()
     Explosifs->Update();
     if (Projectiles) Projectiles->Step();
     StepVumps(result);
-    if (result && GameStates->Current() == StateNormal) {
+    if (result && Phase() == StateNormal) {
         TTeam* team = Teams->GetCurrentTeam();
         if (team && team->IsAi && !(Ai && Ai->Step())) {
             if (team->Munitions[TelepodWeapon] == 0) Messages.Add("The AI abandons!");
@@ -145,6 +145,10 @@ bool TPhysics::AnyVumpMoving()
     return false;
 }
 
+// The stack is empty only once the end of the match has cleared it: then there is no phase left to
+// read, and nothing to report about it.
+TGameState TPhysics::Phase() const { return GameStates->Empty() ? TGameState{StateNormal} : GameStates->Current(); }
+
 bool TPhysics::TakeNewTurn()
 {
     const bool taken = NewTurn;
@@ -155,7 +159,7 @@ bool TPhysics::TakeNewTurn()
 bool TPhysics::TryEndTurn()
 {
     if (NewTurn) return true;
-    TurnEnding = GameStates->Current() != StateNormal || !Explosions->AllFinished() || AnyVumpMoving();
+    TurnEnding = Phase() != StateNormal || !Explosions->AllFinished() || AnyVumpMoving();
     if (TurnEnding) return true;
     return NextTurn();
 }
@@ -198,7 +202,7 @@ void TPhysics::SwitchVump()
 
 void TPhysics::Move(uint8_t kind, uint8_t dir)
 {
-    const TGameState state = GameStates->Current();
+    const TGameState state = Phase();
     if (state != StateNormal && !(state == StateMotion && Weapons && Weapons->CanMove())) return;
     if (kind == 0) {
         TVector p;
@@ -212,7 +216,7 @@ void TPhysics::Move(uint8_t kind, uint8_t dir)
 
 void TPhysics::Fire(TShot shot)
 {
-    if (GameStates->Current() != StateNormal || TurnEnding || NewTurn) return;
+    if (Phase() != StateNormal || TurnEnding || NewTurn) return;
     TTeam* team = Teams->GetCurrentTeam();
     if (!team) return;
     if (!team->HasMunition(shot.Weapon)) {

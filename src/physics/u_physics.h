@@ -103,6 +103,7 @@ private:
     bool StepLivingVump(TVump& vump, bool& inWater);
     void StepCorpse(TVump& vump, bool& inWater);
     bool AnyVumpMoving();
+    TGameState Phase() const;
     std::string WeaponLabel(uint8_t weapon) const;
 };
 

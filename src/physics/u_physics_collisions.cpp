@@ -192,11 +192,17 @@ TVector TCollisions::Bounce(TVector p, TVector v, int32_t restitution) const
     return r;
 }
 
+// A box sets off on any impact above the threshold; a Vump's landing is hard only when it costs
+// health, so the few px/s above the threshold that round to nothing neither end a turn nor hurt.
 bool TCollisions::FallDamage(TObject& body, double s)
 {
-    const bool hard = (body.Class == ClassVump || body.Class == ClassExplosif) && s > FallThreshold;
-    if (hard && body.Class == ClassVump) Damage.Hurt(AsVump(body)->Id, Round((s - FallThreshold) / 20));
-    return hard;
+    if (s <= FallThreshold) return false;
+    if (body.Class == ClassExplosif) return true;
+    TVump* vump = AsVump(body);
+    const int32_t loss = vump ? Round((s - FallThreshold) / 20) : 0;
+    if (loss <= 0) return false;
+    Damage.Hurt(vump->Id, loss);
+    return true;
 }
 
 bool TCollisions::StepRope(TVump& body, bool collide, bool move, bool bounce, bool& inWater)
@@ -229,11 +235,15 @@ bool TCollisions::RopeAdvance(TVump& body, TVector& p) const
     const double a1 = a0 - PhysicsTick * rope.AngularSpeed;
     const double delta = a0 - a1;
     const double arc = std::fabs(delta) * n.Length;
+    int32_t k = Round(arc);
+    if (k <= 0) {  // a swing too slow to move the angle (or a rope of no length) sweeps nothing
+        PlaceOnRope(rope, body);
+        return false;
+    }
     const double step = delta / arc;
     double prev = a1;
     n.Angle = a1 + step;
     PlaceOnRope(rope, body);
-    int32_t k = Round(arc);
     while (k > 0) {
         if (HitsTerrain(body, p)) break;
         prev = n.Angle;
@@ -272,16 +282,23 @@ bool TCollisions::Overlaps(const TObject& a, const TObject& b) const
     return VectorDistance(VectorAdd(ca, VectorNormalize(a.Speed)), cb) < VectorDistance(ca, cb);
 }
 
-bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const
+TVector TCollisions::FlightStart(const TObject& body) const { return VectorAdd(body.Pos, Back(body)); }
+
+bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const { return SweepAgainst(a, b, FlightStart(a)); }
+
+// The samples run from one pixel past the start, as far as the body got: a flight cut short by the
+// ground ends where the body was pushed out, and one pushed out behind its start sweeps nothing, so
+// what lies behind the start (the shooter, for a shot into the ground at its feet) is never touched.
+bool TCollisions::SweepAgainst(TObject& a, const TObject& b, TVector from) const
 {
     const double s = VectorLength(a.Speed);
     if (s == 0) return Overlaps(a, b);
     const TVector saved = a.Pos;
-    a.Pos = VectorAdd(a.Pos, Back(a));
     const TVector u = VectorScale(a.Speed, 1 / s);
     const TVector du = VectorScale(u, PhysicsTick);
-    a.Pos = VectorAdd(a.Pos, u);
-    for (int32_t i = 1; i <= s; ++i) {
+    const double travel = VectorDot(VectorAdd(saved, VectorNeg(from)), u);
+    a.Pos = VectorAdd(from, u);
+    for (int32_t i = 1; i <= s && (i - 1) * PhysicsTick <= travel; ++i) {
         if (Overlaps(a, b)) return true;
         a.Pos = VectorAdd(a.Pos, du);
     }

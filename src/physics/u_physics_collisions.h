@@ -23,6 +23,9 @@ public:
     bool Step(TObject& body, bool collide, bool move, bool bounce, bool& inWater);
     bool StepRope(TVump& body, bool collide, bool move, bool bounce, bool& inWater);
     bool SweepAgainst(TObject& a, const TObject& b) const;
+    // As above for a body whose flight this tick began at From and may have been cut short.
+    bool SweepAgainst(TObject& a, const TObject& b, TVector from) const;
+    TVector FlightStart(const TObject& body) const;  // where the last tick of free motion began
     bool Overlaps(const TObject& a, const TObject& b) const;
 
     bool Advance(TObject& body, double s, TVector& p) const;

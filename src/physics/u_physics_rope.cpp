@@ -8,6 +8,7 @@
 namespace {
 constexpr long double DegToRad = 3.14159265358979323846264338327950288L / 180.0L;
 constexpr int32_t WrapStep = 5;
+constexpr double UprightSine = 1e-9;  // the rope's angle is vertical but for rounding
 
 double Rad(double degrees) { return static_cast<double>(degrees * DegToRad); }
 }
@@ -26,8 +27,13 @@ bool TRopeManager::Fire(TVump& vump, double aim)
     State.Vump = &vump;
     if (IsOutside(Terrain, Round(p.X), Round(p.Y))) return false;
     AddNode(p, VectorDistance(from, p), 90 - aim);
-    const double speed = VectorLength(vump.Speed) * std::cos(Rad(State.Last().Angle)) / 10;
+    const double t = Rad(State.Last().Angle);
+    const double speed = VectorLength(vump.Speed) * std::cos(t) / 10;
     State.AngularSpeed = vump.Speed.X >= 0 ? -speed : speed;
+    // Straight above its anchor a Vump at rest would stand balanced on the rope until rounding tips
+    // it over, many seconds later: it topples at once instead, forward, at one swing impulse.
+    if (State.AngularSpeed == 0 && std::cos(t) < 0 && std::fabs(std::sin(t)) < UprightSine)
+        State.AngularSpeed = vump.Facing == 1 ? SwingImpulse : -SwingImpulse;
     State.AngularAcceleration = 0;
     vump.OnRope = true;
     return true;
@@ -92,10 +98,11 @@ bool TRopeManager::Wrap()
     const double a1 = a0 - PhysicsTick * State.AngularSpeed;
     const double delta = a0 - a1;
     const double arc = std::fabs(delta) * n.Length;
+    int32_t k = Round(arc);
+    if (k <= 0) return false;  // a swing too slow to move the angle strikes nothing
     const double step = delta / arc;
     n.Angle = a1 + step;
     TVector c;
-    int32_t k = Round(arc);
     while (k > 0 && !SegmentHit(c)) {
         n.Angle += WrapStep * step;
         k -= WrapStep;
@@ -109,7 +116,10 @@ bool TRopeManager::Wrap()
     n.Angle -= step;
     const double angle = n.Angle;
     AddNode(c, VectorDistance(State.Vump->GetCenter(), c), angle);
-    State.Nodes[last].Length -= State.Last().Length;
+    // The Vump may lie farther from the corner than the segment was long (a fast swing past a corner
+    // near the pivot): the segment up to the corner keeps the shortest length a segment may have.
+    TRopeNode& before = State.Nodes[last];
+    before.Length = std::max(before.Length - State.Last().Length, MinLength);
     return true;
 }
 

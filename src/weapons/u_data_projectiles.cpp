@@ -1,5 +1,6 @@
 #include "u_data_projectiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -74,4 +75,10 @@ double TProjectile::DisplayAngle()
         if (Speed.X < 0) Angle += 180;
     }
     return Angle;
+}
+
+bool TProjectile::HasStruck(TVumpId id) const
+{
+    return std::any_of(Struck.begin(), Struck.end(),
+                       [id](TVumpId s) { return s.Team == id.Team && s.Index == id.Index; });
 }

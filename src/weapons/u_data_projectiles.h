@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using TProjectileKind = uint8_t;
 enum : TProjectileKind {
@@ -32,6 +33,8 @@ public:
     void ResetAge();
     void Tick();  // the fuse: grenades, fragments and dynamite arm on their 50th step
     double DisplayAngle();
+    bool HasStruck(TVumpId id) const;
+
 
     double Angle = 0;
     int32_t Age = 0;
@@ -50,4 +53,5 @@ public:
     bool Dead = false;
     bool Rotates = true;
     bool Stuck = false;
+    std::vector<TVumpId> Struck;  // the Vumps it has hurt, each at most once
 };

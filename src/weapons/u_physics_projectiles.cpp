@@ -57,10 +57,11 @@ void TProjectilesManager::StepOne(TProjectile& p)
     p.HitVump = false;
     p.LeftMap = false;
     Forces.Apply(p);
+    const TVector from = Collisions.FlightStart(p);
     const bool contact = p.HitsTerrain && TerrainHit(p);
     if (contact) p.HitTerrain = true;
     if (!contact && p.DrownsInWater && Collisions.IsUnderWater(p)) p.InWater = true;
-    if (p.HitsVumps && VumpHit(p)) p.HitVump = true;
+    if (p.HitsVumps && VumpHit(p, from)) p.HitVump = true;
     if (p.ChecksBounds && Collisions.IsOutOfMap(p)) p.LeftMap = true;
 }
 
@@ -87,18 +88,22 @@ bool TProjectilesManager::TerrainHit(TProjectile& p)
     return true;
 }
 
-bool TProjectilesManager::VumpHit(TProjectile& p)
+// The sweep covers this step's flight only, from where it began (a terrain contact may have cut it
+// short); a Vump the projectile has already hurt is passed through, so a bullet that flies on from
+// where it touched a Vump hurts it once, not on every step it takes to leave its box.
+bool TProjectilesManager::VumpHit(TProjectile& p, TVector from)
 {
     for (const std::unique_ptr<TTeam>& team : Teams.Teams)
         for (TVump& vump : team->Vumps) {
-            if (vump.Health <= 0 || !Collisions.SweepAgainst(p, vump)) continue;
-            StrikeVump(p, vump);
+            if (vump.Health <= 0 || p.HasStruck(vump.Id) || !Collisions.SweepAgainst(p, vump, from)) continue;
+            if (StrikeVump(p, vump)) p.Struck.push_back(vump.Id);
             return true;
         }
     return false;
 }
 
-void TProjectilesManager::StrikeVump(TProjectile& p, TVump& vump)
+// Whether the kind had an effect on the Vump.
+bool TProjectilesManager::StrikeVump(TProjectile& p, TVump& vump)
 {
     switch (p.Kind) {
     case ProjectileBazooka:
@@ -106,7 +111,8 @@ void TProjectilesManager::StrikeVump(TProjectile& p, TVump& vump)
     case ProjectileBow: Damage.Hurt(vump.Id, ArrowDamage); break;
     case ProjectileGun: Damage.Hurt(vump.Id, BulletDamage); break;
     case ProjectileKrisboul: Damage.Kill(vump.Id); break;
-    default: return;
+    default: return false;
     }
     Noise.PlaySound(VoiceSuffer);
+    return true;
 }

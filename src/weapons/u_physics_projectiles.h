@@ -36,6 +36,6 @@ public:
 private:
     void StepOne(TProjectile& p);
     bool TerrainHit(TProjectile& p);
-    bool VumpHit(TProjectile& p);
-    void StrikeVump(TProjectile& p, TVump& vump);
+    bool VumpHit(TProjectile& p, TVector from);
+    bool StrikeVump(TProjectile& p, TVump& vump);
 };

@@ -25,7 +25,8 @@ TEST_F(Collisions, FallDamageRoundsHalvesToEven)
         double Speed;
         int32_t Loss;
         bool Hard;
-    } cases[] = {{500, 0, false}, {520, 1, true}, {530, 2, true}, {550, 2, true}, {570, 4, true}, {700, 10, true}};
+    } cases[] = {{500, 0, false}, {505, 0, false}, {510, 0, false}, {520, 1, true},
+                 {530, 2, true},   {550, 2, true},   {570, 4, true},   {700, 10, true}};
     for (const auto& c : cases) {
         V.Health = 100;
         Falling(V, c.Speed);

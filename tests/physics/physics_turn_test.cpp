@@ -255,7 +255,11 @@ TEST_F(Turns, AMatchOfTwoTeamsEndsWhenTheLastVumpOfOneDies)
     M.Frame();
     P.Damage->Kill(M.Vump(1, 0).Id);
     P.Damage->Kill(M.Vump(1, 1).Id);
+    TStdoutCapture out;
     int32_t frames = M.Frames(400);
+    const std::vector<std::string> lines = out.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Game stack was empty while current"), 0)
+        << "the end of the match reads no phase from the cleared stack";
     EXPECT_FALSE(M.Running);
     EXPECT_LT(frames, 400);
     EXPECT_GT(frames, static_cast<int32_t>(TPhysics::SettleTime / TMatchFixture::FrameMs));
@@ -324,6 +328,21 @@ TEST_F(Turns, AHardLandingOfTheCurrentVumpEndsTheTurnOnceAllRests)
     EXPECT_GT(M.Vump(0, 0).Health, 0);
     EXPECT_FALSE(M.Vump(0, 0).Moving);
     EXPECT_EQ(P.Teams->Current.Team, 1);
+}
+
+TEST_F(Turns, ALandingThatCostsNoHealthIsNotHard)
+{
+    for (const double impact : {505.0, 510.0}) {
+        TVump& v = M.Vump(0, 0);
+        M.Place(0, 0, 50, 150);
+        v.Speed = Vector(0, impact - P.Forces->Gravity.Y * PhysicsTick);  // the tick's gravity brings it to impact
+        const int32_t suffer = M.Noise.Played[VoiceSuffer];
+        M.Frame();
+        EXPECT_EQ(v.Health, 100) << impact;
+        EXPECT_EQ(M.Noise.Played[VoiceSuffer], suffer) << impact;
+        EXPECT_FALSE(P.TurnEnding) << impact;
+        EXPECT_EQ(P.Teams->Current.Team, 0) << impact;
+    }
 }
 
 TEST(TurnsComputer, AComputerTeamWithoutAPlayerPasses)

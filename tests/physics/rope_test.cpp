@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -193,4 +194,50 @@ TEST_F(Rope, ToggledThroughTheDriverWithTheLayersAim)
     M.Physics->VumpDisplay = nullptr;
     M.Physics->ToggleRope();
     EXPECT_FALSE(M.Physics->Rope->IsActive()) << "no aim without the Vump layer";
+}
+
+TEST_F(Rope, ASwingTooSlowToMoveTheAngleComputesNothingInvalid)
+{
+    Hang(180, 30, 1e-300, Vector(200, 300));  // 0.05 x the speed is lost in the angle's rounding
+    bool inWater = false;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    M.Physics->Collisions->StepRope(V, true, true, true, inWater);
+    R.Update();
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "no 0 / 0 in the sweep or the wrap";
+    EXPECT_DOUBLE_EQ(S.Last().Angle, 180);
+    EXPECT_EQ(S.Nodes.size(), 1u);
+    EXPECT_NEAR(V.GetCenter().Y, 270, 1e-9);
+}
+
+TEST_F(Rope, AWrapNearThePivotLeavesBothSegmentsALengthAndTheSpeedNeverGrowsOnUnwrapping)
+{
+    // Swinging 90 degrees in one tick from the horizontal, the rope meets a corner 20 px from the
+    // pivot while the Vump, at the tick's end, lies more than the rope's length from that corner.
+    M.Physics->Terrain = TerrainFromRects(600, 500, {{0, 0, 600, 51}, {219, 61, 3, 3}});
+    R.Terrain = M.Physics->Terrain.get();
+    Hang(0, 50, 1800, Vector(200, 60));
+    ASSERT_TRUE(R.Wrap());
+    ASSERT_EQ(S.Nodes.size(), 2u);
+    EXPECT_GT(S.Last().Length, 50);
+    EXPECT_GE(S.Nodes[0].Length, TRopeManager::MinLength);
+    R.RemoveLast();
+    EXPECT_GT(S.AngularSpeed, 0);
+    EXPECT_LT(S.AngularSpeed, 1800);
+}
+
+TEST_F(Rope, FiredStraightDownTheVumpTopplesForwardAtOnce)
+{
+    for (const uint8_t facing : {uint8_t{1}, uint8_t{0}}) {
+        R.Release();
+        M.Place(0, 0, 100, 359);
+        V.Facing = facing;
+        M.Frames(2);
+        ASSERT_TRUE(R.Fire(V, facing == 1 ? -90 : 270));
+        ASSERT_EQ(std::fabs(S.Last().Angle), 180);
+        M.Frames(30);
+        ASSERT_TRUE(V.OnRope);
+        EXPECT_GT(std::fabs(std::sin(S.Last().Angle * std::numbers::pi / 180)), 0.1) << int(facing);
+        EXPECT_TRUE(facing == 1 ? V.Pos.X > 102 : V.Pos.X < 98) << int(facing) << " " << V.Pos.X;
+        EXPECT_TRUE(std::isfinite(V.Pos.X) && std::isfinite(V.Pos.Y));
+    }
 }

@@ -64,6 +64,19 @@ TEST(Projectiles, BulletStrikesOnlyTheFirstLivingVumpInTeamOrder)
     EXPECT_EQ(t.M.Played(VoiceSuffer), 1);
 }
 
+TEST(Projectiles, ABulletHurtsEveryVumpOnItsLineOnceAndFliesOn)
+{
+    TTwoByTwo t;  // the shooter at X 100; Vumps at 300, 600 and 700 on the line of a level shot
+    t.M.Fire(t.M.Shot(WeaponGun, 0, 0));
+    t.M.RunWeapon();
+    EXPECT_TRUE(t.M.LastSeen().LeftMap);
+    EXPECT_EQ(t.M.Vump(1, 0).Health, 50);
+    EXPECT_EQ(t.M.Vump(0, 1).Health, 50);
+    EXPECT_EQ(t.M.Vump(1, 1).Health, 50);
+    EXPECT_EQ(t.M.Vump(0, 0).Health, 100);
+    EXPECT_EQ(t.M.Played(VoiceSuffer), 3);
+}
+
 TEST(Projectiles, EventFlagsAreClearedAtEveryStepButWaterStays)
 {
     TTwoByTwo t;

@@ -73,6 +73,27 @@ TEST(ThrownWeapons, ArrowSticksInTheGroundOrHurtsTheVumpItHits)
     EXPECT_TRUE(close.M.LastSeen().HitVump);
 }
 
+TEST(ThrownWeapons, AShotIntoTheGroundAtTheShootersFeetStrikesOnlyTheGround)
+{
+    for (const TWeaponId weapon : {WeaponBazooka, WeaponBow})
+        for (const double angle : {-45.0, -50.0, -55.0, -60.0})
+            for (const int32_t power : {300, 800, 1500, 2500}) {
+                TDuel d;
+                d.M.Fire(d.M.Shot(weapon, angle, power));
+                d.M.RunWeapon();
+                const TProjectile& shot = d.M.LastSeen();
+                const std::string what = std::to_string(weapon) + " at " + std::to_string(angle) + ", " +
+                                         std::to_string(power);
+                EXPECT_TRUE(shot.HitTerrain) << what;
+                EXPECT_FALSE(shot.HitVump) << what;
+                EXPECT_EQ(d.M.ExplosionCount(), weapon == WeaponBazooka ? 1u : 0u) << what;
+                EXPECT_EQ(d.M.Played(VoiceSuffer), 0) << what;
+                if (weapon == WeaponBow) {
+                    EXPECT_EQ(d.M.Vump(0, 0).Health, 100) << what;
+                }
+            }
+}
+
 TEST(ThrownWeapons, GrenadeInTheWaterSinksWithoutExploding)
 {
     TDuel d(TerrainFromRects(800, 600, {{150, 400, 110, 20}}));
