@@ -92,8 +92,9 @@ std::string TPanelGame::NoticeText() const
     const std::vector<TLeftOutMap>& left = Maps->LeftOut;
     if (!left.empty()) {
         if (!text.empty()) text += "\n";
-        text += "Left out: " + left[0].FileName + " (" + left[0].Reason.substr(0, left[0].Reason.find(" (")) + ")";
-        if (left.size() > 1) text += " and " + std::to_string(left.size() - 1) + " more";
+        // The first file with its reason in short; standard output has every one in full.
+        text += "Left out of the lists: " + std::to_string(left.size()) + (left.size() > 1 ? " files" : " file") +
+                ", among them\n" + left[0].FileName + ": " + left[0].Reason.substr(0, left[0].Reason.find(" ("));
     }
     return text;
 }
@@ -106,7 +107,7 @@ void TPanelGame::DrawNotice()
         Notice = Font.RenderText(text, FontSmall, 0);
     }
     SDL_Rect at{static_cast<Sint16>(BackgroundPos.x + (Background->w - Notice->w) / 2),
-                static_cast<Sint16>(BackgroundPos.y + 552), 0, 0};
+                static_cast<Sint16>(BackgroundPos.y + 562), 0, 0};
     SDL_BlitSurface(Notice.get(), nullptr, Display.Screen, &at);
 }
 

@@ -197,14 +197,14 @@ void TPreferences::Load()
         DiagLine("config.txt is longer than " + std::to_string(MaxFileBytes) + " bytes: only its beginning is read.");
     std::istringstream in(file.Text);
     for (std::string line; std::getline(in, line);) {
-        if (line.size() > MaxLineBytes) {
-            DiagLine("config.txt: a line longer than " + std::to_string(MaxLineBytes) + " bytes is skipped.");
-            continue;
-        }
         std::string clean;
         clean.reserve(line.size());
         for (char c : line)
             if (c != '\r') clean += c;
+        if (clean.size() > MaxLineBytes) {
+            DiagLine("config.txt: a line longer than " + std::to_string(MaxLineBytes) + " bytes is skipped.");
+            continue;
+        }
         ApplyLine(clean);
     }
 }
