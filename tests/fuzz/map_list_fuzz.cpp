@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t end = input.find('\n', start);
         if (end == std::string::npos) end = input.size();
         const std::string line = input.substr(start, end - start);
-        if (!line.empty() && Plant(line.substr(1), static_cast<unsigned char>(line[0]))) planted.insert(line.substr(1));
+        const std::string name = line.empty() ? "" : line.substr(1);
+        if (!name.empty() && !planted.count(name) && Plant(name, static_cast<unsigned char>(line[0]))) planted.insert(name);
         start = end + 1;
     }
     const TMaps maps;
