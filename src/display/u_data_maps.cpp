@@ -3,10 +3,12 @@
 #include "u_data_files.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
+#include "u_regular_file.h"
 
 #include <SDL/SDL_rotozoom.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <glob.h>
 
@@ -20,9 +22,19 @@ TMapKind MapKind(const std::string& fileName)
 
 TMaps::TMaps() { setlist(); }
 
+namespace {
+// Why a map file cannot be played, or "".
+std::string MapProblem(const std::string& directory, const std::string& fileName)
+{
+    if (!IsPlainName(fileName)) return "a name the match would not open";
+    return ImageFileProblem(directory + fileName);
+}
+}
+
 void TMaps::setlist()
 {
     Maps.clear();
+    LeftOut.clear();
     const std::string directory = DataPath("maps", "");
     const std::string pattern = directory + "*.png";
     glob_t found{};
@@ -34,7 +46,14 @@ void TMaps::setlist()
     for (size_t i = 0; i < found.gl_pathc; ++i) {
         const std::string fileName = std::string(found.gl_pathv[i]).substr(directory.size());
         const TMapKind kind = MapKind(fileName);
-        if (kind != MapOther) Maps.push_back({fileName, kind, fileName.substr(5, fileName.size() - 9)});
+        if (kind == MapOther) continue;
+        const std::string problem = MapProblem(directory, fileName);
+        if (problem.empty()) {
+            Maps.push_back({fileName, kind, fileName.substr(5, fileName.size() - 9)});
+        } else {
+            DiagLine("u_data_maps: " + directory + fileName + " is left out of the list: " + problem + ".");
+            LeftOut.push_back({fileName, problem});
+        }
     }
     globfree(&found);
 }
@@ -44,8 +63,11 @@ SurfacePtr Thumbnail(SDL_Surface* image)
 {
     if (image->w == 0 || image->h == 0) return CreateSurface(0, 0, false);
     const double zoom = std::max(200.0 / image->w, 150.0 / image->h);
-    // A thin strip scales past what a surface can hold; its thumbnail is then empty, never none.
-    SurfacePtr scaled(rotozoomSurface(image, 0, zoom, SMOOTHING_ON));
+    // The zoom keeps sizes in 16 bits: an image past the loader's limits, or a thin strip whose thumbnail
+    // would be, gets an empty thumbnail rather than reaching it.
+    const bool fits = ImageSizeProblem(image->w, image->h).empty() &&
+                      ImageSizeProblem(std::llround(image->w * zoom), std::llround(image->h * zoom)).empty();
+    SurfacePtr scaled(fits ? rotozoomSurface(image, 0, zoom, SMOOTHING_ON) : nullptr);
     return scaled ? std::move(scaled) : CreateSurface(0, 0, false);
 }
 }

@@ -18,12 +18,21 @@ struct TMapEntry {
 // Case-sensitive prefix test.
 TMapKind MapKind(const std::string& fileName);
 
+// A map file the list leaves out, and why in a few words.
+struct TLeftOutMap {
+    std::string FileName;
+    std::string Reason;
+};
+
 class TMaps {
 public:
     TMaps();
+    // Lists the maps whose name the match would open and whose header the loader accepts; the others are
+    // reported, one line each, and kept in LeftOut.
     void setlist();
 
     std::vector<TMapEntry> Maps;  // in the directory search's order
+    std::vector<TLeftOutMap> LeftOut;
 };
 
 // Scales each image so that it covers a 200 x 150 box; an empty image gives an empty thumbnail.

@@ -1,13 +1,21 @@
 #include "u_data_credits.h"
 
 #include "u_data_files.h"
+#include "u_diag.h"
+#include "u_regular_file.h"
 
-#include <fstream>
+#include <sstream>
 
 TFramesManager::TFramesManager()
 {
-    std::ifstream in(DataPath("credits", "credits.txt"), std::ios::binary);
-    if (in) Parse(in);
+    const std::string path = DataPath("credits", "credits.txt");
+    const TFileText file = ReadRegularFile(path, MaxFileBytes);
+    if (file.State == TFileState::NotRegular) DiagLine(path + " is not a regular file: it is not read.");
+    if (file.State == TFileState::Cut)
+        DiagLine(path + " is longer than " + std::to_string(MaxFileBytes) + " bytes: only its beginning is read.");
+    if (file.State != TFileState::Whole && file.State != TFileState::Cut) return;
+    std::istringstream in(file.Text);
+    Parse(in);
 }
 
 TFramesManager::~TFramesManager() { Clear(); }
@@ -18,6 +26,7 @@ void TFramesManager::Parse(std::istream& in)
     bool collected = false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > MaxLineBytes) line.resize(MaxLineBytes);
         std::string directive = line, argument;
         const bool isDirective = line.size() >= 2 && line[0] == '#';
         if (isDirective && line.find(':') != std::string::npos) {

@@ -14,8 +14,11 @@ struct TFrame {
 
 class TFramesManager {
 public:
-    // Reads the credits file when it exists; a missing file gives no frames and no message.
+    // Reads the credits file when it is a regular file; a missing file gives no frames and no message.
+    // Only the first MaxFileBytes are read, and a line is cut after MaxLineBytes.
     TFramesManager();
+    static constexpr size_t MaxFileBytes = 65536;
+    static constexpr size_t MaxLineBytes = 1024;
     ~TFramesManager();
     TFramesManager(const TFramesManager&) = delete;
     TFramesManager& operator=(const TFramesManager&) = delete;

@@ -46,7 +46,7 @@ TPanelGame::TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise
         AddTo(*numbersRow, std::make_unique<TWidgetNumeric>(200, 200, "BoomBoxes :", 0, 100, &p.NbExplosifs, font));
     MapsRow = AddTo(*MainPacker, std::move(mapsRow));
     NumbersRow = AddTo(*MainPacker, std::move(numbersRow));
-    if (!CanStart()) {
+    if (!HasSelection()) {
         DiagLine("u_panel_game: data/maps needs at least one back_ and one fore_ image; a match cannot start.");
         PlayButton->SetActive(false);
     }
@@ -72,7 +72,44 @@ void TPanelGame::ApplyMaps(const std::string& terrain, const std::string& backgr
     Context.Preferences->GameBackground = background;
 }
 
-bool TPanelGame::CanStart() const { return MapMenu->SelectedCode() >= 0 && BackgroundMenu->SelectedCode() >= 0; }
+bool TPanelGame::HasSelection() const { return MapMenu->SelectedCode() >= 0 && BackgroundMenu->SelectedCode() >= 0; }
+
+bool TPanelGame::CanStart() const { return StartProblem().empty(); }
+
+std::string TPanelGame::StartProblem() const
+{
+    if (!HasSelection()) return "no match without a background and a terrain.";
+    for (const TWidgetBasicMenu* menu : {MapMenu, BackgroundMenu}) {
+        const std::string& fileName = Maps->Maps[static_cast<size_t>(menu->SelectedCode())].FileName;
+        if (!Preview->Loads(fileName)) return "data/maps/" + fileName + " cannot be loaded: choose another one.";
+    }
+    return "";
+}
+
+std::string TPanelGame::NoticeText() const
+{
+    std::string text = HasSelection() ? StartProblem() : "";
+    const std::vector<TLeftOutMap>& left = Maps->LeftOut;
+    if (!left.empty()) {
+        if (!text.empty()) text += "\n";
+        // The first file with its reason in short; standard output has every one in full.
+        text += "Left out of the lists: " + std::to_string(left.size()) + (left.size() > 1 ? " files" : " file") +
+                ", among them\n" + left[0].FileName + ": " + left[0].Reason.substr(0, left[0].Reason.find(" ("));
+    }
+    return text;
+}
+
+void TPanelGame::DrawNotice()
+{
+    const std::string text = NoticeText();
+    if (!Notice || text != Shown) {
+        Shown = text;
+        Notice = Font.RenderText(text, FontSmall, 0);
+    }
+    SDL_Rect at{static_cast<Sint16>(BackgroundPos.x + (Background->w - Notice->w) / 2),
+                static_cast<Sint16>(BackgroundPos.y + 562), 0, 0};
+    SDL_BlitSurface(Notice.get(), nullptr, Display.Screen, &at);
+}
 
 void TPanelGame::UpdateLayout()
 {
@@ -95,7 +132,7 @@ bool TPanelGame::HandleEvent(const SDL_Event& event, uint8_t& action)
         goOn = false;
         action = HandOver(ActGame);
     } else if (wantsStart) {
-        DiagLine("u_panel_game: no match without a background and a terrain.");
+        DiagLine("u_panel_game: " + StartProblem());
     }
     return TPrefBase::HandleEvent(event, action) && goOn;
 }
@@ -103,7 +140,7 @@ bool TPanelGame::HandleEvent(const SDL_Event& event, uint8_t& action)
 void TPanelGame::Draw()
 {
     TPrefBase::Draw();
-    if (CanStart()) {
+    if (HasSelection()) {
         const auto& maps = Maps->Maps;
         ApplyMaps(maps[static_cast<size_t>(MapMenu->SelectedCode())].FileName,
                   maps[static_cast<size_t>(BackgroundMenu->SelectedCode())].FileName);
@@ -116,6 +153,7 @@ void TPanelGame::Draw()
     BlitWidget(*MainPacker, s);
     BlitWidget(*QuitButton, s);
     BlitWidget(*PlayButton, s);
+    DrawNotice();
 }
 
 uint8_t TPanelGame::Run()

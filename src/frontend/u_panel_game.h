@@ -24,8 +24,12 @@ public:
     void Draw() override;
     void FillMapMenus();
     void ApplyMaps(const std::string& terrain, const std::string& background);
-    // A match needs a background and a terrain.
+    // A match needs a background and a terrain, both of which load.
     bool CanStart() const;
+    // Why Play is refused, or "" when it is not.
+    std::string StartProblem() const;
+    // The lines under the buttons: why Play is refused, and which map files were left out of the lists.
+    std::string NoticeText() const;
 
     std::unique_ptr<TMaps> Maps;
     TWidgetPreview* Preview;  // the widgets below are owned by the packers
@@ -40,4 +44,10 @@ public:
     TWidgetPacker* NumbersRow;
     std::unique_ptr<TWidgetButton> QuitButton;
     std::unique_ptr<TWidgetButton> PlayButton;
+    std::string Shown;  // the text of Notice
+    SurfacePtr Notice;
+
+private:
+    bool HasSelection() const;
+    void DrawNotice();
 };

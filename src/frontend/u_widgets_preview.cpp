@@ -3,6 +3,8 @@
 #include "u_data_files.h"
 #include "u_data_maps.h"
 
+#include <algorithm>
+
 TWidgetPreview::TWidgetPreview() : TWidgetBasic(200, 150) { Draw(); }
 
 void TWidgetPreview::SetMaps(const std::string& terrain, const std::string& background)
@@ -12,12 +14,27 @@ void TWidgetPreview::SetMaps(const std::string& terrain, const std::string& back
     if (Back && Fore) return;
     SurfacePtr backImage = LoadMapImage(background, ConvertOpaque);
     SurfacePtr foreImage = LoadMapImage(terrain, ConvertAlpha);
+    Note(background, backImage.get());
+    Note(terrain, foreImage.get());
     SurfacePtr backThumb, foreThumb;
     MakeThumbnails(backImage.get(), foreImage.get(), backThumb, foreThumb);
     SDL_Surface* scaled = backThumb.get();
     if (BackCache.Add(background, backThumb)) Back = scaled;
     scaled = foreThumb.get();
     if (ForeCache.Add(terrain, foreThumb)) Fore = scaled;
+}
+
+void TWidgetPreview::Note(const std::string& fileName, const SDL_Surface* loaded)
+{
+    // The loader gives a 0 x 0 image for a file it could not read; a real map has pixels.
+    const bool failed = loaded->w == 0 || loaded->h == 0;
+    const bool listed = !Loads(fileName);
+    if (failed && !listed) Unloadable.push_back(fileName);
+}
+
+bool TWidgetPreview::Loads(const std::string& fileName) const
+{
+    return std::find(Unloadable.begin(), Unloadable.end(), fileName) == Unloadable.end();
 }
 
 void TWidgetPreview::Draw()

@@ -2,8 +2,15 @@
 
 #include "u_data_surface.h"
 #include "u_diag.h"
+#include "u_regular_file.h"
 
 #include <SDL/SDL_image.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::string JoinPath(const std::string& a, const std::string& b) { return a + "/" + b; }
 
@@ -22,15 +29,102 @@ SurfacePtr Convert(SurfacePtr decoded, int conversion)
     // Without an open video mode there is no display format; the decoded image still serves.
     return converted ? SurfacePtr(converted) : std::move(decoded);
 }
+
+const char* const Unknown = "unknown";
+
+uint32_t BigEndian32(const unsigned char* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
+uint32_t LittleEndian32(const unsigned char* b) { return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]; }
+
+// The size a PNG or BMP header declares, before anything is decoded; false for any other file.
+bool DeclaredSize(int fd, int64_t& width, int64_t& height)
+{
+    unsigned char h[26] = {};
+    const ssize_t got = pread(fd, h, sizeof h, 0);
+    if (got >= 24 && std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(h + 12, "IHDR", 4) == 0) {
+        width = BigEndian32(h + 16);
+        height = BigEndian32(h + 20);
+        return true;
+    }
+    if (got >= 26 && h[0] == 'B' && h[1] == 'M') {
+        const bool os2 = LittleEndian32(h + 14) == 12;
+        width = os2 ? (h[18] | h[19] << 8) : static_cast<int32_t>(LittleEndian32(h + 18));
+        height = os2 ? (h[20] | h[21] << 8) : static_cast<int32_t>(LittleEndian32(h + 22));
+        if (height < 0) height = -height;  // a top-down bitmap
+        return true;
+    }
+    return false;
+}
+
+// Why the file at fd is not decoded, or "".
+std::string DeclaredSizeProblem(int fd)
+{
+    int64_t width = 0, height = 0;
+    if (!DeclaredSize(fd, width, height)) return Unknown;
+    return ImageSizeProblem(width, height);
+}
+
+// Opens the file and checks its header; -1 with the reason when it is not to be decoded.
+int OpenImageFile(const std::string& path, std::string& why)
+{
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        why = errno == EINVAL ? "not a regular file" : Unknown;
+        return -1;
+    }
+    why = DeclaredSizeProblem(fd);
+    if (why.empty()) return fd;
+    close(fd);
+    return -1;
+}
+
+SurfacePtr Failed(const std::string& path, const std::string& why)
+{
+    if (why != Unknown) DiagLine(path + ": " + why + ", not loaded");
+    DiagLine("Loading " + path + " failed.");
+    return CreateSurface(0, 0, false);
+}
+
+// Reads from the file that was checked, not from whatever the name holds by then; takes the descriptor over.
+SDL_RWops* Source(int fd)
+{
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFP(file, 1);
+    if (!source) std::fclose(file);
+    return source;
+}
+
+SurfacePtr Decode(const std::string& path, std::string& why)
+{
+    SDL_RWops* source = Source(OpenImageFile(path, why));
+    return SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr);
+}
+}
+
+std::string ImageSizeProblem(int64_t width, int64_t height)
+{
+    if (width <= MaxImageSide && height <= MaxImageSide && width * height <= MaxImagePixels) return "";
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels is too large (at most " +
+           std::to_string(MaxImageSide) + " a side and " + std::to_string(MaxImagePixels) + " pixels in all)";
+}
+
+std::string ImageFileProblem(const std::string& path)
+{
+    std::string why;
+    const int fd = OpenImageFile(path, why);
+    if (fd >= 0) close(fd);
+    return why == Unknown ? "not a PNG image" : why;
 }
 
 SurfacePtr LoadImage(const std::string& path, int conversion)
 {
-    SurfacePtr decoded(IMG_Load(path.c_str()));
-    if (!decoded) {
-        DiagLine("Loading " + path + " failed.");
-        return CreateSurface(0, 0, false);
-    }
+    std::string why;
+    SurfacePtr decoded = Decode(path, why);
+    if (!decoded) return Failed(path, why.empty() ? Unknown : why);
     return Convert(std::move(decoded), conversion);
 }
 
@@ -48,7 +142,11 @@ SurfacePtr LoadMapImage(const std::string& name, int conversion)
     return LoadImage(DataPath("maps", name), conversion);
 }
 
-SurfacePtr LoadCreditsImage(const std::string& name) { return LoadImage(DataPath("credits", name), ConvertAlpha); }
+SurfacePtr LoadCreditsImage(const std::string& name)
+{
+    const std::string path = DataPath("credits", name);
+    return IsPlainName(name) ? LoadImage(path, ConvertAlpha) : Failed(path, "not a plain file name inside data/credits");
+}
 
 SurfacePtr LoadOtherImage(const std::string& name, int conversion)
 {
@@ -59,14 +157,21 @@ ChunkPtr LoadNoise(const std::string& name) { return ChunkPtr(Mix_LoadWAV(DataPa
 
 ChunkPtr LoadVoice(const std::string& name)
 {
-    return ChunkPtr(Mix_LoadWAV(DataPath("noise/voices", name).c_str()));
+    const std::string path = DataPath("noise/voices", name);
+    const int fd = OpenRegularFile(path);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > MaxVoiceFileBytes) {
+        close(fd);
+        DiagLine(path + ": longer than " + std::to_string(MaxVoiceFileBytes) + " bytes, not loaded");
+        return nullptr;
+    }
+    SDL_RWops* source = Source(fd);
+    return ChunkPtr(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
 }
 
 MusicPtr LoadMusic(const std::string& name) { return MusicPtr(Mix_LoadMUS(DataPath("noise", name).c_str())); }
 
 std::string SafeMapName(const std::string& name, const std::string& fallback)
 {
-    const bool escapes = name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-                         name.find("..") != std::string::npos;
-    return escapes ? fallback : name;
+    return IsPlainName(name) ? name : fallback;
 }

@@ -14,6 +14,19 @@ constexpr int ConvertAlpha = 2;
 std::string JoinPath(const std::string& a, const std::string& b);
 std::string DataPath(const std::string& directory, const std::string& name);
 
+// The largest image the loaders decode, whatever the file claims. A side: SDL 1.2 keeps the length of a
+// row in 16 bits, so a row of 32-bit pixels holds at most 16383 of them. The area admits an 8192 x 4096
+// terrain (128 MiB once decoded) and nothing larger.
+constexpr int32_t MaxImageSide = 16383;
+constexpr int64_t MaxImagePixels = 8192LL * 4096;
+
+// Why an image of that size is not decoded, or "" when it may be.
+std::string ImageSizeProblem(int64_t width, int64_t height);
+
+// Reads only the header of a PNG (or BMP) file: "" when LoadImage would go on to decode it, else why not
+// in a few words. Whether the rest of the file decodes is found out only by loading it.
+std::string ImageFileProblem(const std::string& path);
+
 SurfacePtr LoadImage(const std::string& path, int conversion);
 SurfacePtr LoadFontImage(const std::string& name);
 SurfacePtr LoadGameImage(const std::string& name);
@@ -22,9 +35,11 @@ SurfacePtr LoadMapImage(const std::string& name, int conversion);
 SurfacePtr LoadCreditsImage(const std::string& name);
 SurfacePtr LoadOtherImage(const std::string& name, int conversion);
 ChunkPtr LoadNoise(const std::string& name);
+// A voice clip is a few seconds of speech; a file longer than this is refused with a line.
+constexpr int64_t MaxVoiceFileBytes = 1 << 20;
 ChunkPtr LoadVoice(const std::string& name);
 MusicPtr LoadMusic(const std::string& name);
 
-// A map name from the settings names a file inside data/maps and nothing else: a name holding a
-// path separator or ".." gives the fallback instead.
+// A map name from the settings names a file inside data/maps and nothing else: a name that is not
+// plain (IsPlainName) gives the fallback instead.
 std::string SafeMapName(const std::string& name, const std::string& fallback);

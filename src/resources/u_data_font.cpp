@@ -4,6 +4,18 @@
 #include "u_data_files.h"
 #include "u_data_surface.h"
 
+#include <algorithm>
+
+namespace {
+// A glyph taller than this is cut to it: a font image of very tall cells must not make every text huge.
+constexpr int32_t MaxCellHeight = 256;
+// Text images are clipped to this, twice the widest screen each way; what lies beyond is not drawn.
+constexpr int32_t MaxTextWidth = 4096, MaxTextHeight = 4096;
+
+// How many cells of the given size fit the clipped text image.
+int64_t Fitting(int64_t wanted, int32_t cell, int32_t limit) { return cell == 0 ? wanted : std::min<int64_t>(wanted, limit / cell); }
+}
+
 TFont::TFont()
     : Big(LoadFontImage("font_big.png")), Medium(LoadFontImage("font_medium.png")),
       Small(LoadFontImage("font_small.png"))
@@ -23,8 +35,9 @@ SDL_Rect TFont::CellSize(TFontSize size) const
 {
     const SDL_Surface* image = Image(size);
     SDL_Rect r{0, 0, 0, 0};
-    r.h = static_cast<Uint16>(image->h);
-    r.w = static_cast<Uint16>(3 * image->h / 4);
+    const int32_t height = std::min(image->h, MaxCellHeight);
+    r.h = static_cast<Uint16>(height);
+    r.w = static_cast<Uint16>(3 * height / 4);
     return r;
 }
 
@@ -40,7 +53,7 @@ SDL_Rect TFont::GlyphRect(char c, TFontSize size) const
 
 SDL_Rect TFont::TextSize(const std::string& text, TFontSize size) const
 {
-    int32_t lines = 1, column = 0, widest = 0;
+    int64_t lines = 1, column = 0, widest = 0;
     for (char c : text) {
         if (c == '\n') {
             ++lines;
@@ -50,8 +63,8 @@ SDL_Rect TFont::TextSize(const std::string& text, TFontSize size) const
         }
     }
     SDL_Rect r = CellSize(size);
-    r.w = static_cast<Uint16>(r.w * widest);
-    r.h = static_cast<Uint16>(r.h * lines);
+    r.w = static_cast<Uint16>(r.w * Fitting(widest, r.w, MaxTextWidth));
+    r.h = static_cast<Uint16>(r.h * Fitting(lines, r.h, MaxTextHeight));
     return r;
 }
 
@@ -61,13 +74,15 @@ SurfacePtr TFont::RenderText(const std::string& text, TFontSize size, Uint32 bac
     SurfacePtr image = CreateSurface(extent.w, extent.h, true);
     SDL_FillRect(image.get(), nullptr, background);
     const SDL_Rect cell = CellSize(size);
-    int32_t line = 0, column = 0;
+    const int64_t columns = Fitting(INT32_MAX, cell.w, MaxTextWidth), lines = Fitting(INT32_MAX, cell.h, MaxTextHeight);
+    int64_t line = 0, column = 0;
     for (char c : text) {
         if (c == '\n') {
-            ++line;
+            if (++line >= lines) break;
             column = 0;
             continue;
         }
+        if (column >= columns) continue;
         const SDL_Rect glyph = GlyphRect(c, size);
         SDL_Rect at{static_cast<Sint16>(column * cell.w), static_cast<Sint16>(line * cell.h), cell.w, cell.h};
         BlitLayer(Image(size), &glyph, image.get(), &at);

@@ -1,14 +1,19 @@
 #include "u_data_preferences.h"
 
+#include "u_diag.h"
+#include "u_regular_file.h"
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-const char* const TempFileName = "config.txt.tmp";
+// The name earlier versions wrote through; one left behind is removed.
+const char* const StaleTempName = "config.txt.tmp";
 
 // The run-time's numbering of input/output errors, so the exit status tells what went wrong.
 int InOutCode(int err)
@@ -29,6 +34,45 @@ int InOutCode(int err)
 {
     const int err = errno;
     throw TInOutError(InOutCode(err), what + " (" + std::strerror(err) + ")");
+}
+
+void RemoveStaleTemp()
+{
+    struct stat st {};
+    if (lstat(StaleTempName, &st) != 0) return;
+    if (S_ISDIR(st.st_mode)) rmdir(StaleTempName);
+    else unlink(StaleTempName);
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A new file of a fresh name beside the settings, with the permissions a plain create would give.
+int CreateTemp(std::string& name)
+{
+    name = std::string(TPreferences::FileName) + ".XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return fd;
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    return fd;
+}
+
+[[noreturn]] void FailAndRemove(const std::string& temp, const std::string& what)
+{
+    const int err = errno;
+    unlink(temp.c_str());
+    errno = err;
+    Fail(what);
 }
 
 int DigitValue(char c, int base)
@@ -141,19 +185,28 @@ void TPreferences::ApplyLine(const std::string& line)
 
 void TPreferences::Load()
 {
-    struct stat st {};
-    if (stat(FileName, &st) != 0 && errno == ENOENT) return;
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in) Fail("config.txt could not be read");
-    std::string line;
-    while (std::getline(in, line)) {
+    const TFileText file = ReadRegularFile(FileName, MaxFileBytes);
+    if (file.State == TFileState::Missing) return;
+    if (file.State == TFileState::NotRegular) {
+        DiagLine("config.txt is not a regular file: it is not read, and a new one is written at exit.");
+        return;
+    }
+    errno = file.Error;
+    if (file.State == TFileState::Unreadable) Fail("config.txt could not be read");
+    if (file.State == TFileState::Cut)
+        DiagLine("config.txt is longer than " + std::to_string(MaxFileBytes) + " bytes: only its beginning is read.");
+    std::istringstream in(file.Text);
+    for (std::string line; std::getline(in, line);) {
         std::string clean;
         clean.reserve(line.size());
         for (char c : line)
             if (c != '\r') clean += c;
+        if (clean.size() > MaxLineBytes) {
+            DiagLine("config.txt: a line longer than " + std::to_string(MaxLineBytes) + " bytes is skipped.");
+            continue;
+        }
         ApplyLine(clean);
     }
-    if (in.bad()) Fail("config.txt could not be read");
 }
 
 void TPreferences::Save() const
@@ -175,21 +228,14 @@ void TPreferences::Save() const
     put("net_port", std::to_string(NetPort));
     const std::string text = out.str();
 
-    // Written beside the old file and renamed over it, so a failure never leaves a truncated file.
-    std::FILE* f = std::fopen(TempFileName, "wb");
-    if (!f) Fail("config.txt could not be written");
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        const int err = errno;
-        std::remove(TempFileName);
-        errno = err;
-        Fail("config.txt could not be written");
-    }
-    if (std::rename(TempFileName, FileName) != 0) {
-        const int err = errno;
-        std::remove(TempFileName);
-        errno = err;
-        Fail("config.txt could not be replaced");
-    }
+    // Written to a new file beside the old one and renamed over it, so a failure never leaves a truncated
+    // file and nothing planted at the temporary name (a link, a folder) is written through or stands in the way.
+    RemoveStaleTemp();
+    std::string temp;
+    const int fd = CreateTemp(temp);
+    if (fd < 0) Fail(temp + " could not be created");
+    const bool written = WriteAll(fd, text);
+    const bool closed = close(fd) == 0;
+    if (!written || !closed) FailAndRemove(temp, temp + " could not be written");
+    if (std::rename(temp.c_str(), FileName) != 0) FailAndRemove(temp, temp + " could not be renamed to config.txt");
 }

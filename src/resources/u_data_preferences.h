@@ -43,6 +43,9 @@ public:
     int32_t NetPort = 1234;
 
     static constexpr const char* FileName = "config.txt";
+    // What is read of the file and of one line; the thirteen settings take a few hundred bytes.
+    static constexpr size_t MaxFileBytes = 65536;
+    static constexpr size_t MaxLineBytes = 4096;
 
 private:
     void ApplyLine(const std::string& line);

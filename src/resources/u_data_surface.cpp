@@ -1,10 +1,17 @@
 #include "u_data_surface.h"
 
+#include "u_data_files.h"
 #include "u_round.h"
 
 #include <cmath>
 
 namespace {
+bool SurfaceFits(int32_t width, int32_t height)
+{
+    return width >= 0 && height >= 0 && width <= MaxImageSide && height <= MaxImageSide &&
+           int64_t{width} * height <= MaxImagePixels;
+}
+
 SurfacePtr PlainSurface(int32_t width, int32_t height)
 {
     const SDL_Surface* video = SDL_GetVideoSurface();
@@ -19,8 +26,10 @@ SurfacePtr PlainSurface(int32_t width, int32_t height)
 
 SurfacePtr CreateSurface(int32_t width, int32_t height, bool alpha)
 {
-    SurfacePtr plain = PlainSurface(width, height);
-    if (!plain || !SDL_GetVideoSurface()) return plain;
+    // SDL 1.2 keeps a row's length in 16 bits: a surface that cannot be made is empty, never none.
+    SurfacePtr plain = SurfaceFits(width, height) ? PlainSurface(width, height) : nullptr;
+    if (!plain) plain = PlainSurface(0, 0);
+    if (!SDL_GetVideoSurface()) return plain;
     SDL_Surface* converted = alpha ? SDL_DisplayFormatAlpha(plain.get()) : SDL_DisplayFormat(plain.get());
     if (!converted) return plain;
     // Converting an opaque surface does not switch blending on by itself; an alpha surface must blend.

@@ -2,9 +2,22 @@
 
 #include <cstdio>
 
+namespace {
+// A line carries names and values from outside input; a huge one is shown by its two ends.
+constexpr size_t LongestLine = 1000, KeptHead = 600, KeptTail = 300;
+
+std::string Shortened(const std::string& line)
+{
+    if (line.size() <= LongestLine) return line;
+    return line.substr(0, KeptHead) + " [" + std::to_string(line.size() - KeptHead - KeptTail) + " bytes left out] " +
+           line.substr(line.size() - KeptTail);
+}
+}
+
 void DiagLine(const std::string& line)
 {
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    const std::string shown = Shortened(line);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }

@@ -75,7 +75,20 @@ TNoise::~TNoise()
 void TNoise::LoadVoiceGroup(int group)
 {
     Voices[group].clear();
-    for (const std::string& name : FilesStartingWith(Groups[group].Prefix)) Voices[group].push_back(LoadVoice(name));
+    const std::vector<std::string> names = FilesStartingWith(Groups[group].Prefix);
+    if (names.size() > MaxVoicesPerGroup)
+        DiagLine("data/noise/voices: " + std::to_string(names.size()) + " \"" + Groups[group].Prefix +
+                 "\" voices, only the first " + std::to_string(MaxVoicesPerGroup) + " are loaded");
+    for (size_t i = 0; i < names.size() && i < MaxVoicesPerGroup; ++i) {
+        if (VoiceBytes >= MaxVoiceBytesInAll) {
+            DiagLine("data/noise/voices: the voices loaded fill " + std::to_string(MaxVoiceBytesInAll) +
+                     " bytes, no more are loaded");
+            break;
+        }
+        ChunkPtr voice = LoadVoice(names[i]);
+        if (voice) VoiceBytes += voice->alen;
+        Voices[group].push_back(std::move(voice));
+    }
     if (Voices[group].empty()) DiagLine(std::string("Aucune voix pour \"") + Groups[group].Word + "\"");
 }
 

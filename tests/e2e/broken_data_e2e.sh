@@ -195,6 +195,72 @@ broken_huge_map() {
     bd_walk huge-map
 }
 
+# A transparent w x h PNG (a few hundred kilobytes even when huge), written without ImageMagick's own
+# size limits.
+bd_png() {
+    python3 - "$1" "$2" "$3" <<'PY'
+import struct, sys, zlib
+path, w, h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+z = zlib.compressobj(1)
+row = bytes(4 * w + 1)
+pixels = b''.join(z.compress(row) for _ in range(h)) + z.flush()
+with open(path, 'wb') as f:
+    f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
+            + chunk(b'IDAT', pixels) + chunk(b'IEND', b''))
+PY
+}
+
+# Hostile files all at once: a font of 8000-pixel cells, a credits title of 683 characters and a line of
+# 1093 with a picture named outside data/credits, a terrain 32769 pixels tall, another one only declaring
+# 16000 x 16000, and a link planted at the settings' old temporary name. The game starts, shows everything,
+# leaves the two terrains out of the list with a line each, opens no picture outside its folder, and saves
+# without writing through the link.
+broken_hostile_files() {
+    bd_own_data
+    local f
+    for f in fonts credits maps; do bd_own_folder "$f"; done
+    bd_png "$FC_ROOT/tall-font.png" 100 8000
+    bd_replace fonts/font_medium.png "$FC_ROOT/tall-font.png"
+    bd_png "$FC_DIR/data/maps/fore_tall.png" 800 32769
+    head -c 33 "$FC_DIR/data/maps/fore_tall.png" >"$FC_DIR/data/maps/fore_declared.png"
+    printf '\x00\x00\x3e\x80\x00\x00\x3e\x80' | dd of="$FC_DIR/data/maps/fore_declared.png" bs=1 seek=16 conv=notrunc 2>/dev/null
+    cp "$E2E_DATA/credits/credits-team.png" "$FC_DIR/outside.png"
+    rm -f "$FC_DIR/data/credits/credits.txt"
+    { printf '#Title:%s\n' "$(head -c 683 /dev/zero | tr '\0' T)"
+      printf '#Img:../../outside.png\n%s\n' "$(head -c 1093 /dev/zero | tr '\0' l)"; } >"$FC_DIR/data/credits/credits.txt"
+    printf 'keep me\n' >"$FC_ROOT/victim"
+    ln -s "$FC_ROOT/victim" "$FC_DIR/config.txt.tmp"
+    fc_write_config "$BD_SETTINGS"
+    bd_walk hostile
+    bd_expect_line "u_data_maps: data/maps/fore_tall.png is left out of the list: 800 x 32769 pixels is too large (at most 16383 a side and 33554432 pixels in all)."
+    bd_expect_line "u_data_maps: data/maps/fore_declared.png is left out of the list: 16000 x 16000 pixels is too large (at most 16383 a side and 33554432 pixels in all)."
+    bd_expect_line "data/credits/../../outside.png: not a plain file name inside data/credits, not loaded"
+    [ "$(cat "$FC_ROOT/victim")" = "keep me" ] || fc_fail "the save wrote through the planted link"
+    [ -f "$FC_DIR/config.txt" ] && [ ! -L "$FC_DIR/config.txt" ] || fc_fail "config.txt is not a regular file"
+}
+
+# config.txt as a FIFO and as a link to /dev/zero: the window opens at once with the defaults, and the exit
+# replaces it with a regular file.
+broken_settings_not_a_file() {
+    local kind
+    for kind in fifo zero; do
+        rm -f "$FC_DIR/config.txt"
+        if [ $kind = fifo ]; then mkfifo "$FC_DIR/config.txt"; else ln -s /dev/zero "$FC_DIR/config.txt"; fi
+        fc_start_game
+        fc_wait_window
+        sleep 1
+        fc_screenshot "broken-settings-$kind"
+        fc_stop
+        fc_wait_exit
+        fc_expect_status 0
+        [ -f "$FC_DIR/config.txt" ] && [ ! -L "$FC_DIR/config.txt" ] || fc_fail "config.txt is not a regular file after a $kind"
+        fc_expect_config "$FC_DEFAULT_CONFIG"
+        bd_expect_line "config.txt is not a regular file: it is not read, and a new one is written at exit."
+    done
+}
+
 fc_case "broken data: no data folder" broken_no_data
 if [ -d "$E2E_DATA" ]; then
     for entry in "${BD_MISSING_FOLDERS[@]}"; do
@@ -208,6 +274,8 @@ if [ -d "$E2E_DATA" ]; then
     fc_case "broken data: 1 x 1 map" broken_one_pixel_map
     fc_case "broken data: 1 x 4000 terrain, 4000 x 1 background" broken_strip_maps
     fc_case "broken data: 8000 x 4000 map" broken_huge_map
+    fc_case "broken data: hostile fonts, credits, maps and a planted link" broken_hostile_files
+    fc_case "broken data: config.txt a FIFO or a link to /dev/zero" broken_settings_not_a_file
 else
     fc_log "     no data folder: only the case without data runs"
 fi

@@ -139,3 +139,46 @@ TEST_F(CreditsScreenTest, WithoutAFileTheShowEndsAfterOneFrame)
     EXPECT_EQ(screen.CurrentFrame, nullptr);
     EXPECT_EQ(screen.Run(), ActBack);
 }
+
+// Credits files of any size and kind: only a regular file is read, at most 64 KiB of it and 1 KiB a line,
+// and every frame renders, however wide or long its texts.
+TEST(Credits, OnlyTheBeginningOfAHugeFileIsRead)
+{
+    TScratchDir scratch(false);
+    MakeDirs("data/credits");
+    std::string text;
+    while (text.size() < 300 * 1024) text += "#Newframe\n#Title:t\n" + std::string(5000, 'x') + "\n";
+    WriteFile("data/credits/credits.txt", text);
+    TStdoutCapture out;
+    TFramesManager frames;
+    EXPECT_EQ(out.Lines(), std::vector<std::string>{
+                               "data/credits/credits.txt is longer than 65536 bytes: only its beginning is read."});
+    size_t count = 0;
+    for (const TFrame* f = frames.First.get(); f; f = f->Next.get(), ++count)
+        EXPECT_LE(f->Text.size(), TFramesManager::MaxLineBytes + 1);
+    EXPECT_EQ(count, 65536 / (20 + 5001) + 1);
+}
+
+TEST(Credits, AFileThatIsNoRegularFileIsNotRead)
+{
+    TScratchDir scratch(false);
+    MakeDirs("data/credits");
+    ASSERT_EQ(mkfifo("data/credits/credits.txt", 0644), 0);  // a plain open would wait for a writer
+    TStdoutCapture out;
+    TFramesManager frames;
+    EXPECT_EQ(frames.First, nullptr);
+    EXPECT_EQ(out.Lines(), std::vector<std::string>{"data/credits/credits.txt is not a regular file: it is not read."});
+}
+
+TEST_F(CreditsScreenTest, WideTitlesLongLinesAndRandomBytesAllRender)
+{
+    std::string noise;
+    for (int i = 0; i < 200 * 1024; ++i) noise += static_cast<char>((i * 7919 + i / 13) % 256);
+    for (const std::string& file : {"#Title:" + std::string(683, 'T') + "\n" + std::string(1093, 'l') + "\n", noise}) {
+        WriteFile("data/credits/credits.txt", file);
+        TStdoutCapture quiet;
+        TCreditsScreen screen(*Display, *Context, *Font, *Noise);
+        ASSERT_NE(screen.CurrentFrame, nullptr);
+        while (screen.CurrentFrame) screen.NextFrame();
+    }
+}

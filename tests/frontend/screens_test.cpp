@@ -2,6 +2,7 @@
 #include "u_main_menu.h"
 #include "u_panel_game.h"
 #include "u_panel_settings.h"
+#include "u_test_png.h"
 
 #include <algorithm>
 
@@ -202,4 +203,40 @@ TEST_F(EmptyMapsTest, WithoutMapsThePanelOpensSaysSoAndCannotStart)
               lines.end());
     EXPECT_FALSE(panel.HandleEvent(KeyDown(SDLK_ESCAPE), action));
     EXPECT_EQ(action, ActBack);
+}
+
+// A terrain the loader refuses from its header is not listed; one that fails only when decoded is listed,
+// but Play refuses it; the panel says both under its buttons, and the standard output says why.
+TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShown)
+{
+    WritePng("data/maps/fore_cut.png", 400, 300, 200);  // a sound header, then cut short
+    WriteFile("data/maps/fore_huge.png", PngHeaderOnly(16000, 16000));
+    WriteFile("data/maps/fore_tall.png", PngHeaderOnly(800, 32769));
+    Context->Preferences->GameMap = "fore_cut.png";
+    TStdoutCapture out;
+    TPanelGame panel(*Display, *Context, *Font, *Noise);
+    panel.Draw();
+    EXPECT_EQ(panel.Maps->LeftOut.size(), 2u);
+    uint8_t action = ActBack;
+    EXPECT_TRUE(panel.HandleEvent(KeyDown(SDLK_RETURN), action));
+    EXPECT_EQ(action, ActBack);
+    EXPECT_EQ(panel.NoticeText(), "data/maps/fore_cut.png cannot be loaded: choose another one.\n"
+                                  "Left out of the lists: 2 files, among them\n"
+                                  "fore_huge.png: 16000 x 16000 pixels is too large");
+    const auto lines = out.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "u_panel_game: data/maps/fore_cut.png cannot be loaded: choose another one."),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "u_data_maps: data/maps/fore_tall.png is left out of the list: 800 x 32769 pixels is too large "
+                        "(at most 16383 a side and 33554432 pixels in all)."),
+              lines.end());
+    ASSERT_NE(panel.Notice, nullptr);
+    EXPECT_GT(panel.Notice->w, 0);
+    // The next terrain loads: the match starts.
+    panel.HandleEvent(KeyDown(SDLK_RIGHT), action);
+    panel.HandleEvent(KeyDown(SDLK_DOWN), action);
+    panel.Draw();
+    EXPECT_EQ(Context->Preferences->GameMap, "fore_hills.png");
+    EXPECT_FALSE(panel.HandleEvent(KeyDown(SDLK_RETURN), action));
+    EXPECT_EQ(action, ActGame);
 }

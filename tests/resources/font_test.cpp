@@ -138,3 +138,49 @@ TEST(FontWithoutData, RendersNothingWithoutCrashing)
     EXPECT_EQ(image->w, 0);
     EXPECT_EQ(image->h, 0);
 }
+
+// Texts wider or taller than an image can be are clipped to 4096 pixels each way: the image exists, its size
+// is what TextSize says, and the first glyphs are drawn.
+TEST_F(FontTest, OverLongTextIsClippedNeverLost)
+{
+    std::string noise;
+    for (int i = 0; i < 200 * 1024; ++i) noise += static_cast<char>((i * 7919 + i / 13) % 256);
+    const struct {
+        std::string Text;
+        TFontSize Size;
+        int W, H;
+    } cases[] = {
+        {std::string(683, 'W'), FontBig, 4080, 32},        // 170 cells of 24
+        {std::string(1093, 'm'), FontMedium, 4092, 8},     // 682 cells of 6
+        {std::string(6000, '\n'), FontSmall, 0, 4095},     // 585 lines of 7
+        {noise, FontMedium, -1, 4096},  // its widest line depends on where the line feeds fall
+    };
+    for (const auto& c : cases) {
+        SurfacePtr image = Font->RenderText(c.Text, c.Size, 0);
+        ASSERT_NE(image, nullptr) << c.Text.size();
+        if (c.W >= 0) {
+            EXPECT_EQ(image->w, c.W) << c.Text.size();
+        }
+        EXPECT_LE(image->w, 4096);
+        EXPECT_EQ(image->h, c.H) << c.Text.size();
+        const SDL_Rect extent = Font->TextSize(c.Text, c.Size);
+        EXPECT_EQ(extent.w, image->w);
+        EXPECT_EQ(extent.h, image->h);
+    }
+    SurfacePtr title = Font->RenderText(std::string(683, 'W'), FontBig, 0);
+    EXPECT_EQ(PixelAt(title.get(), 1, 0), Glyph(title.get(), 'W'));
+    EXPECT_EQ(PixelAt(title.get(), 4080 - 24 + 1, 0), Glyph(title.get(), 'W'));
+}
+
+// A font image of very tall cells gives cells of at most 256 pixels, so every text still fits.
+TEST_F(FontTest, TallCellsAreCapped)
+{
+    Font->Medium = CreateSurface(100, 8000, true);
+    const SDL_Rect cell = Font->CellSize(FontMedium);
+    EXPECT_EQ(cell.w, 192);
+    EXPECT_EQ(cell.h, 256);
+    SurfacePtr image = Font->RenderText("Play !", FontMedium, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 6 * 192);
+    EXPECT_EQ(image->h, 256);
+}

@@ -2,10 +2,14 @@
 #include "u_data_preferences.h"
 #include "u_test_env.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char* const Keys[] = {"active_music", "active_sounds", "fullscreen",   "scrolling", "resolution",
@@ -99,10 +103,14 @@ const TFileCase FileCases[] = {
     {"CR LF line ends", "nb_teams:2\r\nnb_vumps:9\r\n", {{"nb_teams", "2"}, {"nb_vumps", "9"}}},
     {"lone CR dropped from the line", "nb_t\reams:2\ngame_map:a\rb.png\r", {{"nb_teams", "2"}, {"game_map", "ab.png"}}},
     {"no final line end", "nb_vumps:8", {{"nb_vumps", "8"}}},
-    {"1 MB string value", "game_map:" + std::string(1 << 20, 'm'), {{"game_map", std::string(1 << 20, 'm')}}},
-    {"1 MB garbage line then a setting", std::string(1 << 20, 'g') + "\nnb_teams:3", {{"nb_teams", "3"}}},
-    {"1 MB of digits overflows", "nb_vumps:" + std::string(1 << 20, '9'), {{"nb_vumps", "7"}}},
-    {"1 MB of leading zeros", "nb_vumps:" + std::string(1 << 20, '0') + "5", {{"nb_vumps", "5"}}},
+    {"4000-byte string value", "game_map:" + std::string(4000, 'm'), {{"game_map", std::string(4000, 'm')}}},
+    {"4000-byte garbage line then a setting", std::string(4000, 'g') + "\nnb_teams:3", {{"nb_teams", "3"}}},
+    {"4000 digits overflow", "nb_vumps:" + std::string(4000, '9'), {{"nb_vumps", "7"}}},
+    {"4000 leading zeros", "nb_vumps:" + std::string(4000, '0') + "5", {{"nb_vumps", "5"}}},
+    // Past the caps: a line longer than 4096 bytes is skipped whole, and nothing after 64 KiB is read.
+    {"a 60000-byte value is skipped", "game_map:" + std::string(60000, 'm') + "\nnb_teams:3", {{"nb_teams", "3"}}},
+    {"a line just over the cap is skipped", "nb_teams:2" + std::string(4087, ' ') + "\nnb_vumps:5", {{"nb_vumps", "5"}}},
+    {"settings past 64 KiB are not read", std::string(70000, '\n') + "nb_teams:3", {}},
     {"unknown keys are not kept", "colour:blue\nnb_vumps:3\n# comment", {{"nb_vumps", "3"}}},
 };
 }
@@ -193,31 +201,74 @@ TEST(Preferences, SetNbAiKeepsItBelowTeams)
     EXPECT_EQ(p.NbAi, 1);
 }
 
-// A failed save must leave the old file as it was and no stray temporary file.
-TEST(Preferences, SaveThatCannotCreateItsFileKeepsTheOldOne)
+// Whatever is planted at the old temporary name or at the file itself, the save writes a new regular file
+// and nothing through a link.
+TEST(Preferences, SaveWritesNothingThroughWhatIsPlantedBesideIt)
 {
-    TScratchDir dir(false);
-    WriteFile("config.txt", "nb_teams:2\r\n");
-    TPreferences p;
-    ASSERT_EQ(mkdir("config.txt.tmp", 0755), 0);
-    p.NbTeams = 3;
-    EXPECT_THROW(p.Save(), TInOutError);
-    EXPECT_EQ(ReadFile("config.txt"), "nb_teams:2\r\n");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a symbolic link as the temporary", [] { ASSERT_EQ(symlink("victim", "config.txt.tmp"), 0); }},
+        {"a hard link as the temporary", [] { ASSERT_EQ(link("victim", "config.txt.tmp"), 0); }},
+        {"a stale folder as the temporary",
+         [] {
+             ASSERT_EQ(mkdir("config.txt.tmp", 0755), 0);
+             WriteFile("config.txt.tmp/inside", "x");
+         }},
+        {"a symbolic link as the settings", [] { ASSERT_EQ(symlink("victim", "config.txt"), 0); }},
+        {"a hard link as the settings", [] { ASSERT_EQ(link("victim", "config.txt"), 0); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        TScratchDir dir(false);
+        WriteFile("victim", "keep me");
+        plant();
+        TPreferences p;
+        p.NbTeams = 3;
+        TStdoutCapture out;
+        EXPECT_NO_THROW(p.Save()) << what;
+        EXPECT_EQ(ReadFile("victim"), "keep me") << what;
+        struct stat st {};
+        ASSERT_EQ(lstat("config.txt", &st), 0) << what;
+        EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1) << what;
+        EXPECT_NE(ReadFile("config.txt").find("nb_teams:3\r\n"), std::string::npos) << what;
+    }
 }
 
+// A failed save leaves no stray temporary file and names the file that failed.
 TEST(Preferences, SaveThatCannotReplaceTheFileRemovesItsTemporary)
 {
     TScratchDir dir(false);
     TPreferences p;
     ASSERT_EQ(mkdir("config.txt", 0755), 0);
+    WriteFile("config.txt/inside", "x");
     try {
         p.Save();
         ADD_FAILURE() << "Save over a directory succeeded";
     } catch (const TInOutError& e) {
         EXPECT_NE(e.Code, 0);
+        EXPECT_THAT(e.what(), ::testing::MatchesRegex("config\\.txt\\.[A-Za-z0-9]{6} could not be renamed to config\\.txt .*"));
     }
-    struct stat st {};
-    EXPECT_NE(stat("config.txt.tmp", &st), 0);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename(), "config.txt") << "left behind";
+}
+
+// Only a regular file is read, and never past its cap: a device or a FIFO at the name neither blocks nor
+// fills memory, and the defaults stand.
+TEST(Preferences, OnlyARegularFileIsRead)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link to /dev/zero", [] { ASSERT_EQ(symlink("/dev/zero", "config.txt"), 0); }},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("config.txt", 0644), 0); }},
+        {"a folder", [] { ASSERT_EQ(mkdir("config.txt", 0755), 0); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        TScratchDir dir(false);
+        plant();
+        TStdoutCapture out;
+        TPreferences p;
+        EXPECT_EQ(p.NbTeams, 4) << what;
+        EXPECT_EQ(out.Lines(), std::vector<std::string>{
+                                   "config.txt is not a regular file: it is not read, and a new one is written at exit."})
+            << what;
+    }
 }
 
 TEST(Preferences, UnreadableFileIsAnError)

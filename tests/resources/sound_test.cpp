@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <sys/stat.h>
 
@@ -72,6 +74,39 @@ TEST_F(SoundTest, VoiceGroupsMatchTheirPrefixInAnyCaseAndReportEmptyOnes)
     EXPECT_NE(noise.Effects[SoundHan], nullptr);
     EXPECT_EQ(noise.Effects[SoundFire], nullptr);
     EXPECT_EQ(noise.Channel, 2);
+}
+
+// However many clips the folder holds, a group keeps its first sixteen in name order, a file over 1 MiB is
+// refused, and all groups stop at 32 MiB of decoded sound; each limit met says so once.
+TEST_F(SoundTest, VoicesLoadedAreBoundedWhateverTheFolderHolds)
+{
+    const std::string small = SilentWav(100), big = SilentWav(5800), huge = SilentWav(6000);
+    for (int i = 0; i < 3000; ++i) WriteFile("data/noise/voices/turn" + std::to_string(10000 + i) + ".wav", small);
+    WriteFile("data/noise/voices/dead-long.wav", huge);  // 1 MiB and more
+    for (int i = 0; i < 16; ++i) {
+        WriteFile("data/noise/voices/fail" + std::to_string(10 + i) + ".wav", big);
+        WriteFile("data/noise/voices/suffer" + std::to_string(10 + i) + ".wav", big);
+        WriteFile("data/noise/voices/win" + std::to_string(10 + i) + ".wav", big);
+        WriteFile("data/noise/voices/fly" + std::to_string(10 + i) + ".wav", big);
+    }
+    TStdoutCapture out;
+    TNoise noise(Prefs);
+    const std::vector<std::string> lines = out.Lines();
+    EXPECT_EQ(noise.Voices[VoiceTurn - EffectCount].size(), 16u);
+    EXPECT_EQ(noise.Voices[VoiceFail - EffectCount].size(), 16u);
+    // 64 clips of a megabyte: the budget ends the last groups.
+    EXPECT_EQ(noise.Voices[VoiceSuffer - EffectCount].size(), 16u);
+    EXPECT_LT(noise.Voices[VoiceFly - EffectCount].size(), 16u);
+    size_t total = 0;
+    for (const TTypeVoice& group : noise.Voices)
+        for (const ChunkPtr& voice : group) total += voice ? voice->alen : 0;
+    EXPECT_LT(total, TNoise::MaxVoiceBytesInAll + (2u << 20));
+    for (const ChunkPtr& voice : noise.Voices[VoiceDead - EffectCount]) EXPECT_EQ(voice, nullptr);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "data/noise/voices/dead-long.wav: longer than 1048576 bytes, not loaded"),
+              lines.end());
+    for (const std::string& line : {std::string("data/noise/voices: 3001 \"turn\" voices, only the first 16 are loaded"),
+                                    std::string("data/noise/voices: the voices loaded fill 33554432 bytes, no more are loaded")})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
 TEST_F(SoundTest, EffectsRotateOverChannelsOneToFive)

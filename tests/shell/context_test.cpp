@@ -28,15 +28,15 @@ TEST(ContextDeathTest, UnwritableSettingsEndTheProgramWithAReport)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TScratchDir dir(false);
-    WriteFile("config.txt", "nb_teams:3\r\n");
-    ASSERT_EQ(mkdir("config.txt.tmp", 0755), 0);  // the new file cannot be made
+    ASSERT_EQ(mkdir("config.txt", 0755), 0);  // the new file cannot take its place
+    WriteFile("config.txt/kept", "x");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             TContext context;
         },
-        ::testing::ExitedWithCode(5), "Runtime error 5: config.txt could not be written");
-    EXPECT_EQ(ReadFile("config.txt"), "nb_teams:3\r\n");
+        ::testing::ExitedWithCode(5), "Runtime error 5: config\\.txt\\.[A-Za-z0-9]+ could not be renamed to config\\.txt");
+    EXPECT_EQ(ReadFile("config.txt/kept"), "x");
 }
 
 TEST(ContextDeathTest, ReportNamesTheCode)
