@@ -108,21 +108,21 @@ TEST(AiMatch, NothingToShootTeleportsToAStandingPlace)
     EXPECT_EQ(vump.Pos.Y, StandY);
 }
 
-TEST(AiMatch, RefusedShotIsOfferedUntilTheClockEndsTheTurn)
+TEST(AiMatch, AUsedUpGunIsNotChosenAndTheTurnGoesOnToATeleport)
 {
     TComputerMatch match;
     match.World.Stand(1, 0, 1200, StandY);
-    match.World.Stand(0, 0, 1300, StandY);  // within its own reach: the gun
+    match.World.Stand(0, 0, 1300, StandY);  // within its own reach: for the gun alone
     match.World.Physics->Teams->GetTeam(1)->Munitions[WeaponGun] = 0;
     match.ComputerTurn();
     TStdoutCapture capture;
     const int32_t frames = RunFrames(match.World, 2000, [&] { return match.TurnOver(); });
     const auto lines = capture.Lines();
-    const auto refusals =
-        std::count(lines.begin(), lines.end(), std::string("* Message * : Not enough munitions for Gun"));
-    // 42 s of turn at 50 ms a frame, less the pauses before the first offer.
-    EXPECT_GT(frames, 42000 / 50);
-    EXPECT_GT(refusals, 700);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("* Message * : Not enough munitions for Gun")), 0);
+    // Well before the 42 s of the turn clock, at 50 ms a frame.
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 42000 / 50 / 2);
+    EXPECT_EQ(match.World.Physics->Teams->GetTeam(1)->Munitions[WeaponTelepod], 2);
     EXPECT_EQ(match.World.Vump(0, 0).Health, 100);
 }
 
