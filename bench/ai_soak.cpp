@@ -2,9 +2,10 @@
 // when there is none), for the given number of seconds (600 by default). Each frame runs as the game
 // screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays, in all and per
 // terrain: turns, shots, the share of shots that hurt an enemy Vump (per weapon too), the health its
-// shots cost the shooter's own team, idle turns (nothing fired) and turns per match. A match in which no Vump has lost
-// health for StaleTurns turns is a stalemate and is stopped (the computer keeps offering a weapon it
-// has run out of, or nobody can reach anybody). Faults, which make the exit status non-zero: a turn
+// shots cost the shooter's own team, teleports and passes, idle turns (nothing fired; the first turn
+// of every match is one, as the computer player has not started yet) and turns per match. A match in
+// which no Vump has lost health for StaleTurns turns is a stalemate and is stopped (nobody can reach
+// anybody, or a shot is refused turn after turn). Faults, which make the exit status non-zero: a turn
 // longer than its bound, a match that neither ends nor stalls within its bound of steps.
 #include "ai_match.h"
 #include "u_ai.h"
@@ -220,11 +221,13 @@ double PerMatch(int64_t n, const TTally& t) { return t.Matches ? double(n) / t.M
 // One line per terrain; the columns are those of the whole run's report.
 void ReportTerrain(const std::string& name, const TTally& t)
 {
-    std::printf("  %-18s %5lld %4lld %6lld %5.1f %5.1f %5.1f %5.1f %7lld %5.1f %6lld %5.1f\n", name.c_str(),
+    std::printf("  %-18s %5lld %4lld %6lld %5.1f %5.1f %5.1f %5.1f %7lld %5.1f %6lld %5.1f %5lld %5lld\n", name.c_str(),
                 Count(t.Matches), Count(t.Stalemates), Count(t.Shots), Percent(t.Hurting, t.Shots),
                 Percent(t.HurtingBy[WeaponBazooka], t.ShotsBy[WeaponBazooka]),
-                Percent(t.HurtingBy[WeaponBow], t.ShotsBy[WeaponBow]), Percent(t.HurtingBy[WeaponGun], t.ShotsBy[WeaponGun]),
-                Count(t.OwnDamage), Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t));
+                Percent(t.HurtingBy[WeaponBow], t.ShotsBy[WeaponBow]),
+                Percent(t.HurtingBy[WeaponGun], t.ShotsBy[WeaponGun]),
+                Count(t.OwnDamage), Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t),
+                Count(t.Teleports), Count(t.Passes));
 }
 
 void Report(const TTally& t, double seconds, size_t terrains)
@@ -274,8 +277,8 @@ int main(int argc, char** argv)
     TTally tally;
     for (const TTally& t : byTerrain) tally += t;
     Report(tally, elapsed(), terrains);
-    std::printf("  %-18s %5s %4s %6s %5s %5s %5s %5s %7s %5s %6s %5s\n", "terrain", "games", "stal", "shots",
-                "hit%", "baz%", "bow%", "gun%", "ownhp", "own%", "idle", "turns");
+    std::printf("  %-18s %5s %4s %6s %5s %5s %5s %5s %7s %5s %6s %5s %5s %5s\n", "terrain", "games", "stal", "shots",
+                "hit%", "baz%", "bow%", "gun%", "ownhp", "own%", "idle", "turns", "tele", "pass");
     for (size_t i = 0; i < terrains; ++i) ReportTerrain(maps.empty() ? "drawn hills" : maps[i], byTerrain[i]);
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int32_t FlightSamples = 1000;
@@ -77,12 +78,44 @@ bool LaunchArc(const TVump& shooter, TVector t, TVector a, double vy, TArc& arc)
     return ArcFrom(start, t, a, vy, arc);
 }
 
-// Distance between a projectile's box at P and a Vump's box; 0 when they touch.
-double BoxGap(TVector p, const TVump& vump)
+// Clear holds at the 1000 sample times of (0, tau]. Any failing sample rejects, so the order is free:
+// a coarse sweep first, then ever finer ones in between, finds what blocks most refused flights after
+// a few samples.
+template <typename TClear>
+bool EverySample(double tau, TClear clear)
 {
-    const double gx = std::max({0.0, vump.Pos.X - (p.X + ProjectileSize), p.X - (vump.Pos.X + vump.Width)});
-    const double gy = std::max({0.0, vump.Pos.Y - (p.Y + ProjectileSize), p.Y - (vump.Pos.Y + vump.Height)});
-    return std::sqrt(gx * gx + gy * gy);
+    for (int32_t first : SampleOrder)
+        for (int32_t i = first; i <= FlightSamples; i += SampleStride)
+            if (!clear(i * tau / FlightSamples)) return false;
+    return true;
+}
+
+// A living Vump of the shooter's team and the room a projectile's box keeps from its box.
+struct TObstacle {
+    const TVump* Vump;
+    double Room;
+};
+using TObstacles = std::vector<TObstacle>;
+
+// The shooter's own box is kept by contact only: every flight starts beside it.
+TObstacles TeamObstacles(const TTeam& team, const TVump& shooter, double margin)
+{
+    TObstacles obstacles;
+    for (const TVump& mate : team.Vumps)
+        if (mate.Health > 0) obstacles.push_back({&mate, &mate == &shooter ? 0 : margin});
+    return obstacles;
+}
+
+// The projectile's box at P keeps its room from every obstacle; touching leaves no room at all.
+bool Spares(const TObstacles& obstacles, TVector p)
+{
+    for (const TObstacle& o : obstacles) {
+        const TVump& v = *o.Vump;
+        const double gx = std::max({0.0, v.Pos.X - (p.X + ProjectileSize), p.X - (v.Pos.X + v.Width)});
+        const double gy = std::max({0.0, v.Pos.Y - (p.Y + ProjectileSize), p.Y - (v.Pos.Y + v.Height)});
+        if (gx * gx + gy * gy <= o.Room * o.Room) return false;
+    }
+    return true;
 }
 }
 
@@ -163,13 +196,18 @@ bool TAiShoot::SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) cons
 
 bool TAiShoot::SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId weapon, TAiAim& aim) const
 {
-    const double margin = weapon == WeaponBazooka ? BlastRadius : ContactMargin;
+    const TObstacles team =
+        TeamObstacles(*Teams.GetTeam(shooter.Id.Team), shooter, weapon == WeaponBazooka ? BlastRadius : ContactMargin);
     // The highest launch point, straight up, needs the least upward speed; lower ones skip what is short.
     for (double vy = LeastUpward(shooter.GetLaunchPoint(90), t, a); vy <= MaxPower; vy += UpwardStep) {
         TArc arc;
         if (!LaunchArc(shooter, t, a, vy, arc) || VectorLength(arc.Speed) > MaxPower) continue;
-        if (FlightClear(arc.Start, arc.Speed, a, arc.Time) &&
-            FlightSparesTeam(shooter, arc.Start, arc.Speed, a, arc.Time, margin)) {
+        // Team and ground at each sample together: whichever blocks the flight is found early.
+        const bool clear = EverySample(arc.Time, [&](double time) {
+            return Spares(team, FlightPoint(arc.Start, arc.Speed, a, time)) &&
+                   SampleClear(arc.Start, arc.Speed, a, time);
+        });
+        if (clear) {
             aim.Power = Round(VectorLength(arc.Speed));
             aim.Angle = LaunchAngle(arc.Speed.X, arc.Speed.Y);
             return true;
@@ -178,29 +216,9 @@ bool TAiShoot::SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId
     return false;
 }
 
-bool TAiShoot::FlightSparesTeam(const TVump& shooter, TVector s, TVector u, TVector a, double tau,
-                                double margin) const
-{
-    for (int32_t i = 1; i <= FlightSamples; ++i)
-        if (!SparesTeamAt(shooter, FlightPoint(s, u, a, i * tau / FlightSamples), margin)) return false;
-    return true;
-}
-
-bool TAiShoot::SparesTeamAt(const TVump& shooter, TVector p, double margin) const
-{
-    for (const TVump& mate : Teams.GetTeam(shooter.Id.Team)->Vumps)
-        if (mate.Health > 0 && BoxGap(p, mate) <= (&mate == &shooter ? 0 : margin)) return false;
-    return true;
-}
-
 bool TAiShoot::FlightClear(TVector s, TVector u, TVector a, double tau) const
 {
-    // Any solid point rejects, so the order of the samples is free: a coarse sweep first, then ever
-    // finer ones in between, finds the ground that blocks most refused flights after a few samples.
-    for (int32_t first : SampleOrder)
-        for (int32_t i = first; i <= FlightSamples; i += SampleStride)
-            if (!SampleClear(s, u, a, i * tau / FlightSamples)) return false;
-    return true;
+    return EverySample(tau, [&](double time) { return SampleClear(s, u, a, time); });
 }
 
 bool TAiShoot::SampleClear(TVector s, TVector u, TVector a, double time) const
@@ -237,10 +255,11 @@ bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& ai
 // whole line counts, beyond the target too.
 bool TAiShoot::BulletSparesTeam(const TVump& shooter, TVector from, TVector step, double reach) const
 {
+    const TObstacles team = TeamObstacles(*Teams.GetTeam(shooter.Id.Team), shooter, ContactMargin);
     for (int32_t i = 1;; ++i) {
         const TVector p = VectorAdd(from, VectorScale(step, i));
         if (p.X < 0 || p.Y < 0 || p.X > Map->w || p.Y > Map->h || (i >= reach && Solid(p))) return true;
-        if (!SparesTeamAt(shooter, p, ContactMargin)) return false;
+        if (!Spares(team, p)) return false;
     }
 }
 

@@ -51,13 +51,11 @@ public:
     // among those that need at most MaxPower.
     bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
     // As SolveBallistic, for the weapon's projectile as it really leaves the shooter: from the launch
-    // point of the aim angle, at the rounded power and angle, and clear of the shooter's team too.
+    // point of its aim angle, and keeping clear of the living Vumps of the shooter's team too (by the
+    // blast's reach for the bazooka, by ContactMargin for the bow; the shooter's own box by contact).
     bool SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId weapon, TAiAim& aim) const;
     // The flight S + U s + A s^2 / 2 for s in (0, tau], sampled 1000 times, clears the terrain.
     bool FlightClear(TVector s, TVector u, TVector a, double tau) const;
-    // The same flight passes no living Vump of the shooter's team closer than Margin (the shooter's own
-    // box only by contact, since every flight starts beside it).
-    bool FlightSparesTeam(const TVump& shooter, TVector s, TVector u, TVector a, double tau, double margin) const;
     // A bullet from the launch point towards the target, within sight range, that meets no ground before
     // it and touches no Vump of the shooter's team on its whole way.
     bool SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const;
@@ -66,7 +64,6 @@ private:
     bool Solid(TVector p) const;
     bool MayStand(const TVump& vump) const;
     bool SampleClear(TVector s, TVector u, TVector a, double time) const;
-    bool SparesTeamAt(const TVump& shooter, TVector p, double margin) const;
     bool BulletSparesTeam(const TVump& shooter, TVector from, TVector step, double reach) const;
     bool PlanBallistic(const TVump& shooter, TWeaponId weapon, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
