@@ -1,9 +1,11 @@
 // Computer teams only, match after match on every terrain of data/maps (or on terrains drawn in code
 // when there is none), for the given number of seconds (600 by default). Each frame runs as the game
-// screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays: turns, shots,
-// the share of shots that hurt an enemy Vump, turns per match. A match in which no Vump has lost
-// health for StaleTurns turns is a stalemate and is stopped (the computer keeps offering a weapon it
-// has run out of, or nobody can reach anybody). Faults, which make the exit status non-zero: a turn
+// screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays, in all and per
+// terrain: turns, shots, the share of shots that hurt an enemy Vump (per weapon too), the health its
+// shots cost the shooter's own team, teleports and passes, idle turns (nothing fired; the first turn
+// of every match is one, as the computer player has not started yet) and turns per match. A match in
+// which no Vump has lost health for StaleTurns turns is a stalemate and is stopped (nobody can reach
+// anybody, or a shot is refused turn after turn). Faults, which make the exit status non-zero: a turn
 // longer than its bound, a match that neither ends nor stalls within its bound of steps.
 #include "ai_match.h"
 #include "u_ai.h"
@@ -30,7 +32,9 @@ constexpr uint32_t FrameMs = 50;
 
 struct TTally {
     int64_t Matches = 0, Ended = 0, Stalemates = 0, Turns = 0, Steps = 0;
-    int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Faults = 0;
+    int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Idle = 0, Faults = 0;
+    // Health the team of the shooter lost in the turns of its aimed shots, its own Vump included.
+    int64_t OwnDamage = 0, OwnHurting = 0;
     double WorstPlanFrameMs = 0;  // the whole physics step in which the computer planned
     std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
 
@@ -38,7 +42,8 @@ struct TTally {
     {
         Matches += o.Matches, Ended += o.Ended, Stalemates += o.Stalemates, Turns += o.Turns, Steps += o.Steps;
         Shots += o.Shots, Hurting += o.Hurting, Teleports += o.Teleports, Passes += o.Passes;
-        Refused += o.Refused, Faults += o.Faults;
+        Refused += o.Refused, Idle += o.Idle, Faults += o.Faults;
+        OwnDamage += o.OwnDamage, OwnHurting += o.OwnHurting;
         WorstPlanFrameMs = std::max(WorstPlanFrameMs, o.WorstPlanFrameMs);
         for (size_t w = 0; w < ShotsBy.size(); ++w) ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w];
         return *this;
@@ -74,15 +79,16 @@ std::vector<int32_t> Health(TTeamsManager& teams)
     return health;
 }
 
-// Some Vump outside the team lost health between the two readings.
-bool EnemyHurt(TTeamsManager& teams, int32_t team, const std::vector<int32_t>& before,
-               const std::vector<int32_t>& after)
+// Health lost between the two readings by the Vumps of the team (own) or of every other team.
+int64_t HealthLost(TTeamsManager& teams, int32_t team, bool own, const std::vector<int32_t>& before,
+                   const std::vector<int32_t>& after)
 {
+    int64_t lost = 0;
     size_t i = 0;
     for (auto& t : teams.Teams)
         for (size_t j = 0; j < t->Vumps.size(); ++j, ++i)
-            if (t->Index != team && after[i] < before[i]) return true;
-    return false;
+            if ((t->Index == team) == own && after[i] < before[i]) lost += before[i] - after[i];
+    return lost;
 }
 
 // One turn as the soak watches it: the shot the driver accepted, or the one it kept refusing.
@@ -113,7 +119,10 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
     if (turn.Team < 0) return true;
     const std::vector<int32_t> after = Health(teams);
     if (turn.Fired && turn.Mode != TAiShoot::ModeNone) {
-        const bool hurt = EnemyHurt(teams, turn.Team, turn.Before, after);
+        const bool hurt = HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
+        const int64_t ownLoss = HealthLost(teams, turn.Team, true, turn.Before, after);
+        tally.OwnDamage += ownLoss;
+        tally.OwnHurting += ownLoss > 0;
         ++tally.Shots;
         tally.Hurting += hurt;
         ++tally.ShotsBy[turn.Weapon];
@@ -122,8 +131,9 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
         ++tally.Teleports;
     } else if (turn.Fired) {
         ++tally.Passes;
-    } else if (turn.Offered) {
-        ++tally.Refused;
+    } else {
+        ++tally.Idle;
+        tally.Refused += turn.Offered;
     }
     if (turn.Steps > MaxStepsPerTurn) {
         ++tally.Faults;
@@ -204,18 +214,36 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2"; }
 namespace {
 long long Count(int64_t n) { return static_cast<long long>(n); }
 
+double Percent(int64_t part, int64_t whole) { return whole ? 100.0 * part / whole : 0.0; }
+
+double PerMatch(int64_t n, const TTally& t) { return t.Matches ? double(n) / t.Matches : 0.0; }
+
+// One line per terrain; the columns are those of the whole run's report.
+void ReportTerrain(const std::string& name, const TTally& t)
+{
+    std::printf("  %-18s %5lld %4lld %6lld %5.1f %5.1f %5.1f %5.1f %7lld %5.1f %6lld %5.1f %5lld %5lld\n", name.c_str(),
+                Count(t.Matches), Count(t.Stalemates), Count(t.Shots), Percent(t.Hurting, t.Shots),
+                Percent(t.HurtingBy[WeaponBazooka], t.ShotsBy[WeaponBazooka]),
+                Percent(t.HurtingBy[WeaponBow], t.ShotsBy[WeaponBow]),
+                Percent(t.HurtingBy[WeaponGun], t.ShotsBy[WeaponGun]),
+                Count(t.OwnDamage), Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t),
+                Count(t.Teleports), Count(t.Passes));
+}
+
 void Report(const TTally& t, double seconds, size_t terrains)
 {
     std::printf("computer-only soak: %.0f s, %zu terrains\n", seconds, terrains);
     std::printf("  matches %lld: ended %lld, stalemates %lld; turns %lld, steps %lld\n", Count(t.Matches),
                 Count(t.Ended), Count(t.Stalemates), Count(t.Turns), Count(t.Steps));
-    std::printf("  shots %lld, damaging an enemy %lld (%.1f%%); teleports %lld, passes %lld, refused turns %lld\n",
-                Count(t.Shots), Count(t.Hurting), t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0, Count(t.Teleports),
-                Count(t.Passes), Count(t.Refused));
+    std::printf("  shots %lld, damaging an enemy %lld (%.1f%%); teleports %lld, passes %lld\n", Count(t.Shots),
+                Count(t.Hurting), Percent(t.Hurting, t.Shots), Count(t.Teleports), Count(t.Passes));
+    std::printf("  idle turns %lld (%lld with a shot refused)\n", Count(t.Idle), Count(t.Refused));
+    std::printf("  own side: %lld health lost to its own shots, %lld shots (%.1f%%) hurting it\n",
+                Count(t.OwnDamage), Count(t.OwnHurting), Percent(t.OwnHurting, t.Shots));
     for (TWeaponId w : {WeaponBazooka, WeaponBow, WeaponGun})
         std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
-                    t.ShotsBy[w] ? 100.0 * t.HurtingBy[w] / t.ShotsBy[w] : 0.0);
-    std::printf("  average turns per match %.1f\n", t.Matches ? double(t.Turns) / t.Matches : 0.0);
+                    Percent(t.HurtingBy[w], t.ShotsBy[w]));
+    std::printf("  average turns per match %.1f\n", PerMatch(t.Turns, t));
     std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n",
                 t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
@@ -249,12 +277,9 @@ int main(int argc, char** argv)
     TTally tally;
     for (const TTally& t : byTerrain) tally += t;
     Report(tally, elapsed(), terrains);
-    for (size_t i = 0; i < terrains; ++i) {
-        const TTally& t = byTerrain[i];
-        std::printf("    %-18s %4lld matches, %3lld stalemates, %5.1f turns a match, %5.1f%% of shots damaging\n",
-                    maps.empty() ? "drawn hills" : maps[i].c_str(), Count(t.Matches), Count(t.Stalemates),
-                    t.Matches ? double(t.Turns) / t.Matches : 0.0, t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0);
-    }
+    std::printf("  %-18s %5s %4s %6s %5s %5s %5s %5s %7s %5s %6s %5s %5s %5s\n", "terrain", "games", "stal", "shots",
+                "hit%", "baz%", "bow%", "gun%", "ownhp", "own%", "idle", "turns", "tele", "pass");
+    for (size_t i = 0; i < terrains; ++i) ReportTerrain(maps.empty() ? "drawn hills" : maps[i], byTerrain[i]);
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // The computer player's marksman: finds a ballistic rocket or arrow against gravity and this turn's
-// wind whose whole flight clears the terrain, or a straight gun shot along a clear line of sight, or a
-// standing place to teleport to. It works within one call and writes the shot of its owner, TAi.
+// wind whose whole flight clears the terrain and its own team, or a straight gun shot along a clear line
+// of sight, or a standing place to teleport to. Shots are planned from the point where the weapon will
+// start the projectile, and only with weapons the team still holds. It works within one call and
+// writes the shot of its owner, TAi.
 #pragma once
 #include "u_ai_data.h"
 #include "u_data_weapons.h"
@@ -27,6 +29,10 @@ public:
     static constexpr int32_t MaxPower = 2500;
     static constexpr double OwnTeamRadius = 150;
     static constexpr double SightRange = 500;
+    // Reach of the standard explosion's puffs: a rocket that bursts this close to a mate hurts it.
+    static constexpr double BlastRadius = 150;
+    // Room kept between an arrow's or a bullet's box and a mate's, as between a flight and the ground.
+    static constexpr double ContactMargin = 10;
     // Random places tried for a teleport before the computer gives up and passes.
     static constexpr int32_t TeleportDraws = 20000;
 
@@ -44,17 +50,24 @@ public:
     // The clear trajectory from S to T under acceleration A with the least upward speed (in steps of 50)
     // among those that need at most MaxPower.
     bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
+    // As SolveBallistic, for the weapon's projectile as it really leaves the shooter: from the launch
+    // point of its aim angle, and keeping clear of the living Vumps of the shooter's team too (by the
+    // blast's reach for the bazooka, by ContactMargin for the bow; the shooter's own box by contact).
+    bool SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId weapon, TAiAim& aim) const;
     // The flight S + U s + A s^2 / 2 for s in (0, tau], sampled 1000 times, clears the terrain.
     bool FlightClear(TVector s, TVector u, TVector a, double tau) const;
-    // A clear straight line from the shooter's centre to the target's, within sight range.
+    // A bullet from the launch point towards the target, within sight range, that meets no ground before
+    // it and touches no Vump of the shooter's team on its whole way.
     bool SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const;
 
 private:
     bool Solid(TVector p) const;
     bool MayStand(const TVump& vump) const;
     bool SampleClear(TVector s, TVector u, TVector a, double time) const;
-    bool PlanBallistic(const TVump& shooter, TAiAim& aim);
+    bool BulletSparesTeam(const TVump& shooter, TVector from, TVector step, double reach) const;
+    bool PlanBallistic(const TVump& shooter, TWeaponId weapon, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
+    TWeaponId BallisticWeapon() const;
 
     TCallback& Callback;
     SDL_Surface* Map;

@@ -28,8 +28,10 @@ int32_t RunFrames(TMatchFixture& match, int32_t limit, TDone done)
     return -1;
 }
 
-// Team 0 plays by hand, team 1 is the computer's, one Vump each.
+// Team 0 plays by hand, team 1 is the computer's, one Vump each unless the test asks for more.
 struct TComputerMatch {
+    explicit TComputerMatch(int32_t nbVumps = 1) : World{OpenField(), 2, nbVumps, 1, &Engines} {}
+
     // The computer's turn begins as the driver begins it.
     void ComputerTurn()
     {
@@ -41,7 +43,7 @@ struct TComputerMatch {
     bool TurnOver() const { return World.Physics->Teams->Current.Team != 1; }
 
     TAiEngines Engines;
-    TAiWorld World{OpenField(), 2, 1, 1, &Engines};
+    TAiWorld World;
     TAi& Ai = *Engines.Ai;
 };
 
@@ -79,6 +81,49 @@ TEST(AiMatch, BallisticShotThroughTheRealWeaponLandsOnItsTarget)
     }
 }
 
+// The planned shot fired through the real weapon, with only the given ballistic weapon in hand.
+void FirePlannedShot(TComputerMatch& match, TWeaponId weapon)
+{
+    TPhysics& physics = *match.World.Physics;
+    TTeam& team = *physics.Teams->GetTeam(1);
+    team.Munitions[weapon == WeaponBow ? WeaponBazooka : WeaponBow] = 0;
+    match.World.MakeCurrent(1, 0);
+    BuildTargets(*physics.Teams, match.Ai.Targets);
+    ASSERT_TRUE(match.Ai.Shooter->Plan());
+    ASSERT_EQ(match.Ai.Shot.Weapon, weapon);
+    physics.TakeNewTurn();
+    physics.Fire(match.Ai.Shot);
+    ASSERT_EQ(physics.GameStates->Current(), StateMotion);
+    EXPECT_TRUE(match.World.UntilNextTurn(2000));
+}
+
+TEST(AiMatch, ShotsFromBehindAStepOrOverAMateHurtOnlyTheTarget)
+{
+    for (TWeaponId weapon : {WeaponBazooka, WeaponBow}) {
+        SCOPED_TRACE(WeaponLabel(weapon));
+        {
+            // A step 30 pixels high just in front: the rocket starts below its top.
+            TComputerMatch match;
+            TVump& shooter = match.World.Stand(1, 0, 1000, StandY);
+            Ground(match.World.Terrain(), 1030, FloorY - 30, 1370, 30);
+            TVump& target = match.World.Stand(0, 0, 1600, StandY - 30);
+            FirePlannedShot(match, weapon);
+            EXPECT_EQ(shooter.Health, 100);
+            EXPECT_LT(target.Health, 100);
+        }
+        {
+            // A mate halfway to the enemy on level ground.
+            TComputerMatch match(2);
+            TVump& mate = match.World.Stand(1, 1, 1300, StandY);
+            match.World.Stand(1, 0, 1000, StandY);
+            TVump& target = match.World.Stand(0, 0, 1600, StandY);
+            FirePlannedShot(match, weapon);
+            EXPECT_EQ(mate.Health, 100);
+            EXPECT_LT(target.Health, 100);
+        }
+    }
+}
+
 TEST(AiMatch, NothingToShootAndNoTelepodPassesTheTurn)
 {
     TComputerMatch match;
@@ -108,21 +153,21 @@ TEST(AiMatch, NothingToShootTeleportsToAStandingPlace)
     EXPECT_EQ(vump.Pos.Y, StandY);
 }
 
-TEST(AiMatch, RefusedShotIsOfferedUntilTheClockEndsTheTurn)
+TEST(AiMatch, AUsedUpGunIsNotChosenAndTheTurnGoesOnToATeleport)
 {
     TComputerMatch match;
     match.World.Stand(1, 0, 1200, StandY);
-    match.World.Stand(0, 0, 1300, StandY);  // within its own reach: the gun
+    match.World.Stand(0, 0, 1300, StandY);  // within its own reach: for the gun alone
     match.World.Physics->Teams->GetTeam(1)->Munitions[WeaponGun] = 0;
     match.ComputerTurn();
     TStdoutCapture capture;
     const int32_t frames = RunFrames(match.World, 2000, [&] { return match.TurnOver(); });
     const auto lines = capture.Lines();
-    const auto refusals =
-        std::count(lines.begin(), lines.end(), std::string("* Message * : Not enough munitions for Gun"));
-    // 42 s of turn at 50 ms a frame, less the pauses before the first offer.
-    EXPECT_GT(frames, 42000 / 50);
-    EXPECT_GT(refusals, 700);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("* Message * : Not enough munitions for Gun")), 0);
+    // Well before the 42 s of the turn clock, at 50 ms a frame.
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 42000 / 50 / 2);
+    EXPECT_EQ(match.World.Physics->Teams->GetTeam(1)->Munitions[WeaponTelepod], 2);
     EXPECT_EQ(match.World.Vump(0, 0).Health, 100);
 }
 

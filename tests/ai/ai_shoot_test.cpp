@@ -11,6 +11,7 @@
 namespace {
 constexpr int32_t FloorY = 500;
 constexpr double StandY = FloorY - 41;  // a Vump's feet row lies just above the ground
+constexpr double BlastReach = 150;  // of the standard explosion
 
 // Flat ground under open sky: two teams of two, team 0 plays.
 struct ShootFixture : ::testing::Test {
@@ -323,4 +324,120 @@ TEST(AiFlight, MatchesTheFlightSampledInOrderPointByPoint)
     }
     EXPECT_GT(clear, 50);
     EXPECT_GT(blocked, 50);
+}
+
+namespace {
+// The planned shot as the weapon fires it: from the launch point of its angle, at its power, sampled
+// finely under the fixture's calm gravity until it is over the target.
+struct TFiredFlight {
+    bool HitsGround = false;
+    double ClosestToMate = 1e9;  // from the projectile to the mate's position
+    bool TouchesMate = false;
+};
+
+TFiredFlight FlyPlannedShot(TAiWorld& world, const TShot& shot, const TVump& shooter, const TVump& target,
+                            const TVump* mate)
+{
+    TFiredFlight flight;
+    const TVector start = shooter.GetLaunchPoint(shot.Angle);
+    const TVector u = VectorFromPolar(shot.Power, shot.Angle);
+    for (double time = 0.001; time < 10; time += 0.001) {
+        const TVector p{start.X + u.X * time, start.Y + u.Y * time + 989 * time * time / 2};
+        if ((p.X - target.Pos.X) * (start.X - target.Pos.X) <= 0) break;  // over the target
+        flight.HitsGround |= IsSolid(world.Terrain(), p);
+        if (mate == nullptr) continue;
+        flight.ClosestToMate = std::min(flight.ClosestToMate, VectorDistance(p, mate->Pos));
+        flight.TouchesMate |= p.X + 5 >= mate->Pos.X && p.X <= mate->Pos.X + mate->Width &&
+                              p.Y + 5 >= mate->Pos.Y && p.Y <= mate->Pos.Y + mate->Height;
+    }
+    return flight;
+}
+}
+
+TEST_F(ShootFixture, BallisticShotIsPlannedFromTheLaunchPointOverAStepInFront)
+{
+    // A step 30 pixels high from 24 pixels in front of the shooter: above the Vump's position, below
+    // the point where the weapon starts its projectile.
+    const TVump& shooter = World.Stand(0, 0, 1000, StandY);
+    Ground(World.Terrain(), 1030, FloorY - 30, 1970, 30);
+    const TVump& target = World.Stand(1, 0, 1600, StandY - 30);
+    World.MakeCurrent(0, 0);
+    RandomSeed(1);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(Plan());
+        ASSERT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
+        EXPECT_FALSE(FlyPlannedShot(World, Ai->Shot, shooter, target, nullptr).HitsGround) << Ai->Shot.Angle;
+    }
+}
+
+TEST_F(ShootFixture, ShotsKeepClearOfTheShootersTeam)
+{
+    struct Case {
+        double Mate, Target;
+        bool Gun;  // a shot is left only for the gun, or for nothing at all
+    } cases[] = {
+        {1300, 1600, false},  // a mate halfway on level ground
+        {1450, 1700, false},
+        {1060, 1130, true},  // the gun's line through a mate in front...
+        {1250, 1100, true},  // ...or behind the target, where the bullet flies on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mate at " << c.Mate << ", target at " << c.Target);
+        const TVump& shooter = World.Stand(0, 0, 1000, StandY);
+        const TVump& mate = World.Stand(0, 1, c.Mate, StandY);
+        const TVump& target = World.Stand(1, 0, c.Target, StandY);
+        World.MakeCurrent(0, 0);
+        RandomSeed(5);
+        for (int i = 0; i < 6; ++i) {
+            if (!Plan()) continue;
+            ASSERT_FALSE(c.Gun);
+            ASSERT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
+            const TFiredFlight flight = FlyPlannedShot(World, Ai->Shot, shooter, target, &mate);
+            EXPECT_FALSE(flight.TouchesMate);
+            if (Ai->Shot.Weapon == WeaponBazooka) {
+                EXPECT_GT(flight.ClosestToMate, BlastReach) << Ai->Shot.Angle;
+            }
+        }
+    }
+    // A dead mate is no obstacle.
+    World.Stand(0, 0, 1000, StandY);
+    World.Stand(0, 1, 1060, StandY).Health = 0;
+    World.Stand(1, 0, 1130, StandY);
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Shot.Weapon, WeaponGun);
+}
+
+TEST_F(ShootFixture, OnlyWeaponsTheTeamHoldsAreChosen)
+{
+    World.Stand(0, 0, 1000, StandY);
+    TVump& target = World.Stand(1, 0, 1400, StandY);
+    World.MakeCurrent(0, 0);
+    TTeam& team = *World.Physics->Teams->GetTeam(0);
+    team.Munitions[WeaponBow] = 0;
+    RandomSeed(7);
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(Plan());
+        EXPECT_EQ(Ai->Shot.Weapon, WeaponBazooka);
+    }
+    // Within its own reach the target is for the gun alone; without bullets there is no shot.
+    target.Pos.X = 1100;
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Shot.Weapon, WeaponGun);
+    team.Munitions[WeaponGun] = 0;
+    EXPECT_FALSE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeNone);
+}
+
+TEST_F(ShootFixture, AnEnemyCloserThanTheLaunchPointIsNoGunTarget)
+{
+    const TVump& shooter = World.Stand(0, 0, 1000, StandY);
+    TAiAim aim;
+    struct Case {
+        double X;
+        bool Target;
+    } cases[] = {{1020, false}, {1030, false}, {980, false}, {1050, true}, {950, true}};
+    for (const Case& c : cases) {
+        const TVump& target = World.Stand(1, 0, c.X, StandY);
+        EXPECT_EQ(Shooter().SolveDirect(shooter, target, aim), c.Target) << c.X;
+    }
 }
