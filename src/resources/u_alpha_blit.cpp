@@ -84,7 +84,8 @@ void BlendRow(const uint32_t* s, uint32_t* d, int32_t n, uint32_t amask, int ash
         const __m128i blended = _mm_packus_epi16(low, high);
         const __m128i unchanged = _mm_or_si128(_mm_and_si128(none, dp), _mm_and_si128(full, sp));
         const __m128i out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(none, full), blended), unchanged);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_andnot_si128(kept, out), _mm_and_si128(kept, dp)));
+        const __m128i withKept = _mm_or_si128(_mm_andnot_si128(kept, out), _mm_and_si128(kept, dp));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), withKept);
     }
 #endif
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i], amask, ashift, keep);
