@@ -66,16 +66,14 @@ TGameDisplay::~TGameDisplay()
 
 uint8_t TGameDisplay::Run()
 {
-    SetKeyRepeat(true);
-    // Other screens drew on the screen since the last frame of this one.
-    MapDisplay->Scene.Invalidate();
+    Resume();
     Action = ActBack;
     bool stop = false;
     while (!stop && Action != ActQuit) {
         GameStates.Update();
         SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!HandleEvent(event)) stop = true;
+        while (Display.Events.Poll(event))
+            if (!HandleEvent(event, Display.Events.Repeated())) stop = true;
         DrawFrame();
         if (MapDisplay->MatchOver) {
             Action = HandOver(ActStatistics);
@@ -84,6 +82,15 @@ uint8_t TGameDisplay::Run()
     }
     Noise.StopMusic();
     return Action;
+}
+
+void TGameDisplay::Resume()
+{
+    SetKeyRepeat(true);
+    // Other screens drew on the screen since the last frame of this one.
+    MapDisplay->Scene.Invalidate();
+    // Run stops the music whenever it leaves, the settings panel included; the match built it once.
+    if (!Noise.Music) Noise.PlayMusic(0, -1);
 }
 
 bool TGameDisplay::HumanTurn() const
@@ -100,22 +107,22 @@ bool TGameDisplay::OnPanels(int32_t x, int32_t y) const
     return Inventory->State != InvHidden && PointInRect(x, y, 0, Inventory->PanelRect());
 }
 
-bool TGameDisplay::HandleEvent(const SDL_Event& event)
+bool TGameDisplay::HandleEvent(const SDL_Event& event, bool repeated)
 {
     if (!Context.Preferences->Scrolling && IsPress(event, SDL_BUTTON_RIGHT)) Inventory->Toggle();
-    MapDisplay->HandleEvent(event);
+    MapDisplay->HandleEvent(event, repeated);
     if (Inventory->HandleEvent(event)) MapDisplay->SelectWeapon(Inventory->Selected);
     if (event.type == SDL_QUIT) {
         Action = ActQuit;
         return false;
     }
     bool stop = false;
-    if (HandleMenuKeys(event, stop)) return !stop;
+    if (HandleMenuKeys(event, repeated, stop)) return !stop;
     if (event.type == SDL_KEYDOWN && event.key.keysym.unicode == 'i') {
-        InfoBar->Toggle();
+        if (!repeated) InfoBar->Toggle();
         return true;
     }
-    if (HandlePlayer(event)) return true;
+    if (HandlePlayer(event, repeated)) return true;
     if (Charging) {
         HandleCharging(event);
         return true;
@@ -125,10 +132,11 @@ bool TGameDisplay::HandleEvent(const SDL_Event& event)
 }
 
 // Escape and the escape menu; true when the event was used up here.
-bool TGameDisplay::HandleMenuKeys(const SDL_Event& event, bool& stop)
+bool TGameDisplay::HandleMenuKeys(const SDL_Event& event, bool repeated, bool& stop)
 {
     TEscMenu& menu = *EscMenu;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+        if (repeated) return true;
         menu.Menu->SelectCode(EscReturn);
         menu.Visible = !menu.Visible;
         if (menu.Visible) menu.Menu->SelectCode(EscReturn);
@@ -151,7 +159,7 @@ bool TGameDisplay::HandleMenuKeys(const SDL_Event& event, bool& stop)
 }
 
 // The players' commands outside the charging of a shot; true when the event was used up here.
-bool TGameDisplay::HandlePlayer(const SDL_Event& event)
+bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
 {
     const TGameState state = GameStates.Current();
     const bool normal = state == StateNormal;
@@ -170,19 +178,19 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event)
     if (!HumanTurn() || Charging) return false;
     const bool canMove = state == StateMotion && Engines->Weapons && Engines->Weapons->CanMove();
     if (event.type == SDL_KEYDOWN && (normal || canMove) && !(Mods(event) & ModifierMask)) {
-        KeyCommand(event.key.keysym.sym);
-        LetterCommand(event.key.keysym.unicode);
+        KeyCommand(event.key.keysym.sym, repeated);
+        LetterCommand(event.key.keysym.unicode, repeated);
         return true;
     }
     if (event.type == SDL_KEYDOWN && state == StateMotion && Mods(event) == 0) {
         Physics->SendKey(event.key.keysym.sym);
         return true;
     }
-    return normal && HandleAiming(event);
+    return normal && HandleAiming(event, repeated);
 }
 
 // Pointing and weapon choice during a human player's normal turn.
-bool TGameDisplay::HandleAiming(const SDL_Event& event)
+bool TGameDisplay::HandleAiming(const SDL_Event& event, bool repeated)
 {
     const bool point = AimKind() == AimPoint;
     if (point && event.type == SDL_KEYDOWN && (Mods(event) & KMOD_SHIFT)) {
@@ -200,6 +208,7 @@ bool TGameDisplay::HandleAiming(const SDL_Event& event)
         return true;
     }
     if (event.type == SDL_KEYDOWN && (Mods(event) & KMOD_ALT)) {
+        if (repeated) return true;
         if (event.key.keysym.sym == SDLK_UP) ShiftWeapon(15);
         else if (event.key.keysym.sym == SDLK_DOWN) ShiftWeapon(1);
         return true;
@@ -232,8 +241,10 @@ void TGameDisplay::ShiftWeapon(int32_t delta)
     MapDisplay->SelectWeapon(static_cast<TWeaponId>((MapDisplay->VumpDisplay->Weapon + delta) % WeaponCount));
 }
 
-void TGameDisplay::KeyCommand(SDLKey key)
+// Walking and aiming go on while the key is held; the switch and the shot come once per press.
+void TGameDisplay::KeyCommand(SDLKey key, bool repeated)
 {
+    if (repeated && (key == SDLK_TAB || key == SDLK_RETURN)) return;
     switch (key) {
     case SDLK_UP: MapDisplay->VumpDisplay->AddAim(6); break;
     case SDLK_DOWN: MapDisplay->VumpDisplay->AddAim(-6); break;
@@ -246,8 +257,10 @@ void TGameDisplay::KeyCommand(SDLKey key)
     }
 }
 
-void TGameDisplay::LetterCommand(Uint16 c)
+// The rope length goes on while the key is held; the toggles and the voice come once per press.
+void TGameDisplay::LetterCommand(Uint16 c, bool repeated)
 {
+    if (repeated && c != 'a' && c != 'q') return;
     switch (c) {
     case 'a': Physics->RopeLength(false); break;
     case 'q': Physics->RopeLength(true); break;

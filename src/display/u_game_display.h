@@ -30,8 +30,11 @@ public:
     ~TGameDisplay() override;
 
     uint8_t Run() override;
-    // One event; false when the loop is to stop after this batch.
-    bool HandleEvent(const SDL_Event& event);
+    // What Run does each time it starts: the match may come back from the settings panel.
+    void Resume();
+    // One event; false when the loop is to stop after this batch. Repeated: a key-down that repeats a
+    // press under way, which only the commands that go on while a key is held act upon.
+    bool HandleEvent(const SDL_Event& event, bool repeated = false);
     void DrawFrame();
     // Draw without waiting or presenting (the frame benchmark presents by itself).
     void ComposeFrame();
@@ -54,12 +57,12 @@ private:
     bool HumanTurn() const;
     TAimKind AimKind() const;
     bool OnPanels(int32_t x, int32_t y) const;
-    bool HandleMenuKeys(const SDL_Event& event, bool& stop);
-    bool HandlePlayer(const SDL_Event& event);
-    bool HandleAiming(const SDL_Event& event);
+    bool HandleMenuKeys(const SDL_Event& event, bool repeated, bool& stop);
+    bool HandlePlayer(const SDL_Event& event, bool repeated);
+    bool HandleAiming(const SDL_Event& event, bool repeated);
     void HandleCharging(const SDL_Event& event);
-    void KeyCommand(SDLKey key);
-    void LetterCommand(Uint16 c);
+    void KeyCommand(SDLKey key, bool repeated);
+    void LetterCommand(Uint16 c, bool repeated);
     void StartShot();
     void MoveTarget(double dx, double dy);
     void ShiftWeapon(int32_t delta);

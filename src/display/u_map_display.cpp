@@ -270,7 +270,7 @@ void TMapDisplay::DrawBorders()
     }
 }
 
-void TMapDisplay::HandleEvent(const SDL_Event& event)
+void TMapDisplay::HandleEvent(const SDL_Event& event, bool repeated)
 {
     if (event.type != SDL_KEYDOWN) return;
     const SDLKey key = event.key.keysym.sym;
@@ -290,7 +290,8 @@ void TMapDisplay::HandleEvent(const SDL_Event& event)
     }
     if (mod & ModifierMask) return;
     c.Manual = false;
-    if (key != SDLK_c) return;
+    // The camera glides once per press of "c".
+    if (key != SDLK_c || repeated) return;
     if (const TVump* v = Physics.Teams->GetCurrentVump()) c.CenterOn(true, v->Pos.X + v->Width / 2, v->Pos.Y + v->Height / 2);
 }
 

@@ -45,7 +45,8 @@ public:
     TMapDisplay& operator=(const TMapDisplay&) = delete;
 
     void Draw();
-    void HandleEvent(const SDL_Event& event);
+    // Repeated: a key-down that repeats a press under way (see TEventSource).
+    void HandleEvent(const SDL_Event& event, bool repeated = false);
     void SelectVumpAt(int32_t x, int32_t y);
     void Fire(int32_t power, TVector mouse);
     void ToggleRope();

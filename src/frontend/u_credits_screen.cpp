@@ -4,7 +4,6 @@
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
-#include "u_menu_events.h"
 #include "u_ticks.h"
 
 namespace {
@@ -94,7 +93,7 @@ uint8_t TCreditsScreen::Run()
     uint8_t action = ActBack;
     for (bool goOn = true; goOn;) {
         SDL_Event event;
-        while (PollMenuEvent(event))
+        while (Display.Events.Poll(event))
             if (!HandleEvent(event, action)) goOn = false;
         if (!CurrentFrame) goOn = false;
         SDL_Surface* s = Display.Screen;

@@ -2,7 +2,6 @@
 
 #include "u_data_events.h"
 #include "u_data_files.h"
-#include "u_menu_events.h"
 #include "u_round.h"
 
 #include <cmath>
@@ -77,7 +76,7 @@ uint8_t TMainMenu::Run()
     uint8_t action = ActBack;
     for (bool goOn = true; goOn;) {
         SDL_Event event;
-        while (PollMenuEvent(event)) {
+        while (Display.Events.Poll(event)) {
             Menu->ProcessEvent(event);
             if (!HandleMenuEvent(event, action)) goOn = false;
         }

@@ -6,7 +6,6 @@
 #include "u_data_surface.h"
 #include "u_data_preferences.h"
 #include "u_diag.h"
-#include "u_menu_events.h"
 
 namespace {
 template <class T>
@@ -164,7 +163,7 @@ uint8_t TPanelGame::Run()
     for (bool goOn = true; goOn;) {
         Draw();
         SDL_Event event;
-        while (PollMenuEvent(event))
+        while (Display.Events.Poll(event))
             if (!HandleEvent(event, action)) goOn = false;
         Draw();
         Display.Present();

@@ -3,7 +3,6 @@
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_surface.h"
-#include "u_menu_events.h"
 #include "u_widgets_binary.h"
 
 TPanelSettings::TPanelSettings(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
@@ -61,7 +60,7 @@ uint8_t TPanelSettings::Run()
     for (bool goOn = true; goOn;) {
         Draw();
         SDL_Event event;
-        while (PollMenuEvent(event))
+        while (Display.Events.Poll(event))
             if (!HandleEvent(event, action)) goOn = false;
         Display.Present();
         SDL_Delay(50);

@@ -5,7 +5,6 @@
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
-#include "u_menu_events.h"
 
 namespace {
 struct TBand {
@@ -150,7 +149,7 @@ uint8_t TStatisticsScreen::Run()
     uint8_t action = ActBack;
     for (bool goOn = true; goOn;) {
         SDL_Event event;
-        while (PollMenuEvent(event))
+        while (Display.Events.Poll(event))
             if (!HandleEvent(event, action)) goOn = false;
         Layout();
         Draw();

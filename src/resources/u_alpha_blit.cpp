@@ -9,9 +9,9 @@
 #endif
 
 namespace {
-// An opaque 32-bit target of the source's colour layout. Onto a target with its own alpha SDL 1.2
-// keeps that alpha, and sdl12-compat misplaces it when the blit is narrower than the surfaces; that
-// stays SDL's.
+// A 32-bit target of the source's colour layout, opaque or with the source's alpha byte. Onto a
+// target with its own alpha SDL 1.2 keeps that alpha; sdl12-compat restores it from the wrong rows
+// when the blit is narrower than the surfaces, so such blits never go to SDL.
 bool Handled(const SDL_Surface* src, const SDL_Surface* dst)
 {
     const SDL_PixelFormat* s = src->format;
@@ -19,16 +19,19 @@ bool Handled(const SDL_Surface* src, const SDL_Surface* dst)
     const bool image = s->BytesPerPixel == 4 && s->Amask != 0 && s->Aloss == 0 && (src->flags & SDL_SRCALPHA) &&
                        !(src->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE && s->Rshift % 8 == 0 &&
                        s->Gshift % 8 == 0 && s->Bshift % 8 == 0 && s->Ashift % 8 == 0;
-    const bool target = d->BytesPerPixel == 4 && d->Amask == 0 && s->Rmask == d->Rmask && s->Gmask == d->Gmask &&
-                        s->Bmask == d->Bmask;
+    const bool target = d->BytesPerPixel == 4 && (d->Amask == 0 || d->Amask == s->Amask) && s->Rmask == d->Rmask &&
+                        s->Gmask == d->Gmask && s->Bmask == d->Bmask;
     return src != dst && image && target && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst);
 }
 
-uint32_t BlendPixel(uint32_t s, uint32_t d, uint32_t amask, int ashift)
+// Keep: the target's alpha mask (0 on an opaque target), whose bits stay the target's.
+uint32_t Kept(uint32_t out, uint32_t d, uint32_t keep) { return (out & ~keep) | (d & keep); }
+
+uint32_t BlendPixel(uint32_t s, uint32_t d, uint32_t amask, int ashift, uint32_t keep)
 {
     const uint32_t a = (s & amask) >> ashift;
     if (a == 0) return d;
-    if (a == 255) return s;
+    if (a == 255) return Kept(s, d, keep);
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         // The alpha byte itself is weighed by 255, as SDL does.
@@ -36,7 +39,7 @@ uint32_t BlendPixel(uint32_t s, uint32_t d, uint32_t amask, int ashift)
         const uint32_t v = (((s >> shift) & 255) * weight >> 8) + (((d >> shift) & 255) * (255 - a) >> 8);
         out |= std::min<uint32_t>(v, 255) << shift;
     }
-    return out;
+    return Kept(out, d, keep);
 }
 
 #if defined(__SSE2__)
@@ -49,10 +52,11 @@ __m128i BlendLanes(__m128i s, __m128i d, __m128i a, __m128i alphaLanes)
 }
 #endif
 
-void BlendRow(const uint32_t* s, uint32_t* d, int32_t n, uint32_t amask, int ashift)
+void BlendRow(const uint32_t* s, uint32_t* d, int32_t n, uint32_t amask, int ashift, uint32_t keep)
 {
     int32_t i = 0;
 #if defined(__SSE2__)
+    const __m128i kept = _mm_set1_epi32(static_cast<int>(keep));
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(255);
     const __m128i mask = _mm_set1_epi32(static_cast<int>(amask));
@@ -67,7 +71,7 @@ void BlendRow(const uint32_t* s, uint32_t* d, int32_t n, uint32_t amask, int ash
         const __m128i none = _mm_cmpeq_epi32(a, zero);
         if (_mm_movemask_epi8(none) == 0xFFFF) continue;
         const __m128i full = _mm_cmpeq_epi32(a, opaque);
-        if (_mm_movemask_epi8(full) == 0xFFFF) {
+        if (_mm_movemask_epi8(full) == 0xFFFF && keep == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
             continue;
         }
@@ -80,10 +84,11 @@ void BlendRow(const uint32_t* s, uint32_t* d, int32_t n, uint32_t amask, int ash
         const __m128i blended = _mm_packus_epi16(low, high);
         const __m128i unchanged = _mm_or_si128(_mm_and_si128(none, dp), _mm_and_si128(full, sp));
         const __m128i out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(none, full), blended), unchanged);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+        const __m128i withKept = _mm_or_si128(_mm_andnot_si128(kept, out), _mm_and_si128(kept, dp));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), withKept);
     }
 #endif
-    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i], amask, ashift);
+    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i], amask, ashift, keep);
 }
 
 uint32_t* Row(const SDL_Surface* s, int32_t x, int32_t y)
@@ -140,6 +145,7 @@ int BlitAlpha(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* d
     dstrect->h = static_cast<Uint16>(h);
     const uint32_t amask = src->format->Amask;
     const int ashift = src->format->Ashift;
-    for (int32_t y = 0; y < h; ++y) BlendRow(Row(src, sx, sy + y), Row(dst, dx, dy + y), w, amask, ashift);
+    const uint32_t keep = dst->format->Amask;
+    for (int32_t y = 0; y < h; ++y) BlendRow(Row(src, sx, sy + y), Row(dst, dx, dy + y), w, amask, ashift, keep);
     return 0;
 }

@@ -2,6 +2,7 @@
 // base of every screen. A screen reads Display.Screen afresh for every frame: ApplyVideoMode
 // replaces it between screens.
 #pragma once
+#include "u_data_events.h"
 #include "u_data_resolution.h"
 #include "u_sdl_handles.h"
 
@@ -49,6 +50,8 @@ public:
     SurfacePtr LoadingImage;
     SDL_Surface* Screen = nullptr;  // owned by SDL
     std::unique_ptr<TVumpCursor> Cursor;
+    // Every screen reads its events here.
+    TEventSource Events;
 
 private:
     bool OpenMode();

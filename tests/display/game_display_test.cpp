@@ -267,3 +267,75 @@ TEST_F(GameScreen, CameraKeysScrollWithCtrlAndPlainKeysGiveTheCameraBack)
     const int expected = x < 0 ? 0 : x > 2000 - 800 ? 2000 - 800 : static_cast<int>(std::nearbyint(x / 4));
     EXPECT_EQ(camera.View.x, expected);
 }
+
+// A key held with the fast repeat sends a key-down every 50 ms: the switches and toggles act on the
+// first one only, walking, aiming and the camera's glide start once per press as well.
+TEST_F(GameScreen, SwitchesAndTogglesActOncePerPressWhileAimingRepeats)
+{
+    TMoves& camera = *G().MapDisplay->Camera;
+    const TVump* first = G().Physics->Teams->GetCurrentVump();
+    ASSERT_NE(first, nullptr);
+    const double aim = G().MapDisplay->VumpDisplay->Aim;
+    const TWeaponId weapon = Weapon();
+    const int32_t hans = G().Noise.Played[SoundHan];
+    for (bool repeated : {false, true, true}) {
+        G().HandleEvent(Key(SDLK_w, 'w'), repeated);
+        G().HandleEvent(Key(SDLK_i, 'i'), repeated);
+        G().HandleEvent(Key(SDLK_h, 'h'), repeated);
+        G().HandleEvent(Key(SDLK_DOWN, 0, KMOD_LALT), repeated);
+        G().HandleEvent(Key(SDLK_UP), repeated);
+    }
+    EXPECT_EQ(G().Inventory->State, InvOpening);
+    EXPECT_FALSE(G().InfoBar->Expanded);
+    EXPECT_EQ(G().Noise.Played[SoundHan], hans + 1);
+    EXPECT_EQ(Weapon(), (weapon + 1) % WeaponCount);
+    EXPECT_DOUBLE_EQ(G().MapDisplay->VumpDisplay->Aim, aim + 18);
+
+    G().HandleEvent(Key(SDLK_TAB), false);
+    const TVump* second = G().Physics->Teams->GetCurrentVump();
+    EXPECT_NE(second, first);
+    G().HandleEvent(Key(SDLK_TAB), true);
+    EXPECT_EQ(G().Physics->Teams->GetCurrentVump(), second);
+
+    camera.SetPosition(false, 0, 0);
+    G().HandleEvent(Key(SDLK_c, 'c'), false);
+    const int glided = camera.View.x;
+    G().HandleEvent(Key(SDLK_c, 'c'), true);
+    EXPECT_EQ(camera.View.x, glided);
+
+    G().HandleEvent(Key(SDLK_ESCAPE), false);
+    G().HandleEvent(Key(SDLK_ESCAPE), true);
+    EXPECT_TRUE(G().EscMenu->Visible);
+}
+
+// Return held from a choice in the escape menu, or from the set-up panel, never fires.
+TEST_F(GameScreen, AHeldReturnStartsNoShot)
+{
+    G().HandleEvent(Key(SDLK_RETURN, '\r'), true);
+    EXPECT_FALSE(G().Charging);
+    G().HandleEvent(Key(SDLK_RETURN, '\r'), false);
+    EXPECT_TRUE(G().Charging);
+    G().HandleEvent(Key(SDLK_RETURN, '\r'), true);
+    EXPECT_EQ(G().PowerBar->Value, 103);
+}
+
+// Run stops the music whenever it leaves, towards the settings panel too; coming back plays it again
+// when the settings have it on.
+TEST_F(GameScreen, TheMusicPlaysAgainWhenTheMatchComesBackFromTheSettings)
+{
+    Context->Preferences->ActiveMusic = true;
+    Noise->PlayMusic(0, -1);
+    ASSERT_NE(Noise->Music, nullptr);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    ASSERT_EQ(G().Run(), ActQuit);
+    EXPECT_EQ(Noise->Music, nullptr);
+    G().Resume();
+    EXPECT_NE(Noise->Music, nullptr);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    Noise->StopMusic();
+    Context->Preferences->ActiveMusic = false;
+    G().Resume();
+    EXPECT_EQ(Noise->Music, nullptr);
+}

@@ -136,12 +136,45 @@ TEST(AlphaBlit, LeavesOtherPairingsToSdl)
     SurfacePtr target = Make(30, 30, false, [](SDL_Surface* s, int x, int y) {
         return SDL_MapRGB(s->format, 200, static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8));
     });
-    SurfacePtr panel = Make(30, 30, true, [](SDL_Surface* s, int x, int y) {
-        return SDL_MapRGBA(s->format, 200, static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8), static_cast<Uint8>(y * 8));
-    });
-    const SDL_Rect at{4, 6, 0, 0}, part{2, 1, 9, 12};
+    const SDL_Rect at{4, 6, 0, 0};
     EXPECT_TRUE(LikeSdl(opaqueImage.get(), nullptr, target.get(), &at));
     EXPECT_TRUE(LikeSdl(keyed.get(), nullptr, target.get(), &at));
     EXPECT_TRUE(LikeSdl(alphaImage.get(), nullptr, shallow.get(), &at));
-    EXPECT_TRUE(LikeSdl(alphaImage.get(), &part, panel.get(), &at));
+}
+
+// SDL 1.2's rule onto a target with its own alpha: the colours blend as onto an opaque target, the
+// target's alpha stays. The target's alpha differs on every row and the blits are narrower than the
+// surfaces and partly clipped, where sdl12-compat takes the kept alpha from other rows.
+TEST(AlphaBlit, OntoAnAlphaTargetKeepsTheTargetsAlpha)
+{
+    const auto colours = [](SDL_Surface* s, int x, int y) {
+        return SDL_MapRGB(s->format, static_cast<Uint8>(x * 3), static_cast<Uint8>(y * 5), static_cast<Uint8>(x ^ y));
+    };
+    SurfacePtr panel = Make(300, 64, true, [&](SDL_Surface* s, int x, int y) {
+        return (colours(s, x, y) & ~s->format->Amask) | (static_cast<Uint32>((y * 37 + 11) % 256) << s->format->Ashift);
+    });
+    SurfacePtr opaque = Make(300, 64, false, colours);
+    ASSERT_EQ(panel->format->Rmask, opaque->format->Rmask);
+    // Every alpha along the rows, fully opaque and fully clear included.
+    SurfacePtr image = Make(256, 20, true, [](SDL_Surface* s, int x, int y) {
+        return SDL_MapRGBA(s->format, static_cast<Uint8>(255 - x), static_cast<Uint8>(y * 12), 99, static_cast<Uint8>(x));
+    });
+    const SDL_Rect spots[] = {{17, 9, 0, 0}, {60, 50, 0, 0}, {-30, -5, 0, 0}, {3, 30, 0, 0}};
+    for (const SDL_Rect& spot : spots) {
+        SurfacePtr expected = Copy(opaque.get()), actual = Copy(panel.get());
+        SDL_Rect sdlAt = spot, ourAt = spot;
+        SDL_BlitSurface(image.get(), nullptr, expected.get(), &sdlAt);
+        BlitAlpha(image.get(), nullptr, actual.get(), &ourAt);
+        EXPECT_EQ(ourAt.x, sdlAt.x);
+        EXPECT_EQ(ourAt.w, sdlAt.w);
+        EXPECT_EQ(ourAt.h, sdlAt.h);
+        const Uint32 amask = panel->format->Amask;
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const Uint32 want = (PixelAt(expected.get(), x, y) & ~amask) | (PixelAt(panel.get(), x, y) & amask);
+                wrong += PixelAt(actual.get(), x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "at " << spot.x << "," << spot.y;
+    }
 }

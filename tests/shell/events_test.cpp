@@ -2,6 +2,76 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+namespace {
+SDL_Event KeyEvent(SDLKey sym, bool down)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.type = e.type;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+void Push(SDL_Event e) { SDL_PushEvent(&e); }
+
+void Flush()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+// What the source hands on: each event's type and whether it was a repeated key-down.
+std::vector<std::pair<Uint8, bool>> Drained(TEventSource& source)
+{
+    std::vector<std::pair<Uint8, bool>> got;
+    SDL_Event e;
+    while (source.Poll(e)) got.emplace_back(e.type, source.Repeated());
+    return got;
+}
+}
+
+// Pushed events leave the keyboard state alone: to the source a pushed key is never held, so only
+// the key-downs whose release is queued behind them count.
+TEST(EventSource, DropsTheKeyDownsOfReleasedKeysAndKeepsATap)
+{
+    Flush();
+    TEventSource source;
+    Push(KeyEvent(SDLK_RIGHT, true));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    Push(motion);
+    Push(KeyEvent(SDLK_UP, true));
+    Push(KeyEvent(SDLK_UP, false));
+    Push(KeyEvent(SDLK_UP, true));
+    using E = std::vector<std::pair<Uint8, bool>>;
+    EXPECT_EQ(Drained(source), (E{{SDL_MOUSEMOTION, false}, {SDL_KEYDOWN, false}, {SDL_KEYUP, false}}));
+    EXPECT_FALSE(IsReleasedKeyRepeat(motion));
+    EXPECT_TRUE(IsReleasedKeyRepeat(KeyEvent(SDLK_LEFT, true)));
+}
+
+TEST(EventSource, TellsTheFirstKeyDownOfAPressFromItsRepeats)
+{
+    Flush();
+    TEventSource source;
+    for (bool down : {true, true, true, false, true, false}) Push(KeyEvent(SDLK_TAB, down));
+    Push(KeyEvent(SDLK_w, true));
+    Push(KeyEvent(SDLK_w, false));
+    using E = std::vector<std::pair<Uint8, bool>>;
+    EXPECT_EQ(Drained(source), (E{{SDL_KEYDOWN, false},
+                                  {SDL_KEYDOWN, true},
+                                  {SDL_KEYDOWN, true},
+                                  {SDL_KEYUP, false},
+                                  {SDL_KEYDOWN, false},
+                                  {SDL_KEYUP, false},
+                                  {SDL_KEYDOWN, false},
+                                  {SDL_KEYUP, false}}));
+}
+
 TEST(PointInRect, HalfOpenGrownByTheMargin)
 {
     const SDL_Rect r{10, 20, 5, 4};  // x 10..14, y 20..23
