@@ -13,6 +13,12 @@ step() {
 }
 for f in "$root"/usr/share/applications/*.desktop; do step desktop-file-validate "$f"; done
 for f in "$root"/usr/share/metainfo/*.metainfo.xml; do step appstreamcli validate --no-net --pedantic "$f"; done
+echo "== icons"
+for n in 16 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${n}x$n/apps/fracassor.png
+    size=$(identify -format %wx%h "$icon" 2>/dev/null)
+    [ "$size" = "${n}x$n" ] || { echo "no $n x $n icon: $icon ($size)"; failed=1; }
+done
 # man's own check, as lintian runs it, but on every page of the package
 for f in "$root"/usr/share/man/man*/*; do
     echo "== man --warnings $f"
