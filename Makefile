@@ -6,7 +6,7 @@ ifdef CI
 CMAKE_FLAGS += -DFRACASSOR_WERROR=ON
 endif
 
-.PHONY: setup build play test data soak bench clean fuzz release install
+.PHONY: setup build play test data soak bench clean fuzz release install deb
 SOAK_SECONDS ?= 600
 FUZZ_SECONDS ?= 300
 DESTDIR ?= dist
@@ -48,6 +48,19 @@ release: setup
 install: release
 	@env -u DESTDIR cmake --install build-release --prefix "$(abspath $(DESTDIR))" --strip >/dev/null
 	@echo "Installed in $(abspath $(DESTDIR)): start $(abspath $(DESTDIR))/fracassor"
+
+# The Debian package of the release build, with all of Debian's hardening flags, in $(DEB_BUILD)/.
+DEB_BUILD ?= build-deb
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: setup
+	@cmake -S . -B $(DEB_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+		-DFRACASSOR_TESTS=OFF -DFRACASSOR_FUZZ=OFF -DFRACASSOR_SANITIZE=OFF -DFRACASSOR_SYSTEM_INSTALL=ON \
+		"-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
+	@cmake --build $(DEB_BUILD) -j $(JOBS)
+	@rm -f $(DEB_BUILD)/fracassor_*.deb
+	@cd $(DEB_BUILD) && cpack >/dev/null
+	@echo "Package: $$(ls $(abspath $(DEB_BUILD))/fracassor_*.deb)"
 
 data:
 	@bash tools/gen_data.sh

@@ -24,6 +24,9 @@ cmake --build "$build" -j8
 # write into a fresh folder, then swap: a failed run leaves the old data in place
 rm -rf "$root/data.new"
 "$build/assetgen" "$root/data.new" "$root/tools/contact_sheet.png" "$build/tmp"
+# the application icons belong to the package, not to the game's data folder
+rm -rf "$root/packaging/icons"
+mv "$root/data.new/icons" "$root/packaging/icons"
 rm -rf "$root/data"
 mv "$root/data.new" "$root/data"
 echo "data/: $(find "$root/data" -type f | wc -l) files, $(du -sh "$root/data" | cut -f1)"

@@ -6,6 +6,7 @@
 #include "art.h"
 #include "contact.h"
 #include "credits.h"
+#include "icons.h"
 #include "maps.h"
 #include "sounds.h"
 #include "sprites.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   writeMaps(out);
   writeSounds(out, argv[3]);
   writeContactSheet(out, fonts, argv[2]);
+  writeIcons(out);
   std::printf("assetgen: %zu pictures, %d failures\n", out.entries().size(), out.failures());
   return out.failures() == 0 ? 0 : 1;
 }

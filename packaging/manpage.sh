@@ -1,0 +1,36 @@
+#!/bin/sh
+# Writes the compressed manual page: the template with the README's table of controls in place of the
+# line @CONTROLS@, one subsection per place, so the page and the README never disagree.
+# Usage: manpage.sh TEMPLATE README OUTPUT.gz
+set -eu
+[ $# -eq 3 ] || { echo "usage: $0 TEMPLATE README OUTPUT.gz" >&2; exit 2; }
+controls=$(awk '
+    function roff(s) {
+        gsub(/\\/, "\\e", s)
+        while (match(s, /`[^`]*`/)) s = substr(s, 1, RSTART - 1) "\\fI" substr(s, RSTART + 1, RLENGTH - 2) "\\fR" substr(s, RSTART + RLENGTH)
+        if (s ~ /^[.\047]/) s = "\\&" s
+        return s
+    }
+    /^## Controls/ { inside = 1; next }
+    inside && /^## / { exit }
+    inside && /^\| *where *\|/ { table = 1; next }
+    table && /^\|-/ { next }
+    table && /^\|/ {
+        row = $0
+        sub(/^\| */, "", row)
+        sub(/ *\| *$/, "", row)
+        split(row, cell, / *\| */)
+        if (cell[1] != place) {
+            place = cell[1]
+            print ".SS \"" toupper(substr(place, 1, 1)) substr(place, 2) "\""
+        }
+        print ".TP"
+        print "\\fB" roff(cell[2]) "\\fR"
+        print roff(cell[3])
+        rows++
+    }
+    END { if (!rows) exit 1 }
+' "$2") || { echo "$0: no table of controls in $2" >&2; exit 1; }
+page=${3%.gz}
+CONTROLS=$controls awk '$0 == "@CONTROLS@" { print ENVIRON["CONTROLS"]; next } { print }' "$1" >"$page"
+gzip -9nf "$page"
