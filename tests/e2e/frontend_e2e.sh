@@ -40,6 +40,20 @@ fe_shot() {
     FC_SHOT="$E2E_OUT/$1.png"
 }
 
+# A screenshot once the picture has stopped changing: Return skips a credits slide only once it has
+# faded in, and on a loaded machine the fades take longer than any fixed pause.
+fe_shot_still() {
+    local tries=30
+    fe_shot "$1"
+    while [ $tries -gt 0 ]; do
+        tries=$((tries - 1))
+        cp "$FC_SHOT" "$E2E_OUT/$1-before.png"
+        fe_shot "$1"
+        [ "$(fe_diff "$1-before" "$1")" = 0 ] && { rm -f "$E2E_OUT/$1-before.png"; return 0; }
+    done
+    fc_fail "$1 never stopped changing"
+}
+
 fe_size() { identify -format '%wx%h' "$E2E_OUT/$1.png"; }
 
 # Number of pixels that differ between two screenshots, optionally within a crop geometry.
@@ -216,13 +230,11 @@ front_credits_to_the_end() {
     fe_keys Return
     local frame
     for frame in 1 2 3 4 5; do
-        sleep 1.2
-        fe_shot "front-credits-frame-$frame"
+        fe_shot_still "front-credits-frame-$frame"
         fe_expect_colourful
         fe_keys Return
     done
-    sleep 2
-    fe_shot front-credits-ended
+    fe_shot_still front-credits-ended
     fe_expect_same front-credits-main front-credits-ended
     fe_quit
 }
