@@ -5,6 +5,7 @@
 #include "u_physics_rope.h"
 #include "u_round.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -272,6 +273,20 @@ bool TCollisions::Overlaps(const TObject& a, const TObject& b) const
     return VectorDistance(VectorAdd(ca, VectorNormalize(a.Speed)), cb) < VectorDistance(ca, cb);
 }
 
+bool TCollisions::SweepMisses(const TObject& a, const TObject& b, TVector du, double s)
+{
+    // Overlaps needs the centres within half the summed sizes on both axes; the sweep's centres lie on
+    // the segment from the first to the last, so a body farther than that from the segment's box is
+    // missed at every point. The pixel of slack covers the rounding of the repeated steps.
+    const TVector first = a.GetCenter();
+    const double steps = std::max(std::floor(s) - 1, 0.0);
+    const TVector last = VectorAdd(first, VectorScale(du, steps));
+    const TVector cb = b.GetCenter();
+    const double reachX = (a.Width + b.Width) / 2 + 1, reachY = (a.Height + b.Height) / 2 + 1;
+    return cb.X < std::min(first.X, last.X) - reachX || cb.X > std::max(first.X, last.X) + reachX ||
+           cb.Y < std::min(first.Y, last.Y) - reachY || cb.Y > std::max(first.Y, last.Y) + reachY;
+}
+
 bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const
 {
     const double s = VectorLength(a.Speed);
@@ -281,6 +296,10 @@ bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const
     const TVector u = VectorScale(a.Speed, 1 / s);
     const TVector du = VectorScale(u, PhysicsTick);
     a.Pos = VectorAdd(a.Pos, u);
+    if (SweepMisses(a, b, du, s)) {
+        a.Pos = saved;
+        return false;
+    }
     for (int32_t i = 1; i <= s; ++i) {
         if (Overlaps(a, b)) return true;
         a.Pos = VectorAdd(a.Pos, du);

@@ -39,5 +39,7 @@ public:
     const int32_t& WaterLevel;
 
 private:
+    // The sweep of a along du cannot meet b anywhere: a cheap test that spares the step-by-step one.
+    static bool SweepMisses(const TObject& a, const TObject& b, TVector du, double s);
     bool AfterContact(TObject& body, bool hit, bool inWater, bool result);
 };

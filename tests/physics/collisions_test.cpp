@@ -1,4 +1,5 @@
 #include "u_match_fixture.h"
+#include "u_random.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +202,45 @@ TEST_F(Collisions, SweptTestFindsAVumpAlongTheLastTick)
     EXPECT_TRUE(C.Overlaps(shell, V));
     shell.Speed = Vector(10, 0);
     EXPECT_FALSE(C.Overlaps(shell, V)) << "moving away";
+}
+
+namespace {
+// The sweep as it was before the quick miss test: every step of the tick tried in turn.
+bool SweepStepByStep(const TCollisions& c, TObject& a, const TObject& b)
+{
+    const double s = VectorLength(a.Speed);
+    if (s == 0) return c.Overlaps(a, b);
+    const TVector saved = a.Pos;
+    a.Pos = VectorAdd(a.Pos, VectorScale(a.Speed, -PhysicsTick));
+    const TVector u = VectorScale(a.Speed, 1 / s);
+    const TVector du = VectorScale(u, PhysicsTick);
+    a.Pos = VectorAdd(a.Pos, u);
+    for (int32_t i = 1; i <= s; ++i) {
+        if (c.Overlaps(a, b)) return true;
+        a.Pos = VectorAdd(a.Pos, du);
+    }
+    a.Pos = saved;
+    return false;
+}
+}
+
+TEST_F(Collisions, SweepGivesWhatTryingEveryStepGives)
+{
+    RandomSeed(7);
+    int32_t hits = 0;
+    for (int32_t n = 0; n < 20000; ++n) {
+        V.Pos = Vector(100 + Random(200), 50 + Random(150));
+        TProjectileBody shell;
+        shell.Width = 1 + Random(12);
+        shell.Height = 1 + Random(12);
+        shell.Pos = Vector(V.Pos.X - 80 + Random(160) + Random(100) / 100.0, V.Pos.Y - 80 + Random(160) + Random(100) / 100.0);
+        shell.Speed = Vector(Random(3001) - 1500 + Random(10) / 10.0, Random(3001) - 1500);
+        TProjectileBody twin = shell;
+        const bool expected = SweepStepByStep(C, twin, V);
+        ASSERT_EQ(C.SweepAgainst(shell, V), expected) << n;
+        ASSERT_EQ(shell.Pos.X, twin.Pos.X) << n;
+        ASSERT_EQ(shell.Pos.Y, twin.Pos.Y) << n;
+        hits += expected;
+    }
+    EXPECT_GT(hits, 500) << "the cases must include many hits";
 }
