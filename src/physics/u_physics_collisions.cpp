@@ -148,6 +148,10 @@ bool TCollisions::Advance(TObject& body, double s, TVector& p) const
     const TVector u = VectorScale(body.Speed, 1 / s);
     const TVector du = VectorScale(u, PhysicsTick);
     body.Pos = VectorAdd(body.Pos, u);
+    if (SweptThroughAir(body, du, s)) {
+        body.Pos = saved;
+        return false;
+    }
     for (int32_t i = 1; i <= s; ++i) {
         if (HitsTerrain(body, p)) return true;
         body.Pos.X += du.X;
@@ -155,6 +159,33 @@ bool TCollisions::Advance(TObject& body, double s, TVector& p) const
     }
     body.Pos = saved;
     return false;
+}
+
+bool TCollisions::SweptThroughAir(const TObject& body, TVector du, double s) const
+{
+    // HitsTerrain at (x, y) reads rounded points of the rows y and y + Height from x to x + Width and
+    // of the columns x and x + Width from y to y + Width; along the sweep from the body's place to its
+    // last step, all of them lie in this box (a pixel of slack for the rounding of the repeated steps).
+    // Not one solid pixel in it: no step can hit. Past the size where reading the box costs more than
+    // the steps, the steps are tried.
+    const double steps = std::floor(s) - 1;
+    if (!(steps >= 0)) return false;
+    const TVector first = body.Pos;
+    const TVector last = VectorAdd(first, VectorScale(du, steps));
+    const double x0 = std::floor(std::min(first.X, last.X)) - 1;
+    const double x1 = std::ceil(std::max(first.X, last.X) + body.Width) + 1;
+    const double y0 = std::floor(std::min(first.Y, last.Y)) - 1;
+    const double y1 = std::ceil(std::max(first.Y, last.Y) + std::max(body.Height, body.Width)) + 1;
+    const double tried = (steps + 1) * 4 * (body.Width + 1);
+    if (!((x1 - x0 + 1) * (y1 - y0 + 1) <= tried)) return false;
+    const int32_t left = static_cast<int32_t>(std::max(x0, 0.0));
+    const int32_t right = static_cast<int32_t>(std::min(x1, Terrain->w - 1.0));
+    const int32_t top = static_cast<int32_t>(std::max(y0, 0.0));
+    const int32_t bottom = static_cast<int32_t>(std::min(y1, Terrain->h - 1.0));
+    for (int32_t y = top; y <= bottom; ++y)
+        for (int32_t x = left; x <= right; ++x)
+            if (SolidPixel(Terrain, x, y)) return false;
+    return true;
 }
 
 bool TCollisions::Unstick(TObject& body, TVector& p, double s) const
