@@ -25,16 +25,36 @@ TVector Back(const TObject& body) { return VectorScale(body.Speed, -PhysicsTick)
 // a half that the sum's own rounding could decide, where each point is rounded on its own.
 class TPixelRun {
 public:
-    explicit TPixelRun(double start) : Start(start), First(Round(start))
+    explicit TPixelRun(double start) : Start(start), First(Round(start)), Exact(IsExact(start, First)) {}
+    static bool IsExact(double start, int32_t first)
     {
-        Exact = std::fabs(std::fabs(start - First) - 0.5) > 1e-6 && std::fabs(start) < 1048576;
+        return std::fabs(std::fabs(start - first) - 0.5) > 1e-6 && std::fabs(start) < 1048576;
     }
     int32_t At(int32_t i) const { return Exact ? First + i : Round(Start + i); }
 
 private:
     double Start;
     int32_t First;
-    bool Exact = false;
+    bool Exact;
+};
+
+// The pixels that HitsTerrain reads for a body, told by four rounded coordinates as long as both
+// runs are exact: two places with equal keys read the very same pixels.
+struct TPixelKey {
+    int32_t Left = 0, Right = 0, Top = 0, Bottom = 0;
+    bool Valid = false;
+
+    explicit TPixelKey(const TObject& body)
+        : Left(Round(body.Pos.X)), Right(Round(body.Pos.X + body.Width)), Top(Round(body.Pos.Y)),
+          Bottom(Round(body.Pos.Y + body.Height)),
+          Valid(TPixelRun::IsExact(body.Pos.X, Left) && TPixelRun::IsExact(body.Pos.Y, Top))
+    {
+    }
+    TPixelKey() = default;
+    bool Same(const TPixelKey& o) const
+    {
+        return Valid && o.Valid && Left == o.Left && Right == o.Right && Top == o.Top && Bottom == o.Bottom;
+    }
 };
 
 // Offset of the first solid pixel among the points (x + from, y) ... (x + to, y); to + 1 when none.
@@ -152,8 +172,14 @@ bool TCollisions::Advance(TObject& body, double s, TVector& p) const
         body.Pos = saved;
         return false;
     }
+    // A step moves the body by a twentieth of a pixel: most steps read the pixels the last one read.
+    TPixelKey missed;
     for (int32_t i = 1; i <= s; ++i) {
-        if (HitsTerrain(body, p)) return true;
+        const TPixelKey key(body);
+        if (!key.Same(missed)) {
+            if (HitsTerrain(body, p)) return true;
+            missed = key;
+        }
         body.Pos.X += du.X;
         body.Pos.Y += du.Y;
     }
