@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 constexpr double BounceThreshold = 200;
@@ -23,8 +24,7 @@ TVector Back(const TObject& body) { return VectorScale(body.Speed, -PhysicsTick)
 
 // Round(S + i) for a run of points S, S + 1, ...: one rounding for the run, unless S lies so close to
 // a half that the sum's own rounding could decide, where each point is rounded on its own.
-class TPixelRun {
-public:
+struct TPixelRun {
     explicit TPixelRun(double start) : Start(start), First(Round(start)), Exact(IsExact(start, First)) {}
     static bool IsExact(double start, int32_t first)
     {
@@ -32,7 +32,6 @@ public:
     }
     int32_t At(int32_t i) const { return Exact ? First + i : Round(Start + i); }
 
-private:
     double Start;
     int32_t First;
     bool Exact;
@@ -57,12 +56,50 @@ struct TPixelKey {
     }
 };
 
+// The solidity bit of a 32-bit terrain whose alpha is a whole byte (alpha 128 or more is its top bit);
+// 0 for other layouts, which are read pixel by pixel.
+uint32_t SolidBit(const SDL_Surface* t)
+{
+    const SDL_PixelFormat* f = t->format;
+    return f->BytesPerPixel == 4 && f->Amask != 0 && f->Aloss == 0 ? 0x80u << f->Ashift : 0;
+}
+
+const uint32_t* RowOf(const SDL_Surface* t, int32_t y)
+{
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) + static_cast<std::ptrdiff_t>(y) * t->pitch);
+}
+
+// Whether any pixel of the row y from x0 to x1, all inside the terrain, is solid.
+bool AnySolidInRow(const SDL_Surface* t, int32_t y, int32_t x0, int32_t x1)
+{
+    const uint32_t bit = SolidBit(t);
+    if (bit == 0) {
+        for (int32_t x = x0; x <= x1; ++x)
+            if (SolidPixel(t, x, y)) return true;
+        return false;
+    }
+    const uint32_t* row = RowOf(t, y);
+    uint32_t any = 0;
+    for (int32_t x = x0; x <= x1; ++x) any |= row[x];
+    return (any & bit) != 0;
+}
+
 // Offset of the first solid pixel among the points (x + from, y) ... (x + to, y); to + 1 when none.
 int32_t FirstSolidAlongX(const SDL_Surface* t, double x, double y, int32_t from, int32_t to)
 {
     const int32_t row = Round(y);
     if (row < 0 || row >= t->h) return to + 1;
     const TPixelRun run(x);
+    const uint32_t bit = SolidBit(t);
+    if (run.Exact && bit != 0) {
+        // Points left or right of the terrain are air.
+        const int32_t first = run.At(0);
+        const int32_t i0 = std::max(from, -first), i1 = std::min(to, t->w - 1 - first);
+        const uint32_t* pixels = RowOf(t, row);
+        for (int32_t i = i0; i <= i1; ++i)
+            if (pixels[first + i] & bit) return i;
+        return to + 1;
+    }
     for (int32_t i = from; i <= to; ++i)
         if (SolidPixel(t, run.At(i), row)) return i;
     return to + 1;
@@ -74,6 +111,14 @@ int32_t FirstSolidAlongY(const SDL_Surface* t, double x, double y, int32_t to)
     const int32_t column = Round(x);
     if (column < 0 || column >= t->w) return to + 1;
     const TPixelRun run(y);
+    const uint32_t bit = SolidBit(t);
+    if (run.Exact && bit != 0) {
+        const int32_t first = run.At(0);
+        const int32_t i0 = std::max(0, -first), i1 = std::min(to, t->h - 1 - first);
+        for (int32_t i = i0; i <= i1; ++i)
+            if (RowOf(t, first + i)[column] & bit) return i;
+        return to + 1;
+    }
     for (int32_t i = 0; i <= to; ++i)
         if (SolidPixel(t, column, run.At(i))) return i;
     return to + 1;
@@ -208,9 +253,9 @@ bool TCollisions::SweptThroughAir(const TObject& body, TVector du, double s) con
     const int32_t right = static_cast<int32_t>(std::min(x1, Terrain->w - 1.0));
     const int32_t top = static_cast<int32_t>(std::max(y0, 0.0));
     const int32_t bottom = static_cast<int32_t>(std::min(y1, Terrain->h - 1.0));
-    for (int32_t y = top; y <= bottom; ++y)
-        for (int32_t x = left; x <= right; ++x)
-            if (SolidPixel(Terrain, x, y)) return false;
+    // From the bottom up: a body near the ground meets it there first.
+    for (int32_t y = bottom; y >= top; --y)
+        if (AnySolidInRow(Terrain, y, left, right)) return false;
     return true;
 }
 
