@@ -39,7 +39,8 @@ struct TPixelRun {
 
 // The pixels that HitsTerrain reads for a body, told by four rounded coordinates as long as both
 // runs are exact: two places with equal keys read the very same pixels.
-struct TPixelKey {
+class TPixelKey {
+public:
     int32_t Left = 0, Right = 0, Top = 0, Bottom = 0;
     bool Valid = false;
 
@@ -53,6 +54,23 @@ struct TPixelKey {
     bool Same(const TPixelKey& o) const
     {
         return Valid && o.Valid && Left == o.Left && Right == o.Right && Top == o.Top && Bottom == o.Bottom;
+    }
+    // How many of the next steps by du from pos surely keep this key: both coordinates stay farther
+    // than a thousandth of a pixel from the halves around Left and Top, far beyond the rounding error
+    // that so many repeated additions can gather.
+    int32_t StepsInside(TVector pos, TVector du, double steps) const
+    {
+        if (!Valid || !(steps < 1e6) || std::fabs(pos.X) > 1e6 || std::fabs(pos.Y) > 1e6) return 0;
+        return static_cast<int32_t>(std::min({AxisSteps(pos.X, du.X, Left), AxisSteps(pos.Y, du.Y, Top), steps}));
+    }
+
+private:
+    static double AxisSteps(double at, double step, int32_t cell)
+    {
+        constexpr double Margin = 1e-3;
+        if (step == 0) return 1e6;
+        const double room = step > 0 ? cell + 0.5 - Margin - at : at - (cell - 0.5 + Margin);
+        return std::max(std::floor(room / std::fabs(step)), 0.0);
     }
 };
 
@@ -217,13 +235,20 @@ bool TCollisions::Advance(TObject& body, double s, TVector& p) const
         body.Pos = saved;
         return false;
     }
-    // A step moves the body by a twentieth of a pixel: most steps read the pixels the last one read.
+    // A step moves the body by a twentieth of a pixel: most steps read the pixels the last one read,
+    // and those are only walked.
     TPixelKey missed;
+    int32_t unchanged = 0;
     for (int32_t i = 1; i <= s; ++i) {
-        const TPixelKey key(body);
-        if (!key.Same(missed)) {
-            if (HitsTerrain(body, p)) return true;
-            missed = key;
+        if (unchanged > 0) {
+            --unchanged;
+        } else {
+            const TPixelKey key(body);
+            if (!key.Same(missed)) {
+                if (HitsTerrain(body, p)) return true;
+                missed = key;
+            }
+            unchanged = key.StepsInside(body.Pos, du, s);
         }
         body.Pos.X += du.X;
         body.Pos.Y += du.Y;
