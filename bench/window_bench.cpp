@@ -15,6 +15,9 @@
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
+#include "u_ai.h"
+#include "u_ai_engines.h"
+#include "u_screen_damage.h"
 #include "u_present_path.h"
 #include "u_random.h"
 #include "u_sound.h"
@@ -116,6 +119,29 @@ struct TReferences {
     }
 };
 
+// What a frame did, for telling the slowest frames apart.
+std::string Note(TGameDisplay& game, double work, double cpu)
+{
+    const TScreenDamage& damage = game.MapDisplay->Damage;
+    long area = 0;
+    for (const SDL_Rect& r : damage.Sent) area += static_cast<long>(r.w) * r.h;
+    const TAi* ai = game.MapDisplay->Engines.Ai;
+    char line[200];
+    std::snprintf(line, sizeof line, "work %6.2f main cpu %6.2f | %s %3zu rects %5.1f %% of the screen | state %d ai %d/%d",
+                  work, cpu, damage.SentAll ? "whole" : "parts", damage.Sent.size(),
+                  100.0 * static_cast<double>(area) / (game.Display.Screen->w * game.Display.Screen->h),
+                  static_cast<int>(game.GameStates.Current()), ai && ai->Active ? 1 : 0, ai ? ai->State : -1);
+    return line;
+}
+
+void ShowSlowest(const std::vector<double>& work, const std::vector<std::string>& notes)
+{
+    std::vector<size_t> order(work.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return work[a] > work[b]; });
+    for (size_t i = 0; i < std::min<size_t>(order.size(), 12); ++i) std::printf("  slow: %s\n", notes[order[i]].c_str());
+}
+
 int Run(const TScenario& s, const std::string& map)
 {
     WriteConfig(s, map);
@@ -129,10 +155,10 @@ int Run(const TScenario& s, const std::string& map)
     const double loadMs = NowMs() - loadStart;
     TMatchScript script(game);
     TReferences references;
-    std::vector<double> work, cpuAll, cpuMain;
+    std::vector<double> work, cpuAll, cpuMain, wholeWork;
+    std::vector<std::string> notes;
     game.MapDisplay->Scene.Invalidate();
     double frameStart = NowMs(), allStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    int wholeScreens = 0;
     for (int frame = 0; frame < WarmUpFrames + MeasuredFrames && !game.MapDisplay->MatchOver; ++frame) {
         const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         script.Play();
@@ -153,7 +179,8 @@ int Run(const TScenario& s, const std::string& map)
             work.push_back(frameEnd - frameStart);
             cpuMain.push_back(mainEnd - mainStart);
             cpuAll.push_back(allEnd - allStart - references.Cpu);
-            wholeScreens += game.MapDisplay->Damage.SentAll ? 1 : 0;
+            if (game.MapDisplay->Damage.SentAll) wholeWork.push_back(work.back());
+            notes.push_back(Note(game, work.back(), cpuMain.back()));
         }
         frameStart = NowMs();
         allStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -162,16 +189,18 @@ int Run(const TScenario& s, const std::string& map)
         std::printf("%s: the match ended after %zu frames\n", s.Name, work.size());
         return 1;
     }
+    if (std::getenv("WINDOW_BENCH_SLOW")) ShowSlowest(work, notes);
     double rss = 0, peak = 0;
     Memory(rss, peak);
     const TFigures w = Summarise(work), a = Summarise(cpuAll), m = Summarise(cpuMain);
     const TFigures copy = Summarise(references.Copy), present = Summarise(references.Present);
+    const double wholeMedian = wholeWork.empty() ? 0 : Summarise(wholeWork).Median;
     std::printf("%-10s %-11s %-18s frames %3zu | work median %5.2f p99 %5.2f worst %6.2f | memcpy %4.2f "
                 "unchanged present %5.2f | median/present %4.2f p99/present %4.2f | cpu all threads %5.2f main %5.2f "
-                "ratio %4.2f | whole-screen frames %4.1f %% | game speed %5.1f %% | load %5.2f s | rss %4.0f MB peak %4.0f MB\n",
+                "ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load %5.2f s | rss %4.0f MB peak %4.0f MB\n",
                 s.Name, s.Resolution, map.c_str(), work.size(), w.Median, w.P99, w.Worst, copy.Median, present.Median,
                 w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, a.Median / m.Median,
-                100.0 * wholeScreens / static_cast<double>(work.size()), 100.0 * WaitMs / (WaitMs + w.Median),
+                100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian, 100.0 * WaitMs / (WaitMs + w.Median),
                 loadMs / 1000, rss, peak);
     std::fflush(stdout);
     return 0;
