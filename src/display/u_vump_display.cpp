@@ -114,7 +114,8 @@ void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
         Fill(frame, 0xFF000000);
         Blit(flag, nullptr, at.x, at.y);
     }
-    HealthBar->SetValue(vump.Health);
+    // One bar serves every Vump: it is drawn again only for another health than the last one's.
+    if (std::clamp(vump.Health, 0, HealthBar->Max) != HealthBar->Value) HealthBar->SetValue(vump.Health);
     const SDL_Rect bar = ScreenPoint(fx - 12, fy - 13);
     Blit(HealthBar->Surface.get(), nullptr, bar.x, bar.y);
     if (vump.Rotation == 0) DrawFigure(vump, isCurrent, fx, fy);

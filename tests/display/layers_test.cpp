@@ -288,3 +288,29 @@ TEST(VumpLayer, VumpsLeftOutOffTheScreenWouldNotHaveReachedIt)
     EXPECT_GT(drawnOnScreen, 100);
     EXPECT_GT(left, 100);
 }
+
+// One bar serves every Vump; each Vump's bar shows its own health, whatever was drawn before it.
+TEST(VumpLayer, EachBarShowsItsOwnVumpsHealth)
+{
+    TLayerRig rig;
+    TVumpDisplay layer(rig.Display, rig.Camera, rig.Teams, rig.Font);
+    TVump& v = rig.Teams.GetTeam(0)->Vumps[0];
+    v.Pos = Vector(300, 400);
+    auto drawn = [&](int32_t health) {
+        v.Health = health;
+        SDL_FillRect(rig.Screen(), nullptr, 0);
+        layer.Draw(v, false);
+        std::vector<uint32_t> bar;
+        for (int y = 400 - 5 - 13 - TerrainShift; y < 400 - 5 - 13 - TerrainShift + 6; ++y)
+            for (int x = 300 - 5 - 12; x < 300 - 5 - 12 + 40; ++x) bar.push_back(PixelAt(rig.Screen(), x, y));
+        return bar;
+    };
+    const std::vector<uint32_t> low = drawn(20), full = drawn(100), none = drawn(0), over = drawn(150);
+    EXPECT_NE(low, full);
+    EXPECT_NE(low, none);
+    EXPECT_EQ(over, full) << "health above the top shows a full bar";
+    for (int32_t health : {100, 20, 20, 0, 100, 150, 20}) {
+        const std::vector<uint32_t> again = drawn(health);
+        EXPECT_EQ(again, health == 20 ? low : health == 0 ? none : full) << health;
+    }
+}
