@@ -60,7 +60,7 @@ public:
     // that so many repeated additions can gather.
     int32_t StepsInside(TVector pos, TVector du, double steps) const
     {
-        if (!Valid || !(steps < 1e6) || std::fabs(pos.X) > 1e6 || std::fabs(pos.Y) > 1e6) return 0;
+        if (!Valid || !(steps < 1e6) || !(std::fabs(pos.X) <= 1e6) || !(std::fabs(pos.Y) <= 1e6)) return 0;
         return static_cast<int32_t>(std::min({AxisSteps(pos.X, du.X, Left), AxisSteps(pos.Y, du.Y, Top), steps}));
     }
 
@@ -70,7 +70,8 @@ private:
         constexpr double Margin = 1e-3;
         if (step == 0) return 1e6;
         const double room = step > 0 ? cell + 0.5 - Margin - at : at - (cell - 0.5 + Margin);
-        return std::max(std::floor(room / std::fabs(step)), 0.0);
+        const double n = std::floor(room / std::fabs(step));
+        return n > 0 ? n : 0.0;
     }
 };
 
@@ -268,6 +269,8 @@ bool TCollisions::SweptThroughAir(const TObject& body, TVector du, double s) con
     if (!(steps >= 0)) return false;
     const TVector first = body.Pos;
     const TVector last = VectorAdd(first, VectorScale(du, steps));
+    for (const double c : {first.X, first.Y, last.X, last.Y})
+        if (!(std::fabs(c) <= 1e6)) return false;
     const double x0 = std::floor(std::min(first.X, last.X)) - 1;
     const double x1 = std::ceil(std::max(first.X, last.X) + body.Width) + 1;
     const double y0 = std::floor(std::min(first.Y, last.Y)) - 1;
