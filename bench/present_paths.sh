@@ -1,7 +1,9 @@
 #!/bin/bash
 # The busy match at 1920 x 1080 in a real window under Xvfb, once per way of presenting that the SDL2
 # and sdl12-compat variables offer, RUNS times each (1 by default), so that the default can be chosen by
-# figures. Usage: bench/present_paths.sh BUILD_FOLDER
+# figures. Before the figures, each way shows one frame drawn on a driven clock, and a screenshot of the
+# window is compared pixel for pixel with what the game drew: a way of presenting must change nothing.
+# Usage: bench/present_paths.sh BUILD_FOLDER
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-1}
@@ -15,10 +17,32 @@ variants=(
     "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL_RENDER_SCALE_QUALITY=linear"
     "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL12COMPAT_ALLOW_THREADED_DRAWS=0"
 )
+work=$(mktemp -d "${TMPDIR:-/tmp}/fracassor-present-paths-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Pixels of the window that differ from the game's own screen (0: none).
+exact_frame() {
+    local out="$work/exact.txt"
+    rm -f "$out" "$work/drawn.bmp" "$work/shown.png"
+    ./window_bench exact "$work/drawn.bmp" >"$out" &
+    local pid=$! waited=0
+    while ! grep -q '^ready' "$out" 2>/dev/null && [ $waited -lt 600 ]; do sleep 0.1; waited=$((waited + 1)); done
+    local id
+    id=$(xdotool search --name "Fracassor" | head -n1)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shown.png"
+    wait $pid
+    compare -metric AE "$work/drawn.bmp" "$work/shown.png" null: 2>&1
+}
+export -f exact_frame
+export work
+
 cd "$build"
 for run in $(seq "$runs"); do
     for v in "${variants[@]}"; do
         echo "-- $v"
+        echo "   pixels of the window unlike the game's screen: $(xvfb-run -a -s "-screen 0 2048x1536x24 -nolisten tcp" \
+            env -u SDL_VIDEODRIVER $v bash -c exact_frame)"
         xvfb-run -a -s "-screen 0 2048x1536x24 -nolisten tcp" env -u SDL_VIDEODRIVER $v ./window_bench busy-1080 |
             grep -v '^\* Message \* :'
     done

@@ -10,6 +10,9 @@
 //                         every turn, on the stock map at 1920 x 1080 and 2048 x 1536
 //   big-1080              the same on a large terrain (the map named by the second argument)
 //   crowd-1080            four teams of 300 Vumps, the rest as busy-1080
+// And one check: `window_bench exact FILE` plays 60 frames of busy-1080 on a driven clock, presents the
+// whole screen, writes the screen surface to FILE (BMP) and keeps the window up for six seconds, so that
+// a screenshot of the window can be compared with what the game drew (bench/present_paths.sh does).
 #include "match_script.h"
 #include "scratch_folder.h"
 #include "u_data_basicscreen.h"
@@ -21,6 +24,7 @@
 #include "u_present_path.h"
 #include "u_random.h"
 #include "u_sound.h"
+#include "u_ticks.h"
 
 #include <SDL/SDL.h>
 
@@ -29,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -142,6 +147,38 @@ void ShowSlowest(const std::vector<double>& work, const std::vector<std::string>
     for (size_t i = 0; i < std::min<size_t>(order.size(), 12); ++i) std::printf("  slow: %s\n", notes[order[i]].c_str());
 }
 
+int ShowExactly(const std::string& file)
+{
+    WriteConfig(Scenarios[0], Scenarios[0].Map);
+    RandomSeed(42);
+    DriveTicks(1000);
+    TContext context;
+    TDisplay display(*context.Preferences);
+    TFont font;
+    TNoise noise(*context.Preferences);
+    TGameDisplay game(display, context, font, noise);
+    TMatchScript script(game);
+    for (int frame = 0; frame < 60 && !game.MapDisplay->MatchOver; ++frame) {
+        script.Play();
+        game.GameStates.Update();
+        game.ComposeFrame();
+        game.Present();
+        SDL_Delay(1);
+        AdvanceTicks(WaitMs);
+    }
+    SDL_UpdateRect(display.Screen, 0, 0, 0, 0);
+    SDL_Delay(200);
+    if (SDL_SaveBMP(display.Screen, file.c_str()) != 0) return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 60; ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(100);
+    }
+    ReleaseTicks();
+    return 0;
+}
+
 int Run(const TScenario& s, const std::string& map)
 {
     WriteConfig(s, map);
@@ -212,11 +249,14 @@ int main(int argc, char** argv)
     const TScenario* scenario = nullptr;
     for (const TScenario& s : Scenarios)
         if (argc > 1 && std::strcmp(argv[1], s.Name) == 0) scenario = &s;
-    if (!scenario || (!scenario->Map && argc < 3)) {
-        std::printf("usage: window_bench busy-1080|busy-1536|crowd-1080 | window_bench big-1080 MAP\n");
+    const bool exact = argc > 2 && std::strcmp(argv[1], "exact") == 0;
+    if (!exact && (!scenario || (!scenario->Map && argc < 3))) {
+        std::printf("usage: window_bench busy-1080|busy-1536|crowd-1080 | window_bench big-1080 MAP | "
+                    "window_bench exact FILE\n");
         return 2;
     }
-    const std::string map = scenario->Map ? scenario->Map : argv[2];
+    const std::string output = exact ? std::filesystem::absolute(argv[2]).string() : "";
+    const std::string map = exact ? "" : scenario->Map ? scenario->Map : argv[2];
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     TScratchFolder scratch;
     if (!scratch.Ready) {
@@ -229,7 +269,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SDL_EnableUNICODE(1);
-    const int result = Run(*scenario, map);
+    const int result = exact ? ShowExactly(output) : Run(*scenario, map);
     SDL_Quit();
     return result;
 }
