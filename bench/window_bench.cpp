@@ -234,9 +234,9 @@ int Run(const TScenario& s, const std::string& map)
     const double wholeMedian = wholeWork.empty() ? 0 : Summarise(wholeWork).Median;
     std::printf("%-10s %-11s %-18s frames %3zu | work median %5.2f p99 %5.2f worst %6.2f | memcpy %4.2f "
                 "unchanged present %5.2f | median/present %4.2f p99/present %4.2f | cpu all threads %5.2f main %5.2f "
-                "ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load %5.2f s | rss %4.0f MB peak %4.0f MB\n",
+                "(p99 %5.2f) ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load %5.2f s | rss %4.0f MB peak %4.0f MB\n",
                 s.Name, s.Resolution, map.c_str(), work.size(), w.Median, w.P99, w.Worst, copy.Median, present.Median,
-                w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, a.Median / m.Median,
+                w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, m.P99, a.Median / m.Median,
                 100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian, 100.0 * WaitMs / (WaitMs + w.Median),
                 loadMs / 1000, rss, peak);
     std::fflush(stdout);
