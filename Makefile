@@ -24,9 +24,10 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Benchmarks run optimised, without sanitizers.
+# Benchmarks run optimised, without sanitizers; the window benchmark under its own Xvfb.
 bench: build
-	@for b in $(BUILD)/*_bench; do [ -x "$$b" ] || continue; echo "== $$b"; (cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$b)) || exit 1; done
+	@for b in $(BUILD)/*_bench; do [ -x "$$b" ] || continue; [ "$$(basename $$b)" = window_bench ] && continue; echo "== $$b"; (cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$(basename $$b)) || exit 1; done
+	@echo "== $(BUILD)/window_bench (a real window under Xvfb)"; bash bench/window_bench.sh $(BUILD)
 
 # Long soak runs under AddressSanitizer and UndefinedBehaviorSanitizer, in their own build.
 soak: setup

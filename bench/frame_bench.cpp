@@ -5,6 +5,7 @@
 // full-screen blits of background and terrain measured in the same run, the floor to beat, and beside
 // the cost of sending an unchanged screen to the window, which every frame pays whatever it drew. The
 // game waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
+#include "match_script.h"
 #include "scratch_folder.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
@@ -49,41 +50,6 @@ TFigures Summarise(std::vector<double> v)
     return TFigures{v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)]};
 }
 
-// The scripted players: each turn the current Vump walks a few steps, turns its aim and fires one of
-// the weapons that dig or stick, with a power drawn from the turn number.
-class TScript {
-public:
-    explicit TScript(TGameDisplay& game) : Game(game) {}
-
-    void Play()
-    {
-        TPhysics& physics = *Game.Physics;
-        if (Game.GameStates.Current() != StateNormal || physics.NewTurn) {
-            Frame = 0;
-            return;
-        }
-        ++Frame;
-        if (Frame < 8) {
-            physics.Move(1, Turn % 2);
-            return;
-        }
-        if (Frame < 12) {
-            Game.MapDisplay->VumpDisplay->AddAim(6);
-            return;
-        }
-        static const TWeaponId weapons[] = {WeaponBazooka, WeaponGrenade, WeaponGun, WeaponBow, WeaponFragmentation};
-        Game.MapDisplay->SelectWeapon(weapons[Turn % 5]);
-        Game.MapDisplay->Fire(900 + 150 * (Turn % 7), Vector(0, 0));
-        ++Turn;
-        Frame = 0;
-    }
-
-private:
-    TGameDisplay& Game;
-    int Frame = 0;
-    int Turn = 0;
-};
-
 void WriteConfig(const std::string& resolution)
 {
     std::ofstream out("config.txt");
@@ -103,7 +69,7 @@ void Measure(const std::string& resolution, bool plain)
     TNoise noise(*context.Preferences);
     TGameDisplay game(display, context, font, noise);
     game.MapDisplay->Plain = plain;
-    TScript script(game);
+    TMatchScript script(game);
     std::vector<double> work, floor, send;
     SDL_Surface* terrain = game.Physics->Terrain.get();
     SDL_Surface* background = game.MapDisplay->BackgroundImage.get();

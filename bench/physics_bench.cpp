@@ -1,7 +1,7 @@
 // The physics step of a busy match: four teams of seven Vumps (kept alive, so all 28 stay in play),
 // ten explosive boxes, and every 20 steps a standard explosion and one of the kamikaze's size going
 // off among them; beside it, in the same run, the cost of carving the same craters alone.
-// Per-step figures are counters in microseconds: median, 99th percentile and worst step.
+// The same with four teams of 300 Vumps. Per-step figures are counters in microseconds: median, 99th percentile and worst step.
 #include "u_data_font.h"
 #include "u_data_preferences.h"
 #include "u_data_statistics.h"
@@ -53,11 +53,11 @@ SurfacePtr Terrain()
 
 class TBusyMatch {
 public:
-    explicit TBusyMatch(uint64_t seed)
+    TBusyMatch(uint64_t seed, int32_t vumps) : Vumps(vumps)
     {
         RandomSeed(seed);
         Preferences.NbExplosifs = 10;
-        Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, 4, 7, 0, nullptr, Terrain());
+        Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, 4, vumps, 0, nullptr, Terrain());
         Physics->VumpDisplay = &Layer;
         for (auto& team : Physics->Teams->Teams)
             for (TVump& v : team->Vumps)
@@ -69,8 +69,8 @@ public:
     std::vector<TCrater> Explode()
     {
         const size_t first = Physics->Explosions->Explosions.size();
-        const TVump& a = Physics->Teams->Teams[Random(4)]->Vumps[Random(7)];
-        const TVump& b = Physics->Teams->Teams[Random(4)]->Vumps[Random(7)];
+        const TVump& a = Physics->Teams->Teams[Random(4)]->Vumps[Random(Vumps)];
+        const TVump& b = Physics->Teams->Teams[Random(4)]->Vumps[Random(Vumps)];
         Physics->Explosions->Explode(a.Pos, 75, 75, 150);
         Physics->Explosions->Explode(b.Pos, 150, 150, 300);
         std::vector<TCrater> craters;
@@ -90,6 +90,7 @@ public:
         AdvanceTicks(50);
     }
 
+    int32_t Vumps;
     TPreferences Preferences;
     TStatistics Statistics;
     TNoise Noise{Preferences};
@@ -112,16 +113,19 @@ void Report(benchmark::State& state, const std::vector<double>& us)
     state.counters["worst_us"] = *std::max_element(us.begin(), us.end());
 }
 
-void BM_PhysicsStepBusyMatch(benchmark::State& state)
+void StepMatches(benchmark::State& state, int32_t vumps, bool keepCraters)
 {
-    Cycles.clear();
+    if (keepCraters) Cycles.clear();
     std::vector<double> us;
     std::unique_ptr<TBusyMatch> match;
     int64_t step = 0;
     for (auto _ : state) {
-        if (step % (CycleSteps * CyclesPerMatch) == 0) match = std::make_unique<TBusyMatch>(static_cast<uint64_t>(step + 1));
+        if (step % (CycleSteps * CyclesPerMatch) == 0)
+            match = std::make_unique<TBusyMatch>(static_cast<uint64_t>(step + 1), vumps);
         const auto start = std::chrono::steady_clock::now();
-        if (step % CycleSteps == 0) Cycles.push_back(match->Explode());
+        std::vector<TCrater> craters;
+        if (step % CycleSteps == 0) craters = match->Explode();
+        if (keepCraters && step % CycleSteps == 0) Cycles.push_back(craters);
         match->Frame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
@@ -130,6 +134,11 @@ void BM_PhysicsStepBusyMatch(benchmark::State& state)
     }
     Report(state, us);
 }
+
+void BM_PhysicsStepBusyMatch(benchmark::State& state) { StepMatches(state, 7, true); }
+
+// Four teams of 300 Vumps, the same explosions.
+void BM_PhysicsStepCrowd(benchmark::State& state) { StepMatches(state, 300, false); }
 
 void BM_CarveSameCratersAlone(benchmark::State& state)
 {
@@ -159,6 +168,7 @@ void BM_CarveSameCratersAlone(benchmark::State& state)
 }
 
 BENCHMARK(BM_PhysicsStepBusyMatch)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4000);
+BENCHMARK(BM_PhysicsStepCrowd)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_CarveSameCratersAlone)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 int main(int argc, char** argv)

@@ -4,18 +4,13 @@
 #include "u_data_teams.h"
 #include "u_round.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
-
-void InsertByDistance(TTargetList& targets, TVump* vump, TVector from)
-{
-    const double d = VectorDistance(vump->Pos, from);
-    auto at = targets.begin();
-    while (at != targets.end() && VectorDistance((*at)->Pos, from) < d) ++at;
-    targets.insert(at, vump);
-}
 }
 
 void BuildTargets(TTeamsManager& teams, TTargetList& targets)
@@ -23,11 +18,16 @@ void BuildTargets(TTeamsManager& teams, TTargetList& targets)
     targets.clear();
     const TVump* shooter = teams.GetCurrentVump();
     if (shooter == nullptr) return;
+    std::vector<std::pair<double, TVump*>> found;
     for (int32_t t = 0; t < teams.NbTeams; ++t) {
         if (t == teams.Current.Team) continue;
         for (TVump& vump : teams.GetTeam(t)->Vumps)
-            if (vump.Health > 0) InsertByDistance(targets, &vump, shooter->Pos);
+            if (vump.Health > 0) found.emplace_back(VectorDistance(vump.Pos, shooter->Pos), &vump);
     }
+    // Nearest first; of equally near ones the later in team order comes first.
+    std::reverse(found.begin(), found.end());
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : found) targets.push_back(f.second);
 }
 
 bool TeamNear(const TTeam& team, TVector point, double radius)

@@ -164,10 +164,11 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
 {
     std::vector<SDL_Rect> changed;
     const TMoves& c = *Camera;
-    for (const SDL_Rect& r : TerrainChanges) {
-        changed.push_back(SDL_Rect{static_cast<Sint16>(r.x - c.View.x + c.TerrainDest.x),
-                                   static_cast<Sint16>(r.y - c.View.y - TerrainShift + c.TerrainDest.y), r.w, r.h});
-    }
+    // Where the changes lie now, and where they lay on the kept scene when the view has moved since.
+    for (const SDL_Rect& r : TerrainChanges)
+        for (const SDL_Rect& view : {c.View, LastView})
+            changed.push_back(SDL_Rect{static_cast<Sint16>(r.x - view.x + c.TerrainDest.x),
+                                       static_cast<Sint16>(r.y - view.y - TerrainShift + c.TerrainDest.y), r.w, r.h});
     const SDL_Rect band = WaterDisplay->BackBand(Physics.WaterLevel);
     changed.push_back(band);
     if (band.y != LastBand.y || band.h != LastBand.h) changed.push_back(LastBand);
@@ -220,12 +221,22 @@ void TMapDisplay::DrawScene()
         const TMoves& c = *Camera;
         const TSceneKey key{screen, screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
                             c.TerrainDest};
-        Scene.Compose(screen, key, ChangedOnScreen(), Damage.LastDrawn(),
-                      [this](SDL_Surface* target) { PaintScene(target); });
+        Scene.Compose(
+            screen, key, ChangedOnScreen(), Damage.LastDrawn(), [this](SDL_Surface* target) { PaintScene(target); },
+            [this, &key](const SDL_Rect& part, const TSceneKey& before) {
+                return NoTerrainIn(part, before) && NoTerrainIn(part, key);
+            });
         if (Scene.Whole) Damage.AddAll();
         for (const SDL_Rect& r : Scene.Repainted) Damage.Add(r);
     }
     TerrainChanges.clear();
+    LastView = Camera->View;
+}
+
+bool TMapDisplay::NoTerrainIn(const SDL_Rect& part, const TSceneKey& placed)
+{
+    const SDL_Rect source{placed.ViewX, static_cast<Sint16>(placed.ViewY + TerrainShift), Camera->View.w, Camera->View.h};
+    return Scene.Tiles.NothingDrawnIn(TerrainImage, source, placed.TerrainDest, part);
 }
 
 void TMapDisplay::DrawLayers()

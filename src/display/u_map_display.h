@@ -96,7 +96,11 @@ private:
     void DrawBorders();
     void NoteCarving();
     std::vector<SDL_Rect> ChangedOnScreen();
+    // No terrain pixel lands in this screen part with the still scene placed by the key.
+    bool NoTerrainIn(const SDL_Rect& part, const TSceneKey& placed);
     std::vector<SDL_Rect> TerrainChanges;
     std::vector<SDL_Rect> PendingErasures;
     SDL_Rect LastBand{0, 0, 0, 0};
+    // The view the kept scene was last composed for.
+    SDL_Rect LastView{0, 0, 0, 0};
 };

@@ -4,9 +4,15 @@
 // (which drifts every frame), and the terrain rectangles that were carved, erased or painted. The kept
 // scene is then copied to the screen in opaque blits, in place of the background and alpha terrain:
 // the whole of it when it was painted whole, otherwise only where it was painted again and where the
-// last frame drew over it (the screen still holds the last frame everywhere else). While the camera
-// moves, the scene is painted straight onto the screen and kept again once the camera rests.
+// last frame drew over it (the screen still holds the last frame everywhere else).
+//
+// The background scrolls at another rate than the terrain, so a moved scene cannot be scrolled as a
+// whole. When only the view moved (the background and everything else stayed in place), the parts
+// where no terrain lies, before the move as after it, show nothing but what lies beneath the terrain
+// and are the same on both sides: they are kept, the rest is painted again. When the background moved
+// too, the scene is painted straight onto the screen and kept again once the camera rests.
 #pragma once
+#include "u_screen_damage.h"
 #include "u_sdl_handles.h"
 #include "u_terrain_tiles.h"
 
@@ -23,16 +29,21 @@ struct TSceneKey {
     SDL_Rect BackgroundDest{0, 0, 0, 0};
     SDL_Rect TerrainDest{0, 0, 0, 0};
     bool operator==(const TSceneKey& other) const;
+    // Equal but for the view.
+    bool SameBut(const TSceneKey& other) const;
 };
 
 class TSceneCache {
 public:
     using TPaint = std::function<void(SDL_Surface*)>;
+    // Whether the still scene inside a screen part looks the same placed by the key before as by the
+    // key now, when only the view differs.
+    using TKeeps = std::function<bool(const SDL_Rect& part, const TSceneKey& before)>;
 
     // Paint draws the whole still scene onto the given surface; it is called with a clip rectangle.
     // Restore lists the screen parts that the last frame drew on.
     void Compose(SDL_Surface* screen, const TSceneKey& key, const std::vector<SDL_Rect>& changed,
-                 const std::vector<SDL_Rect>& restore, const TPaint& paint);
+                 const std::vector<SDL_Rect>& restore, const TPaint& paint, const TKeeps& keeps);
     // Forget the kept scene and what the screen holds: the next frame paints and copies it whole.
     void Invalidate() { Valid = false; }
 
@@ -43,6 +54,8 @@ public:
 
 private:
     void PaintPart(const SDL_Rect& part, const TPaint& paint);
+    // Paints the marked tiles again and copies them and the restored parts to the screen.
+    void Refresh(SDL_Surface* screen, const TTileGrid& painted, const std::vector<SDL_Rect>& restore, const TPaint& paint);
     SurfacePtr Scene;
     TSceneKey Key;
     bool Valid = false;

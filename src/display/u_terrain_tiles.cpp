@@ -187,3 +187,13 @@ std::vector<SDL_Rect> TTerrainTiles::Uncovered(SDL_Surface* terrain, const SDL_R
         });
     return bands.Finish();
 }
+
+bool TTerrainTiles::NothingDrawnIn(SDL_Surface* terrain, const SDL_Rect& source, const SDL_Rect& dest,
+                                   const SDL_Rect& part)
+{
+    Follow(terrain);
+    if (!Sorted) return false;
+    bool drawn = false;
+    VisitRuns(source, dest, part, [&](TKind kind, const SDL_Rect&, int32_t, int32_t) { drawn = drawn || kind != KindEmpty; });
+    return !drawn;
+}

@@ -21,6 +21,8 @@ public:
     // only there does what lies beneath the terrain show.
     std::vector<SDL_Rect> Uncovered(SDL_Surface* terrain, const SDL_Rect& source, SDL_Surface* target,
                                     const SDL_Rect& dest);
+    // Whether the same blit puts no terrain pixel at all (only empty tiles) into this target part.
+    bool NothingDrawnIn(SDL_Surface* terrain, const SDL_Rect& source, const SDL_Rect& dest, const SDL_Rect& part);
 
 private:
     enum TKind : uint8_t { KindEmpty, KindSolid, KindEdge };

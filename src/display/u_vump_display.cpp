@@ -78,10 +78,33 @@ SDL_Rect TVumpDisplay::ScreenPoint(int32_t x, int32_t y) const
     return r;
 }
 
+bool TVumpDisplay::OffScreen(int32_t fx, int32_t fy) const
+{
+    // Everything a Vump draws lies within this reach of its corner: the flag and the bar above it, the
+    // held weapon turned about the hand, the aim marker 60 pixels out, the whole figure turned, the
+    // damage label rising and the bubble. The corner is a 16-bit screen point like the drawing's own;
+    // near the end of that range the drawing wraps about, so it is never left out there.
+    int32_t reach = 160 + Canvas->w + Canvas->h + Bubble->w + Bubble->h;
+    for (const SurfacePtr* s : {&WeaponLeft, &WeaponRight, &NoWeaponLeft, &NoWeaponRight})
+        reach += std::max((*s)->w, (*s)->h);
+    const SDL_Rect corner = ScreenPoint(fx, fy);
+    if (corner.x - reach <= INT16_MIN || corner.x + reach >= INT16_MAX || corner.y - reach <= INT16_MIN ||
+        corner.y + reach >= INT16_MAX)
+        return false;
+    const SDL_Surface* screen = Display.Screen;
+    return corner.x + reach < 0 || corner.y + reach < 0 || corner.x - reach >= screen->w || corner.y - reach >= screen->h;
+}
+
 void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
 {
     const int32_t fx = Round(vump.Pos.X - 5);
     const int32_t fy = Round(vump.Pos.Y - 5);
+    // Far off the screen only the labels' clocks run.
+    if (OffScreen(fx, fy)) {
+        AgeDamage(vump);
+        AgeBubble(vump);
+        return;
+    }
     TTeam* team = Teams.GetTeam(vump.Id.Team);
     if (team) {
         SDL_Surface* flag = team->SmallFlag.get();
@@ -91,7 +114,8 @@ void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
         Fill(frame, 0xFF000000);
         Blit(flag, nullptr, at.x, at.y);
     }
-    HealthBar->SetValue(vump.Health);
+    // One bar serves every Vump: it is drawn again only for another health than the last one's.
+    if (std::clamp(vump.Health, 0, HealthBar->Max) != HealthBar->Value) HealthBar->SetValue(vump.Health);
     const SDL_Rect bar = ScreenPoint(fx - 12, fy - 13);
     Blit(HealthBar->Surface.get(), nullptr, bar.x, bar.y);
     if (vump.Rotation == 0) DrawFigure(vump, isCurrent, fx, fy);
@@ -170,6 +194,12 @@ void TVumpDisplay::DrawDamage(TVump& vump, int32_t fx, int32_t fy)
     SurfacePtr label = Font.RenderText(text, FontSmall, 0);
     const SDL_Rect at = ScreenPoint(fx, fy - 20 - 2 * vump.DamageAge);
     Blit(label.get(), nullptr, at.x, at.y);
+    AgeDamage(vump);
+}
+
+void TVumpDisplay::AgeDamage(TVump& vump)
+{
+    if (vump.DamageShown == 0) return;
     vump.DamageAge += 1;
     if (vump.DamageAge > 20) {
         vump.DamageShown = 0;
@@ -184,6 +214,12 @@ void TVumpDisplay::DrawBubble(TVump& vump, int32_t fx, int32_t fy)
     const SDL_Rect at = ScreenPoint(fx - Bubble->w, fy - Bubble->h);
     Blit(Bubble.get(), nullptr, at.x, at.y);
     Blit(emotion, nullptr, at.x + Bubble->w / 2 - emotion->w / 2, at.y + Bubble->h / 2 - emotion->h / 2);
+    AgeBubble(vump);
+}
+
+void TVumpDisplay::AgeBubble(TVump& vump)
+{
+    if (vump.Emotion != 1 && vump.Emotion != 4) return;
     vump.EmotionAge += 1;
     if (vump.EmotionAge > 30) {
         vump.Emotion = 0;

@@ -60,6 +60,11 @@ private:
     void DrawAimMarker(const TVump& vump, int32_t hx, int32_t hy);
     void DrawDamage(TVump& vump, int32_t fx, int32_t fy);
     void DrawBubble(TVump& vump, int32_t fx, int32_t fy);
+    // The clocks of the damage label and the bubble, which run whether or not they are seen.
+    static void AgeDamage(TVump& vump);
+    static void AgeBubble(TVump& vump);
+    // Nothing the Vump with this corner draws can reach the screen.
+    bool OffScreen(int32_t fx, int32_t fy) const;
     SDL_Surface* HeldPicture(const TVump& vump, bool isCurrent, SurfacePtr& turned) const;
     void PaintInto(SDL_Surface* image, SDL_Surface* terrain, int32_t x, int32_t y);
 };

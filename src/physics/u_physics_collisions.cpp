@@ -5,7 +5,9 @@
 #include "u_physics_rope.h"
 #include "u_round.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 constexpr double BounceThreshold = 200;
@@ -22,19 +24,84 @@ TVector Back(const TObject& body) { return VectorScale(body.Speed, -PhysicsTick)
 
 // Round(S + i) for a run of points S, S + 1, ...: one rounding for the run, unless S lies so close to
 // a half that the sum's own rounding could decide, where each point is rounded on its own.
-class TPixelRun {
-public:
-    explicit TPixelRun(double start) : Start(start), First(Round(start))
+struct TPixelRun {
+    explicit TPixelRun(double start) : Start(start), First(Round(start)), Exact(IsExact(start, First)) {}
+    static bool IsExact(double start, int32_t first)
     {
-        Exact = std::fabs(std::fabs(start - First) - 0.5) > 1e-6 && std::fabs(start) < 1048576;
+        return std::fabs(std::fabs(start - first) - 0.5) > 1e-6 && std::fabs(start) < 1048576;
     }
     int32_t At(int32_t i) const { return Exact ? First + i : Round(Start + i); }
 
-private:
     double Start;
     int32_t First;
-    bool Exact = false;
+    bool Exact;
 };
+
+// The pixels that HitsTerrain reads for a body, told by four rounded coordinates as long as both
+// runs are exact: two places with equal keys read the very same pixels.
+class TPixelKey {
+public:
+    int32_t Left = 0, Right = 0, Top = 0, Bottom = 0;
+    bool Valid = false;
+
+    explicit TPixelKey(const TObject& body)
+        : Left(Round(body.Pos.X)), Right(Round(body.Pos.X + body.Width)), Top(Round(body.Pos.Y)),
+          Bottom(Round(body.Pos.Y + body.Height)),
+          Valid(TPixelRun::IsExact(body.Pos.X, Left) && TPixelRun::IsExact(body.Pos.Y, Top))
+    {
+    }
+    TPixelKey() = default;
+    bool Same(const TPixelKey& o) const
+    {
+        return Valid && o.Valid && Left == o.Left && Right == o.Right && Top == o.Top && Bottom == o.Bottom;
+    }
+    // How many of the next steps by du from pos surely keep this key: both coordinates stay farther
+    // than a thousandth of a pixel from the halves around Left and Top, far beyond the rounding error
+    // that so many repeated additions can gather.
+    int32_t StepsInside(TVector pos, TVector du, double steps) const
+    {
+        if (!Valid || !(steps < 1e6) || !(std::fabs(pos.X) <= 1e6) || !(std::fabs(pos.Y) <= 1e6)) return 0;
+        return static_cast<int32_t>(std::min({AxisSteps(pos.X, du.X, Left), AxisSteps(pos.Y, du.Y, Top), steps}));
+    }
+
+private:
+    static double AxisSteps(double at, double step, int32_t cell)
+    {
+        constexpr double Margin = 1e-3;
+        if (step == 0) return 1e6;
+        const double room = step > 0 ? cell + 0.5 - Margin - at : at - (cell - 0.5 + Margin);
+        const double n = std::floor(room / std::fabs(step));
+        return n > 0 ? n : 0.0;
+    }
+};
+
+// The solidity bit of a 32-bit terrain whose alpha is a whole byte (alpha 128 or more is its top bit);
+// 0 for other layouts, which are read pixel by pixel.
+uint32_t SolidBit(const SDL_Surface* t)
+{
+    const SDL_PixelFormat* f = t->format;
+    return f->BytesPerPixel == 4 && f->Amask != 0 && f->Aloss == 0 ? 0x80u << f->Ashift : 0;
+}
+
+const uint32_t* RowOf(const SDL_Surface* t, int32_t y)
+{
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) + static_cast<std::ptrdiff_t>(y) * t->pitch);
+}
+
+// Whether any pixel of the row y from x0 to x1, all inside the terrain, is solid.
+bool AnySolidInRow(const SDL_Surface* t, int32_t y, int32_t x0, int32_t x1)
+{
+    const uint32_t bit = SolidBit(t);
+    if (bit == 0) {
+        for (int32_t x = x0; x <= x1; ++x)
+            if (SolidPixel(t, x, y)) return true;
+        return false;
+    }
+    const uint32_t* row = RowOf(t, y);
+    uint32_t any = 0;
+    for (int32_t x = x0; x <= x1; ++x) any |= row[x];
+    return (any & bit) != 0;
+}
 
 // Offset of the first solid pixel among the points (x + from, y) ... (x + to, y); to + 1 when none.
 int32_t FirstSolidAlongX(const SDL_Surface* t, double x, double y, int32_t from, int32_t to)
@@ -42,6 +109,16 @@ int32_t FirstSolidAlongX(const SDL_Surface* t, double x, double y, int32_t from,
     const int32_t row = Round(y);
     if (row < 0 || row >= t->h) return to + 1;
     const TPixelRun run(x);
+    const uint32_t bit = SolidBit(t);
+    if (run.Exact && bit != 0) {
+        // Points left or right of the terrain are air.
+        const int32_t first = run.At(0);
+        const int32_t i0 = std::max(from, -first), i1 = std::min(to, t->w - 1 - first);
+        const uint32_t* pixels = RowOf(t, row);
+        for (int32_t i = i0; i <= i1; ++i)
+            if (pixels[first + i] & bit) return i;
+        return to + 1;
+    }
     for (int32_t i = from; i <= to; ++i)
         if (SolidPixel(t, run.At(i), row)) return i;
     return to + 1;
@@ -53,6 +130,14 @@ int32_t FirstSolidAlongY(const SDL_Surface* t, double x, double y, int32_t to)
     const int32_t column = Round(x);
     if (column < 0 || column >= t->w) return to + 1;
     const TPixelRun run(y);
+    const uint32_t bit = SolidBit(t);
+    if (run.Exact && bit != 0) {
+        const int32_t first = run.At(0);
+        const int32_t i0 = std::max(0, -first), i1 = std::min(to, t->h - 1 - first);
+        for (int32_t i = i0; i <= i1; ++i)
+            if (RowOf(t, first + i)[column] & bit) return i;
+        return to + 1;
+    }
     for (int32_t i = 0; i <= to; ++i)
         if (SolidPixel(t, column, run.At(i))) return i;
     return to + 1;
@@ -147,13 +232,59 @@ bool TCollisions::Advance(TObject& body, double s, TVector& p) const
     const TVector u = VectorScale(body.Speed, 1 / s);
     const TVector du = VectorScale(u, PhysicsTick);
     body.Pos = VectorAdd(body.Pos, u);
+    if (SweptThroughAir(body, du, s)) {
+        body.Pos = saved;
+        return false;
+    }
+    // A step moves the body by a twentieth of a pixel: most steps read the pixels the last one read,
+    // and those are only walked.
+    TPixelKey missed;
+    int32_t unchanged = 0;
     for (int32_t i = 1; i <= s; ++i) {
-        if (HitsTerrain(body, p)) return true;
+        if (unchanged > 0) {
+            --unchanged;
+        } else {
+            const TPixelKey key(body);
+            if (!key.Same(missed)) {
+                if (HitsTerrain(body, p)) return true;
+                missed = key;
+            }
+            unchanged = key.StepsInside(body.Pos, du, s);
+        }
         body.Pos.X += du.X;
         body.Pos.Y += du.Y;
     }
     body.Pos = saved;
     return false;
+}
+
+bool TCollisions::SweptThroughAir(const TObject& body, TVector du, double s) const
+{
+    // HitsTerrain at (x, y) reads rounded points of the rows y and y + Height from x to x + Width and
+    // of the columns x and x + Width from y to y + Width; along the sweep from the body's place to its
+    // last step, all of them lie in this box (a pixel of slack for the rounding of the repeated steps).
+    // Not one solid pixel in it: no step can hit. Past the size where reading the box costs more than
+    // the steps, the steps are tried.
+    const double steps = std::floor(s) - 1;
+    if (!(steps >= 0)) return false;
+    const TVector first = body.Pos;
+    const TVector last = VectorAdd(first, VectorScale(du, steps));
+    for (const double c : {first.X, first.Y, last.X, last.Y})
+        if (!(std::fabs(c) <= 1e6)) return false;
+    const double x0 = std::floor(std::min(first.X, last.X)) - 1;
+    const double x1 = std::ceil(std::max(first.X, last.X) + body.Width) + 1;
+    const double y0 = std::floor(std::min(first.Y, last.Y)) - 1;
+    const double y1 = std::ceil(std::max(first.Y, last.Y) + std::max(body.Height, body.Width)) + 1;
+    const double tried = (steps + 1) * 4 * (body.Width + 1);
+    if (!((x1 - x0 + 1) * (y1 - y0 + 1) <= tried)) return false;
+    const int32_t left = static_cast<int32_t>(std::max(x0, 0.0));
+    const int32_t right = static_cast<int32_t>(std::min(x1, Terrain->w - 1.0));
+    const int32_t top = static_cast<int32_t>(std::max(y0, 0.0));
+    const int32_t bottom = static_cast<int32_t>(std::min(y1, Terrain->h - 1.0));
+    // From the bottom up: a body near the ground meets it there first.
+    for (int32_t y = bottom; y >= top; --y)
+        if (AnySolidInRow(Terrain, y, left, right)) return false;
+    return true;
 }
 
 bool TCollisions::Unstick(TObject& body, TVector& p, double s) const
@@ -284,6 +415,21 @@ bool TCollisions::Overlaps(const TObject& a, const TObject& b) const
 
 TVector TCollisions::FlightStart(const TObject& body) const { return VectorAdd(body.Pos, Back(body)); }
 
+bool TCollisions::SweepMisses(const TObject& a, const TObject& b, TVector du, double s)
+{
+    // Overlaps needs the centres within half the summed sizes on both axes; the sweep's centres lie on
+    // the segment from the first to the last, so a body farther than that from the segment's box is
+    // missed at every point. The pixel of slack covers the rounding of the repeated steps. A flight cut
+    // short samples only part of that segment, so the test stays on the safe side.
+    const TVector first = a.GetCenter();
+    const double steps = std::max(std::floor(s) - 1, 0.0);
+    const TVector last = VectorAdd(first, VectorScale(du, steps));
+    const TVector cb = b.GetCenter();
+    const double reachX = (a.Width + b.Width) / 2 + 1, reachY = (a.Height + b.Height) / 2 + 1;
+    return cb.X < std::min(first.X, last.X) - reachX || cb.X > std::max(first.X, last.X) + reachX ||
+           cb.Y < std::min(first.Y, last.Y) - reachY || cb.Y > std::max(first.Y, last.Y) + reachY;
+}
+
 bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const { return SweepAgainst(a, b, FlightStart(a)); }
 
 // The samples run from one pixel past the start, as far as the body got: a flight cut short by the
@@ -298,6 +444,10 @@ bool TCollisions::SweepAgainst(TObject& a, const TObject& b, TVector from) const
     const TVector du = VectorScale(u, PhysicsTick);
     const double travel = VectorDot(VectorAdd(saved, VectorNeg(from)), u);
     a.Pos = VectorAdd(from, u);
+    if (SweepMisses(a, b, du, s)) {
+        a.Pos = saved;
+        return false;
+    }
     for (int32_t i = 1; i <= s && (i - 1) * PhysicsTick <= travel; ++i) {
         if (Overlaps(a, b)) return true;
         a.Pos = VectorAdd(a.Pos, du);

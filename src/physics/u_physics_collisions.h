@@ -42,5 +42,9 @@ public:
     const int32_t& WaterLevel;
 
 private:
+    // The sweep of a along du cannot meet b anywhere: a cheap test that spares the step-by-step one.
+    static bool SweepMisses(const TObject& a, const TObject& b, TVector du, double s);
+    // No step of the body's sweep along du can touch the terrain.
+    bool SweptThroughAir(const TObject& body, TVector du, double s) const;
     bool AfterContact(TObject& body, bool hit, bool inWater, bool result);
 };

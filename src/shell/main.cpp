@@ -1,6 +1,7 @@
 // Program body: runs from its own directory, seeds the generator, opens SDL's video and runs Main.
 #include "u_data_context.h"
 #include "u_main.h"
+#include "u_present_path.h"
 #include "u_random.h"
 
 #include <SDL/SDL.h>
@@ -23,6 +24,7 @@ int main(int, char** argv)
 {
     EnterProgramDirectory(argv[0]);
     Randomize();
+    ChoosePresentPath();
     SDL_Init(SDL_INIT_VIDEO);
     SDL_EnableUNICODE(1);
     try {

@@ -4,6 +4,7 @@
 #include "u_data_surface.h"
 #include "u_game_display.h"
 #include "u_map_display.h"
+#include "u_map_moves.h"
 #include "u_physics.h"
 #include "u_random.h"
 #include "u_screen_damage.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 uint64_t Hash(SDL_Surface* s)
@@ -53,11 +55,12 @@ void Play(TGameDisplay& game, int& frame, int& turn)
 
 // The hash of every presented frame of a scripted match; for the kept-scene path also whether the
 // window, updated only where the frame said it changed, equals the screen.
-std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, int& windowMismatches)
+std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, int& windowMismatches,
+                               const std::string& background = "back_day.png", int* keptMoves = nullptr)
 {
     WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:3\r\nnb_vumps:3\r\nnb_ai:0\r\nnb_explosifs:6\r\n"
                             "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\ngame_map:" +
-                                map + "\r\n");
+                                map + "\r\ngame_background:" + background + "\r\n");
     RandomSeed(7);
     DriveTicks(5000);
     TContext context;
@@ -69,6 +72,7 @@ std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, i
     SurfacePtr window = CreateSurface(display.Screen->w, display.Screen->h, false);
     std::vector<uint64_t> hashes;
     int frame = 0, turn = 0;
+    SDL_Rect view = game.MapDisplay->Camera->View;
     for (int f = 0; f < frames && !game.MapDisplay->MatchOver; ++f) {
         Play(game, frame, turn);
         game.GameStates.Update();
@@ -83,6 +87,9 @@ std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, i
             SDL_BlitSurface(display.Screen, &r, window.get(), &at);
         }
         if (!plain && Hash(window.get()) != hashes.back()) ++windowMismatches;
+        const SDL_Rect now = game.MapDisplay->Camera->View;
+        if (keptMoves && (now.x != view.x || now.y != view.y) && !damage.SentAll) ++*keptMoves;
+        view = now;
         AdvanceTicks(50);
     }
     ReleaseTicks();
@@ -91,11 +98,12 @@ std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, i
 
 // The first differing frame of the two paths (the frame count when none differs), and the frames whose
 // partially presented window differs from the screen.
-void Compare(const std::string& map, int frames, size_t minimum)
+void Compare(const std::string& map, int frames, size_t minimum, const std::string& background = "back_day.png",
+             int* keptMoves = nullptr)
 {
     int ignored = 0, mismatches = 0;
-    const std::vector<uint64_t> plain = RunMatch(map, frames, true, ignored);
-    const std::vector<uint64_t> kept = RunMatch(map, frames, false, mismatches);
+    const std::vector<uint64_t> plain = RunMatch(map, frames, true, ignored, background);
+    const std::vector<uint64_t> kept = RunMatch(map, frames, false, mismatches, background, keptMoves);
     ASSERT_EQ(plain.size(), kept.size());
     ASSERT_GT(plain.size(), minimum);
     size_t first = plain.size();
@@ -119,6 +127,30 @@ TEST(FramePaths, ATerrainSmallerThanTheScreenIsCentredAlikeOnBothPaths)
 {
     TScratchDir scratch;
     Compare("fore_arena.png", 300, 150);
+}
+
+// A background exactly as large as the screen never scrolls, so while the camera moves the kept scene
+// stays wherever no terrain lies before and after the move. The background is drawn here with a
+// pattern that shows any pixel out of place; the test's own data folder links the real one's parts.
+TEST(FramePaths, CameraMovesKeepTheSceneWhereNoTerrainLiesAndLookLikeThePlainPath)
+{
+    const std::string data = std::filesystem::current_path().string() + "/data";
+    TScratchDir scratch(false);
+    std::filesystem::create_directories("data/maps");
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename() != "maps")
+            std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()), "data" / entry.path().filename());
+    std::filesystem::create_symlink(std::filesystem::canonical(data + "/maps/fore_basic.png"), "data/maps/fore_basic.png");
+    SurfacePtr pattern = CreateSurface(800, 600, false);
+    for (int y = 0; y < 600; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pattern->pixels) + y * pattern->pitch);
+        for (int x = 0; x < 800; ++x) row[x] = SDL_MapRGB(pattern->format, x % 251, y % 241, (x * 7 + y * 13) % 256);
+    }
+    // The image loader knows a file by its content, whatever its name says.
+    ASSERT_EQ(SDL_SaveBMP(pattern.get(), "data/maps/back_screen.png"), 0);
+    int keptMoves = 0;
+    Compare("fore_basic.png", 700, 300, "back_screen.png", &keptMoves);
+    EXPECT_GT(keptMoves, 20) << "frames in which the camera moved and only parts of the screen were sent";
 }
 
 TEST(FramePaths, TileBlocksCoverEachMarkedTileOnceAndJoinEqualRuns)

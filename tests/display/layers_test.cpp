@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Layers over a 2000 x 1000 terrain with the camera at the map's top-left corner, so that a map
@@ -238,4 +239,78 @@ TEST(ParticlesLayer, FramesAreCentredOnTheParticleAndTheLastFrameIsNeverDrawn)
     fountains.front()->Particles.front().Frame = fountains.front()->FrameCount;
     layer.Draw(fountains);
     EXPECT_EQ(red(200, 300 - TerrainShift), 0u);
+}
+
+// A Vump far enough off the screen is not drawn at all; drawing the same Vumps on a screen three times
+// as large, with the real screen in its middle, shows what leaving them out must not change.
+TEST(VumpLayer, VumpsLeftOutOffTheScreenWouldNotHaveReachedIt)
+{
+    TLayerRig rig;
+    TVumpDisplay layer(rig.Display, rig.Camera, rig.Teams, rig.Font);
+    layer.SetWeapon(WeaponBazooka);
+    SDL_Surface* screen = rig.Screen();
+    const int w = screen->w, h = screen->h;
+    SurfacePtr large = CreateSurface(3 * w, 3 * h, false);
+    TVump& v = rig.Teams.GetTeam(0)->Vumps[0];
+    int drawnOnScreen = 0, left = 0;
+    for (int y = -h; y < 2 * h; y += 37)
+        for (int x = -w; x < 2 * w; x += 41) {
+            v.Pos = Vector(x, y);
+            v.Rotation = (x / 41) % 3 == 0 ? 40 : 0;
+            v.DamageShown = 25;
+            v.DamageAge = 3;
+            v.Emotion = 1;
+            v.EmotionAge = 5;
+            const bool current = (y / 37) % 2 == 0;
+            SDL_FillRect(screen, nullptr, 0);
+            layer.Draw(v, current);
+            const TVump afterSmall = v;
+            v.DamageAge = 3;
+            v.EmotionAge = 5;
+            rig.Display.Screen = large.get();
+            rig.Camera.View.x = static_cast<Sint16>(-w);
+            rig.Camera.View.y = static_cast<Sint16>(-h);
+            SDL_FillRect(large.get(), nullptr, 0);
+            layer.Draw(v, current);
+            rig.Display.Screen = screen;
+            rig.Camera.SetPosition(false, 0, 0);
+            ASSERT_EQ(afterSmall.DamageAge, v.DamageAge);
+            ASSERT_EQ(afterSmall.EmotionAge, v.EmotionAge);
+            bool any = false;
+            for (int py = 0; py < h; ++py) {
+                const auto* seen = static_cast<const uint8_t*>(screen->pixels) + py * screen->pitch;
+                const auto* meant = static_cast<const uint8_t*>(large->pixels) + (py + h) * large->pitch + w * 4;
+                ASSERT_EQ(std::memcmp(seen, meant, static_cast<size_t>(w) * 4), 0) << "Vump at " << x << "," << y << ", row " << py;
+                for (int px = 0; px < w && !any; px += 4) any = PixelAt(screen, px, py) != 0;
+            }
+            (any ? drawnOnScreen : left) += 1;
+        }
+    EXPECT_GT(drawnOnScreen, 100);
+    EXPECT_GT(left, 100);
+}
+
+// One bar serves every Vump; each Vump's bar shows its own health, whatever was drawn before it.
+TEST(VumpLayer, EachBarShowsItsOwnVumpsHealth)
+{
+    TLayerRig rig;
+    TVumpDisplay layer(rig.Display, rig.Camera, rig.Teams, rig.Font);
+    TVump& v = rig.Teams.GetTeam(0)->Vumps[0];
+    v.Pos = Vector(300, 400);
+    auto drawn = [&](int32_t health) {
+        v.Health = health;
+        SDL_FillRect(rig.Screen(), nullptr, 0);
+        layer.Draw(v, false);
+        std::vector<uint32_t> bar;
+        for (int y = 400 - 5 - 13 - TerrainShift; y < 400 - 5 - 13 - TerrainShift + 6; ++y)
+            for (int x = 300 - 5 - 12; x < 300 - 5 - 12 + 40; ++x) bar.push_back(PixelAt(rig.Screen(), x, y));
+        return bar;
+    };
+    const std::vector<uint32_t> low = drawn(20), full = drawn(100), none = drawn(0), over = drawn(150);
+    EXPECT_NE(low, full);
+    EXPECT_NE(low, none);
+    EXPECT_EQ(over, full) << "health above the top shows a full bar";
+    for (int32_t health : {100, 20, 20, 0, 100, 150, 20}) {
+        const std::vector<uint32_t> again = drawn(health);
+        EXPECT_EQ(again, health == 20 ? low : health == 0 ? none : full) << health;
+    }
 }

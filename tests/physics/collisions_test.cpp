@@ -1,4 +1,5 @@
 #include "u_match_fixture.h"
+#include "u_random.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,93 @@ TEST_F(Collisions, SweptTestFindsAVumpAlongTheLastTick)
     EXPECT_TRUE(C.Overlaps(shell, V));
     shell.Speed = Vector(10, 0);
     EXPECT_FALSE(C.Overlaps(shell, V)) << "moving away";
+}
+
+namespace {
+// The sweep as it was before the quick miss test: every step of the tick tried in turn.
+bool SweepStepByStep(const TCollisions& c, TObject& a, const TObject& b)
+{
+    const double s = VectorLength(a.Speed);
+    if (s == 0) return c.Overlaps(a, b);
+    const TVector saved = a.Pos;
+    a.Pos = VectorAdd(a.Pos, VectorScale(a.Speed, -PhysicsTick));
+    const TVector u = VectorScale(a.Speed, 1 / s);
+    const TVector du = VectorScale(u, PhysicsTick);
+    a.Pos = VectorAdd(a.Pos, u);
+    for (int32_t i = 1; i <= s; ++i) {
+        if (c.Overlaps(a, b)) return true;
+        a.Pos = VectorAdd(a.Pos, du);
+    }
+    a.Pos = saved;
+    return false;
+}
+}
+
+TEST_F(Collisions, SweepGivesWhatTryingEveryStepGives)
+{
+    RandomSeed(7);
+    int32_t hits = 0;
+    for (int32_t n = 0; n < 20000; ++n) {
+        V.Pos = Vector(100 + Random(200), 50 + Random(150));
+        TProjectileBody shell;
+        shell.Width = 1 + Random(12);
+        shell.Height = 1 + Random(12);
+        shell.Pos = Vector(V.Pos.X - 80 + Random(160) + Random(100) / 100.0, V.Pos.Y - 80 + Random(160) + Random(100) / 100.0);
+        shell.Speed = Vector(Random(3001) - 1500 + Random(10) / 10.0, Random(3001) - 1500);
+        TProjectileBody twin = shell;
+        const bool expected = SweepStepByStep(C, twin, V);
+        ASSERT_EQ(C.SweepAgainst(shell, V), expected) << n;
+        ASSERT_EQ(shell.Pos.X, twin.Pos.X) << n;
+        ASSERT_EQ(shell.Pos.Y, twin.Pos.Y) << n;
+        hits += expected;
+    }
+    EXPECT_GT(hits, 500) << "the cases must include many hits";
+}
+
+namespace {
+// The terrain walk as it was before the test for a sweep through open air: every step tried.
+bool AdvanceStepByStep(const TCollisions& c, TObject& body, double s, TVector& p)
+{
+    const TVector saved = body.Pos;
+    body.Pos = VectorAdd(body.Pos, VectorScale(body.Speed, -PhysicsTick));
+    const TVector u = VectorScale(body.Speed, 1 / s);
+    const TVector du = VectorScale(u, PhysicsTick);
+    body.Pos = VectorAdd(body.Pos, u);
+    for (int32_t i = 1; i <= s; ++i) {
+        if (c.HitsTerrain(body, p)) return true;
+        body.Pos.X += du.X;
+        body.Pos.Y += du.Y;
+    }
+    body.Pos = saved;
+    return false;
+}
+}
+
+TEST(CollisionsAdvance, GivesWhatTryingEveryStepGives)
+{
+    // Ground blocks, a ledge and a pillar, so that sweeps start in the open, graze edges and end inside.
+    TMatchFixture m{TerrainFromRects(400, 300, {{0, 200, 400, 100}, {120, 120, 60, 10}, {260, 60, 8, 140}})};
+    const TCollisions& c = *m.Physics->Collisions;
+    RandomSeed(11);
+    int32_t hits = 0, misses = 0;
+    for (int32_t n = 0; n < 20000; ++n) {
+        TProjectileBody body;
+        body.Width = 1 + Random(16);
+        body.Height = 1 + Random(45);
+        body.Pos = Vector(-20 + Random(440) + Random(100) / 100.0, -20 + Random(330) + Random(100) / 100.0);
+        body.Speed = Vector(Random(1601) - 800 + Random(10) / 10.0, Random(1601) - 800);
+        const double s = VectorLength(body.Speed);
+        if (s == 0) continue;
+        TProjectileBody twin = body;
+        TVector p{-1, -1}, q{-1, -1};
+        const bool expected = AdvanceStepByStep(c, twin, s, q);
+        ASSERT_EQ(c.Advance(body, s, p), expected) << n;
+        ASSERT_EQ(body.Pos.X, twin.Pos.X) << n;
+        ASSERT_EQ(body.Pos.Y, twin.Pos.Y) << n;
+        ASSERT_EQ(p.X, q.X) << n;
+        ASSERT_EQ(p.Y, q.Y) << n;
+        (expected ? hits : misses) += 1;
+    }
+    EXPECT_GT(hits, 2000);
+    EXPECT_GT(misses, 2000);
 }
