@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
 
 void InsertByDistance(TTargetList& targets, TVump* vump, TVector from)
 {
