@@ -35,7 +35,7 @@ void TAi::Reset()
     NextState = StateWaiting;
 }
 
-void TAi::Wait(uint8_t next, int32_t ms)
+void TAi::Wait(TState next, int32_t ms)
 {
     State = StateWaiting;
     Timer->SetDuration(ms);

@@ -1,6 +1,6 @@
 // The computer player: one per match, shared by every computer team and driven by the match itself.
 // Each computer turn it waits, plans a shot, turns the aim visibly towards it and fires through the
-// same path as a human player. Its pauses are wall-clock milliseconds of the tick seam, not physics
+// same path as a human player. Its pauses are wall-clock milliseconds of Ticks(), not physics
 // steps, so they last as long whatever the frame rate.
 #pragma once
 #include "u_ai_data.h"
@@ -20,11 +20,7 @@ class TTeamsManager;
 
 class TAi : public TTurnPlayer {
 public:
-    static constexpr uint8_t StateStart = 0;
-    static constexpr uint8_t StateWaiting = 1;
-    static constexpr uint8_t StatePlan = 2;
-    static constexpr uint8_t StateAim = 3;
-    static constexpr uint8_t StateFire = 4;
+    enum TState : uint8_t { StateStart = 0, StateWaiting, StatePlan, StateAim, StateFire };
 
     TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map);
     TAi(const TAi&) = delete;
@@ -40,8 +36,8 @@ public:
     TCollisions& Collisions;
     SDL_Surface* Map;
     bool Active = false;
-    uint8_t State = StateStart;
-    uint8_t NextState = StateWaiting;
+    TState State = StateStart;
+    TState NextState = StateWaiting;
     TTargetList Targets;
     uint8_t Mode = TAiShoot::ModeNone;
     TShot Shot;
@@ -53,7 +49,7 @@ public:
 
 private:
     void Reset();
-    void Wait(uint8_t next, int32_t ms);
+    void Wait(TState next, int32_t ms);
     void StepPlan();
     void StepAim();
 };

@@ -9,10 +9,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-constexpr double Pi = 3.14159265358979323846;
-}
-
 void BuildTargets(TTeamsManager& teams, TTargetList& targets)
 {
     targets.clear();

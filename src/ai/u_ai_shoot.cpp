@@ -28,7 +28,6 @@ struct TSideTurn {
 };
 const TSideTurn SideTurn;
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double ProjectileSize = 5;
 // Rounds of the launch point following the aim angle; each moves the point by much less than the last.
 constexpr int32_t LaunchRounds = 4;
@@ -144,7 +143,7 @@ bool TAiShoot::Plan()
     Shot.Power = aim.Power;
     Shot.Angle = aim.Angle;
     Shot.Weapon = Mode == ModeDirect ? TWeaponId{WeaponGun} : ballistic;
-    Facing = (aim.Angle > -90 && aim.Angle < 90) ? 1 : 0;
+    Facing = (aim.Angle > -90 && aim.Angle < 90) ? DirectionRight : DirectionLeft;
     shooter->Facing = Facing;
     return true;
 }
@@ -181,11 +180,11 @@ bool TAiShoot::SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) cons
 {
     // A flat launch needs a great sideways speed that a steeper one does not: a launch above the limit
     // is passed over, and the search ends only once the upward speed alone is past it.
-    for (double vy = LeastUpward(s, t, a); vy <= MaxPower; vy += UpwardStep) {
+    for (double vy = LeastUpward(s, t, a); vy <= PowerMax; vy += UpwardStep) {
         TArc arc;
         ArcFrom(s, t, a, vy, arc);  // from the least upward speed on, every one climbs high enough
         const double speed = VectorLength(arc.Speed);
-        if (speed <= MaxPower && FlightClear(s, arc.Speed, a, arc.Time)) {
+        if (speed <= PowerMax && FlightClear(s, arc.Speed, a, arc.Time)) {
             aim.Power = Round(speed);
             aim.Angle = LaunchAngle(arc.Speed.X, arc.Speed.Y);
             return true;
@@ -199,9 +198,9 @@ bool TAiShoot::SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId
     const TObstacles team =
         TeamObstacles(*Teams.GetTeam(shooter.Id.Team), shooter, weapon == WeaponBazooka ? BlastRadius : ContactMargin);
     // The highest launch point, straight up, needs the least upward speed; lower ones skip what is short.
-    for (double vy = LeastUpward(shooter.GetLaunchPoint(90), t, a); vy <= MaxPower; vy += UpwardStep) {
+    for (double vy = LeastUpward(shooter.GetLaunchPoint(90), t, a); vy <= PowerMax; vy += UpwardStep) {
         TArc arc;
-        if (!LaunchArc(shooter, t, a, vy, arc) || VectorLength(arc.Speed) > MaxPower) continue;
+        if (!LaunchArc(shooter, t, a, vy, arc) || VectorLength(arc.Speed) > PowerMax) continue;
         // Team and ground at each sample together: whichever blocks the flight is found early.
         const bool clear = EverySample(arc.Time, [&](double time) {
             return Spares(team, FlightPoint(arc.Start, arc.Speed, a, time)) &&
@@ -246,7 +245,7 @@ bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& ai
     for (int32_t i = 1; i < reach; ++i)
         if (Solid(VectorAdd(from, VectorScale(step, i)))) return false;
     if (!BulletSparesTeam(shooter, from, step, reach)) return false;
-    aim.Power = MaxPower;
+    aim.Power = PowerMax;
     aim.Angle = angle;
     return true;
 }

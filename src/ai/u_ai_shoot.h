@@ -26,7 +26,6 @@ public:
     static constexpr uint8_t ModeNone = 0;
     static constexpr uint8_t ModeDirect = 1;
     static constexpr uint8_t ModeBallistic = 2;
-    static constexpr int32_t MaxPower = 2500;
     static constexpr double OwnTeamRadius = 150;
     static constexpr double SightRange = 500;
     // Reach of the standard explosion's puffs: a rocket that bursts this close to a mate hurts it.
@@ -48,7 +47,7 @@ public:
     // Takes in the terrain as it is now; the solvers below see it so until the next survey.
     void Survey();
     // The clear trajectory from S to T under acceleration A with the least upward speed (in steps of 50)
-    // among those that need at most MaxPower.
+    // among those that need at most PowerMax.
     bool SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const;
     // As SolveBallistic, for the weapon's projectile as it really leaves the shooter: from the launch
     // point of its aim angle, and keeping clear of the living Vumps of the shooter's team too (by the

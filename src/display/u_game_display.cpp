@@ -248,9 +248,9 @@ void TGameDisplay::KeyCommand(SDLKey key, bool repeated)
     switch (key) {
     case SDLK_UP: MapDisplay->VumpDisplay->AddAim(6); break;
     case SDLK_DOWN: MapDisplay->VumpDisplay->AddAim(-6); break;
-    case SDLK_RIGHT: Physics->Move(1, 1); break;
-    case SDLK_LEFT: Physics->Move(1, 0); break;
-    case SDLK_SPACE: Physics->Move(0, 0); break;
+    case SDLK_RIGHT: Physics->Move(MoveWalk, DirectionRight); break;
+    case SDLK_LEFT: Physics->Move(MoveWalk, DirectionLeft); break;
+    case SDLK_SPACE: Physics->Move(MoveJump, DirectionLeft); break;
     case SDLK_TAB: Physics->SwitchVump(); break;
     case SDLK_RETURN: StartShot(); break;
     default: break;

@@ -20,7 +20,6 @@ class TInventory;
 class TWidgetProgressBar;
 class TEscMenu;
 
-constexpr int32_t PowerMax = 2500;
 // The gauge after one more key repeat while Return is held.
 int32_t ChargeStep(int32_t value);
 

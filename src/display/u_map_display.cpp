@@ -150,8 +150,9 @@ void TMapDisplay::NoteCarving()
     if (!Engines.Projectiles) return;
     for (const auto& p : Engines.Projectiles->List) {
         if (!p->HitTerrain) continue;
-        if (p->Kind == ProjectileGun) TerrainChanged(Around(Trunc(p->Pos.X), Trunc(p->Pos.Y), 32));
-        if (p->Kind == ProjectileKrisboul) {
+        const TTerrainEffect carving = ProjectileRowOf(p->Kind).OnTerrain;
+        if (carving == TerrainHole) TerrainChanged(Around(Trunc(p->Pos.X), Trunc(p->Pos.Y), 32));
+        if (carving == TerrainBlock) {
             const SDL_Rect block{static_cast<Sint16>(Round(p->Pos.X)), static_cast<Sint16>(Round(p->Pos.Y)),
                                  static_cast<Uint16>(p->Width), static_cast<Uint16>(p->Height)};
             TerrainChanged(block);

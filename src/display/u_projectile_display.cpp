@@ -14,7 +14,7 @@ TProjectileDisplay::TProjectileDisplay(TDisplay& display, TMoves& camera, SDL_Su
     : TBasicDisplay(display, camera), MapImage(mapImage)
 {
     for (int32_t k = 0; k < ProjectileKindCount; ++k)
-        Images[k] = LoadGameImage("projectiles-" + ProjectileName(static_cast<TProjectileKind>(k)) + ".png");
+        Images[k] = LoadGameImage(ProjectileImageName(k));
     Arrow = LoadGameImage("big-arrow-rotate.png");
 }
 

@@ -177,7 +177,7 @@ void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int
 
 void TVumpDisplay::DrawAimMarker(const TVump& vump, int32_t hx, int32_t hy)
 {
-    const double r = -GetAim(vump) * M_PI / 180;
+    const double r = -GetAim(vump) * Pi / 180;
     const int32_t x = hx + Round(60 * std::cos(r));
     const int32_t y = hy + Round(60 * std::sin(r));
     SDL_Rect dot{static_cast<Sint16>(x - 1), static_cast<Sint16>(y - 1), 3, 3};

@@ -6,20 +6,13 @@
 TGameStateStack::~TGameStateStack()
 {
     ReportLeftovers();
-    for (TStackNode* n = Head; n; n = n->Next) {
-        delete static_cast<TGameStateEntry*>(n->Data);
-        n->Data = nullptr;
-    }
 }
 
-TGameStateEntry* TGameStateStack::TopEntry() const { return static_cast<TGameStateEntry*>(Top()); }
-
-void TGameStateStack::PushState(TGameState state) { Push(new TGameStateEntry{state, 0, 0}); }
+void TGameStateStack::PushState(TGameState state) { PushEntry(std::make_unique<TGameStateEntry>(TGameStateEntry{state, 0, 0})); }
 
 bool TGameStateStack::Pop()
 {
-    delete TopEntry();
-    if (!TStack::Pop()) return false;
+    if (!TOwningStack::Pop()) return false;
     if (TGameStateEntry* top = TopEntry(); top && top->Remaining != 0) top->StartTicks = Ticks();
     return true;
 }
@@ -66,8 +59,7 @@ void TGameStateStack::Clear()
 void TGameStateStack::Print() const
 {
     DiagLine("TStack.print --->");
-    for (const TStackNode* n = Head; n; n = n->Next)
-        DiagLine(StateName(static_cast<const TGameStateEntry*>(n->Data)->State));
+    ForEachEntry([](const TGameStateEntry& e) { DiagLine(StateName(e.State)); });
     DiagLine("<---");
 }
 

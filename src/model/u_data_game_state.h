@@ -16,7 +16,7 @@ struct TGameStateEntry {
     uint32_t Remaining = 0;
 };
 
-class TGameStateStack : public TStack {
+class TGameStateStack : public TOwningStack<TGameStateEntry> {
 public:
     TGameStateStack() = default;
     ~TGameStateStack() override;
@@ -29,9 +29,6 @@ public:
     bool HasTimer() const;
     void Update();
     void Clear();
-
-private:
-    TGameStateEntry* TopEntry() const;
 };
 
 std::string StateName(TGameState state);

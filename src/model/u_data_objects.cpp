@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr long double DegToRad = 3.14159265358979323846264338327950288L / 180.0L;
-}
-
 TVector TObject::GetCenter() const { return Vector(Pos.X + Width / 2.0, Pos.Y + Height / 2.0); }
 
 TVump::TVump() : TObject(ClassVump)

@@ -4,8 +4,11 @@
 #include "u_diag.h"
 
 namespace {
-// Starting counts per weapon identifier; -1 is unlimited.
-constexpr TMunitions StartingMunitions = {12, -1, -1, 9, 2, 22, 4, 3, 3, -1, 1, 10, -1, -1, 42, 1};
+constexpr TMunitions StartingMunitions = [] {
+    TMunitions m{};
+    for (int32_t i = 0; i < WeaponCount; ++i) m[i] = WeaponRows[i].Munitions;
+    return m;
+}();
 }
 
 TTeam::TTeam(int32_t index, int32_t nbVumps)

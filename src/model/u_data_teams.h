@@ -3,15 +3,13 @@
 #pragma once
 #include "u_data_objects.h"
 #include "u_sdl_handles.h"
+#include "u_weapon_table.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-constexpr int32_t WeaponCount = 16;
-constexpr int32_t UnlimitedMunition = -1;
-constexpr uint8_t TelepodWeapon = 8;
 using TMunitions = std::array<int32_t, WeaponCount>;
 
 class TTeam {

@@ -1,12 +1,12 @@
 #include "u_data_explosion.h"
 
+#include "u_data_vector.h"
 #include "u_random.h"
 #include "u_round.h"
 
 #include <cmath>
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
 constexpr int32_t Rings = 3;
 }
 

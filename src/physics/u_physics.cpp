@@ -119,8 +119,8 @@ bool TPhysics::StepLivingVump(TVump& vump, bool& inWater)
     const TVector old = vump.Pos;
     Forces->Apply(vump);
     bool hit = false;
-    if (vump.OnRope) hit = Collisions->StepRope(vump, true, true, true, inWater);
-    if (!vump.OnRope || !hit) hit = Collisions->Step(vump, true, true, true, inWater);
+    if (vump.OnRope) hit = Collisions->StepRope(vump, FullStep, inWater);
+    if (!vump.OnRope || !hit) hit = Collisions->Step(vump, FullStep, inWater);
     vump.Moving = !VectorEqual(vump.Pos, old);
     return hit;
 }
@@ -129,7 +129,7 @@ void TPhysics::StepCorpse(TVump& vump, bool& inWater)
 {
     const TVector old = vump.Pos;
     Forces->Apply(vump);
-    Collisions->Step(vump, true, true, true, inWater);
+    Collisions->Step(vump, FullStep, inWater);
     vump.Moving = !VectorEqual(vump.Pos, old);
     if (vump.Moving) return;
     Noise.PlaySound(VoiceDead);
@@ -204,11 +204,11 @@ void TPhysics::Move(uint8_t kind, uint8_t dir)
 {
     const TGameState state = Phase();
     if (state != StateNormal && !(state == StateMotion && Weapons && Weapons->CanMove())) return;
-    if (kind == 0) {
+    if (kind == MoveJump) {
         TVector p;
         const TVump* vump = Teams->GetCurrentVump();
         if (vump && !Collisions->IsInAir(*vump, p)) Moves->Jump();
-    } else if (kind == 1) {
+    } else if (kind == MoveWalk) {
         Moves->Walk(dir);
     }
     NoActionYet = false;

@@ -1,9 +1,9 @@
 // The match itself: owns the terrain and every engine of a match, runs one physics step of 0.05 s per
 // drawn frame in a fixed order, takes the players' and the computer player's commands and drives the
 // turn cycle (who plays, how long, when the turn passes, when the match is over). Runs headless: the
-// turn clock and the state countdowns read the Ticks seam, and no display is needed.
+// turn clock and the state countdowns read Ticks(), which tests can drive, and no display is needed.
 //
-// Seams (u_physics_engines.h), all optional and null-safe:
+// Engines (u_physics_engines.h), all optional and null-safe:
 //  - TEnginesFactory, given to the constructor, makes Projectiles, Gifts, Particles, Weapons and Ai at
 //    their places in the order of creation; each Make* receives this driver, whose public members
 //    (Terrain, WaterLevel, Teams, Forces, Damage, Collisions, Explosions, Rope, Noise, Messages, and

@@ -3,6 +3,7 @@
 #include "u_physics_damage.h"
 #include "u_physics_data.h"
 #include "u_physics_rope.h"
+#include "u_projectile_table.h"
 #include "u_round.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 
 namespace {
 constexpr double BounceThreshold = 200;
-constexpr int32_t Restitution = 30;
-constexpr int32_t GrenadeRestitution = 60;
-constexpr uint8_t GrenadeKind = 2;
 constexpr double RestThreshold = 3;
 constexpr double SpinKept = 35.0 / 100;
 constexpr double FallThreshold = 500;
@@ -303,7 +301,7 @@ void TCollisions::BounceBody(TObject& body, TVector p, double s) const
 {
     if (s > BounceThreshold) {
         const TProjectileBody* projectile = AsProjectile(body);
-        const int32_t restitution = projectile && projectile->Kind == GrenadeKind ? GrenadeRestitution : Restitution;
+        const int32_t restitution = projectile ? ProjectileRowOf(projectile->Kind).Restitution : BounceRestitution;
         body.Speed = Bounce(p, body.Speed, restitution);
     } else {
         body.Speed = TVector{};

@@ -10,6 +10,15 @@
 class TRopeManager;
 class TDamage;
 
+// How a body meets the terrain in one tick: it stops at the first contact (Collide), the contact is
+// searched along the whole tick's flight (Move), and it bounces off the ground (Bounce).
+struct TStepFlags {
+    bool Collide = true;
+    bool Move = true;
+    bool Bounce = true;
+};
+constexpr TStepFlags FullStep{};
+
 class TCollisions {
 public:
     TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& damage, const int32_t& waterLevel);
@@ -22,6 +31,11 @@ public:
 
     bool Step(TObject& body, bool collide, bool move, bool bounce, bool& inWater);
     bool StepRope(TVump& body, bool collide, bool move, bool bounce, bool& inWater);
+    bool Step(TObject& body, TStepFlags how, bool& inWater) { return Step(body, how.Collide, how.Move, how.Bounce, inWater); }
+    bool StepRope(TVump& body, TStepFlags how, bool& inWater)
+    {
+        return StepRope(body, how.Collide, how.Move, how.Bounce, inWater);
+    }
     bool SweepAgainst(TObject& a, const TObject& b) const;
     // As above for a body whose flight this tick began at From and may have been cut short.
     bool SweepAgainst(TObject& a, const TObject& b, TVector from) const;

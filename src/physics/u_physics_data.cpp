@@ -6,7 +6,6 @@
 #include <cstddef>
 
 namespace {
-constexpr long double DegToRad = 3.14159265358979323846264338327950288L / 180.0L;
 
 struct TRgba {
     uint8_t R, G, B, A;

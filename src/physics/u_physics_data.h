@@ -93,6 +93,13 @@ struct TShot {
     uint8_t Facing = 0;
 };
 
+// The strongest launch a shot asks for, in pixels per second: the full power gauge.
+constexpr int32_t PowerMax = 2500;
+
+// A move command: a jump, or one walking step in a direction (also a Vump's facing).
+enum TMoveKind : uint8_t { MoveJump = 0, MoveWalk = 1 };
+enum TDirection : uint8_t { DirectionLeft = 0, DirectionRight = 1 };
+
 // The commands of the computer player, in slot order.
 class TCallback {
 public:

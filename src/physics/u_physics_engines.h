@@ -1,4 +1,4 @@
-// The seams through which the engines of the later layers plug into a match, so that physics never
+// The interfaces through which the engines of the later layers plug into a match, so that physics never
 // includes them: the weapon side (particles, projectiles, crates, the weapons manager), the computer
 // player, and the Vump display layer. The physics driver owns the engines it gets from a factory,
 // calls them in the order of its step, and runs without any of them (every call is null-safe).

@@ -94,7 +94,7 @@ void TExplosifsManager::Update()
     bool inWater = false;
     for (int32_t i = 0; i < static_cast<int32_t>(Items.size());) {
         Forces.Apply(Items[i]);
-        if (Collisions.Step(Items[i], true, false, true, inWater))
+        if (Collisions.Step(Items[i], {.Move = false}, inWater))
             Detonate(i);
         else
             ++i;

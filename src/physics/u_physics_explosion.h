@@ -4,6 +4,7 @@
 #pragma once
 #include "u_data_explosion.h"
 #include "u_data_objects.h"
+#include "u_projectile_table.h"
 
 #include <SDL/SDL.h>
 
@@ -24,6 +25,7 @@ public:
                    TNoise& noise);
 
     void Explode(TVector center, int32_t scatter, int32_t floor, int32_t size);
+    void Explode(TVector center, const TBlast& blast) { Explode(center, blast.Scatter, blast.Floor, blast.Size); }
     void Update();
     bool AllFinished() const;
 

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr long double DegToRad = 3.14159265358979323846264338327950288L / 180.0L;
 constexpr double ParachuteLift = -600;
 constexpr double SpinBrake = 300;
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace {
-constexpr long double DegToRad = 3.14159265358979323846264338327950288L / 180.0L;
 constexpr int32_t WrapStep = 5;
 constexpr double UprightSine = 1e-9;  // the rope's angle is vertical but for rounding
 

@@ -1,4 +1,4 @@
-// A countdown on the real millisecond clock (the Ticks seam): the turn clock of the physics driver
+// A countdown on the real millisecond clock (Ticks(), which tests can drive): the turn clock of the physics driver
 // and the pauses of the computer player.
 #pragma once
 #include <cstdint>

@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-constexpr long double DegToRad = Pi / 180.0L;
-}
-
 TVector Vector(double x, double y) { return TVector{x, y}; }
 
 TVector VectorAdd(TVector a, TVector b) { return {a.X + b.X, a.Y + b.Y}; }
@@ -53,7 +48,7 @@ double DirectionAngle(double x, double y)
 {
     if (x == 0 && y == 0) return 0;
     if (x == 0) return 90;
-    long double a = std::atan(static_cast<long double>(y) / x) * 180.0L / Pi;
+    long double a = std::atan(static_cast<long double>(y) / x) * 180.0L / PiLong;
     if (x < 0) a += 180;
     return static_cast<double>(a);
 }

@@ -1,6 +1,13 @@
 // Two-dimensional vectors of the game world: map pixels, Y growing downwards. Polar angles are
 // degrees counter-clockwise on screen (90 points up); VectorRotate alone takes radians.
 #pragma once
+#include <numbers>
+
+// Pi, and the long double sums of the physics that turn degrees into radians.
+constexpr long double PiLong = std::numbers::pi_v<long double>;
+constexpr double Pi = std::numbers::pi;
+static_assert(static_cast<double>(PiLong) == Pi);
+constexpr long double DegToRad = PiLong / 180.0L;
 
 struct TVector {
     double X = 0;

@@ -1,5 +1,5 @@
 // The one shared random generator. Random(n) is uniform over 0 .. n-1 and 0 for n <= 0.
-// Randomize seeds from the clock seam, so a test that drives the clock gets the same sequence.
+// Randomize seeds from Ticks(), so a test that drives the clock gets the same sequence.
 #pragma once
 #include <cstdint>
 

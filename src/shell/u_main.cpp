@@ -15,12 +15,6 @@ TScreenStack::TScreenStack(TDisplay& display, TContext& context, TFont& font, TN
 {
 }
 
-TScreenStack::~TScreenStack()
-{
-    ReportLeftovers();
-    while (!Empty()) PopScreen();
-}
-
 std::unique_ptr<TBasicScreen> TScreenStack::MakeScreen(uint8_t action)
 {
     switch (action) {
@@ -45,24 +39,23 @@ void TScreenStack::ApplyAction(uint8_t action)
         while (!Empty() && CurrentScreen()->Transient) PopScreen();
         return;
     }
-    // Codes without a screen (6, above 8, screens not built yet) push nothing.
+    // Codes without a screen (6, above 8) push nothing.
     if (std::unique_ptr<TBasicScreen> screen = MakeScreen(action)) PushScreen(action, std::move(screen));
 }
 
 void TScreenStack::PushScreen(uint8_t action, std::unique_ptr<TBasicScreen> screen)
 {
-    Push(new TScreenEntry{action, std::move(screen)});
+    PushEntry(std::make_unique<TScreenEntry>(TScreenEntry{action, std::move(screen)}));
 }
 
 void TScreenStack::PopScreen()
 {
-    delete static_cast<TScreenEntry*>(Top());
     Pop();
 }
 
 TBasicScreen* TScreenStack::CurrentScreen() const
 {
-    const auto* entry = static_cast<const TScreenEntry*>(Top());
+    const TScreenEntry* entry = TopEntry();
     return entry ? entry->Screen.get() : nullptr;
 }
 

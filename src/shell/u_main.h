@@ -3,10 +3,14 @@
 #include "u_data_basicscreen.h"
 #include "u_data_stack.h"
 
-class TScreenStack : public TStack {
+struct TScreenEntry {
+    uint8_t Action;
+    std::unique_ptr<TBasicScreen> Screen;
+};
+
+class TScreenStack : public TOwningStack<TScreenEntry> {
 public:
     TScreenStack(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
-    ~TScreenStack() override;
 
     void ApplyAction(uint8_t action);
     // Puts a built screen on top under the code that asked for it.
@@ -20,10 +24,6 @@ public:
     TNoise& Noise;
 
 private:
-    struct TScreenEntry {
-        uint8_t Action;
-        std::unique_ptr<TBasicScreen> Screen;
-    };
     std::unique_ptr<TBasicScreen> MakeScreen(uint8_t action);
 };
 

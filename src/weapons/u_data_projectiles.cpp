@@ -1,54 +1,26 @@
 #include "u_data_projectiles.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 
-namespace {
-constexpr std::array<const char*, ProjectileKindCount> Names{
-    "bazooka", "bow", "grenade", "fragmentation", "gun", "krisboul", "plane", "guided_missile", "dynamite", "meteorite"};
-static_assert(Names.size() == ProjectileMeteorite + 1);
-constexpr int32_t FuseSteps = 50;
-}
-
-std::string ProjectileName(TProjectileKind kind) { return kind < ProjectileKindCount ? Names[kind] : "unknown"; }
+std::string ProjectileName(TProjectileKind kind) { return ProjectileRowOf(kind).Name; }
 
 TProjectile::TProjectile(TProjectileKind kind)
 {
+    const TProjectileRow& row = ProjectileRowOf(kind);
     Kind = kind;
-    Width = 5;
-    Height = 5;
-    switch (kind) {
-    case ProjectileGrenade:
-    case ProjectileFragmentation:
-    case ProjectileDynamite:
-        Bounces = true;
-        HitsVumps = false;
-        break;
-    case ProjectileGun:
-        Gravity = false;
-        Windborne = false;
-        ChecksBounds = true;
-        break;
-    case ProjectileKrisboul:
-        Width = 300;
-        Height = 120;
-        StopsOnContact = false;
-        SweepTest = false;
-        Windborne = false;
-        Rotates = false;
-        break;
-    case ProjectilePlane:
-        Gravity = false;
-        Windborne = false;
-        HitsTerrain = false;
-        HitsVumps = false;
-        DrownsInWater = false;
-        break;
-    default:
-        break;
-    }
+    Width = row.Width;
+    Height = row.Height;
+    Gravity = row.Gravity;
+    StopsOnContact = row.StopsOnContact;
+    Bounces = row.Bounces;
+    SweepTest = row.SweepTest;
+    Windborne = row.Windborne;
+    HitsTerrain = row.HitsTerrain;
+    HitsVumps = row.HitsVumps;
+    ChecksBounds = row.ChecksBounds;
+    DrownsInWater = row.DrownsInWater;
+    Rotates = row.Rotates;
 }
 
 void TProjectile::ResetAge()
@@ -61,8 +33,8 @@ void TProjectile::Tick()
 {
     if (Armed) return;
     ++Age;
-    const bool fused = Kind == ProjectileGrenade || Kind == ProjectileFragmentation || Kind == ProjectileDynamite;
-    Armed = fused && Age >= FuseSteps;
+    const int32_t fuse = ProjectileRowOf(Kind).Fuse;
+    Armed = fuse > 0 && Age >= fuse;
 }
 
 double TProjectile::DisplayAngle()
@@ -71,7 +43,7 @@ double TProjectile::DisplayAngle()
     if (Speed.X == 0) {
         Angle = 90;
     } else {
-        Angle = std::atan(Speed.Y / Speed.X) * 180 / std::numbers::pi;
+        Angle = std::atan(Speed.Y / Speed.X) * 180 / Pi;
         if (Speed.X < 0) Angle += 180;
     }
     return Angle;

@@ -3,25 +3,11 @@
 // launched it, which marks it Dead when done with it (the manager frees it on its next step).
 #pragma once
 #include "u_data_objects.h"
+#include "u_projectile_table.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-using TProjectileKind = uint8_t;
-enum : TProjectileKind {
-    ProjectileBazooka = 0,
-    ProjectileBow,
-    ProjectileGrenade,
-    ProjectileFragmentation,
-    ProjectileGun,
-    ProjectileKrisboul,
-    ProjectilePlane,
-    ProjectileGuidedMissile,
-    ProjectileDynamite,
-    ProjectileMeteorite
-};
-constexpr int ProjectileKindCount = 10;
 
 // The picture of a kind is "projectiles-" + this name + ".png".
 std::string ProjectileName(TProjectileKind kind);

@@ -1,37 +1,12 @@
-// The weapon catalogue: the sixteen weapon identifiers (WeaponCount of them; the shot record TShot
-// carries one as its Weapon), their names, aim kinds and pictures.
+// The weapon catalogue as the game reads it: names, aim kinds and pictures by identifier (the shot
+// record TShot carries one as its Weapon). The rows themselves are in u_weapon_table.h.
 #pragma once
 #include "u_data_teams.h"
 #include "u_physics_data.h"
 #include "u_sdl_handles.h"
+#include "u_weapon_table.h"
 
-#include <cstdint>
 #include <string>
-
-using TWeaponId = uint8_t;
-enum : TWeaponId {
-    WeaponBow = 0,
-    WeaponBazooka,
-    WeaponGrenade,
-    WeaponFragmentation,
-    WeaponGuidedMissile,
-    WeaponGun,
-    WeaponBombarVump,
-    WeaponKrisboul,
-    WeaponTelepod,
-    WeaponBat,
-    WeaponRisingTide,
-    WeaponDynamite,
-    WeaponAbandonment,
-    WeaponSurrender,
-    WeaponKamikaze,
-    WeaponArmagedon
-};
-static_assert(WeaponArmagedon + 1 == WeaponCount);
-
-// What the shooter supplies for a weapon.
-using TAimKind = uint8_t;
-enum : TAimKind { AimPowered = 0, AimAngle, AimPoint, AimNone };
 
 std::string WeaponName(TWeaponId id);
 std::string WeaponLabel(TWeaponId id);

@@ -53,7 +53,7 @@ bool TGiftsManager::Step()
         TGift& gift = **it;
         Forces.Apply(gift);
         bool inWater = false;
-        const bool contact = Collisions.Step(gift, true, true, true, inWater);
+        const bool contact = Collisions.Step(gift, FullStep, inWater);
         if (contact && !gift.Landed) {
             gift.Landed = true;
             gift.Parachute = false;
@@ -88,7 +88,7 @@ void TGiftsManager::Open(const TGift& gift, TVump& vump)
         vump.Health = FullHealth;
         break;
     default:
-        Explosions.Explode(gift.Pos, 75, 75, 150);
+        Explosions.Explode(gift.Pos, StandardBlast);
         Messages.Add(Random(2) == 0 ? "AhhaAHAH ! Powned !" : "Fail.");
         break;
     }

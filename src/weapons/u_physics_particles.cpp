@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 constexpr double TimeStep = 0.05;
@@ -51,13 +50,13 @@ void TParticlesFountain::Emit()
     p.Pos = Position;
     if (Scatter != 0) {
         // pi / 100, not pi / 180: the angles cover about 3.6 pi, as the game has always drawn them.
-        const double a = Random(360) * std::numbers::pi / 100;
+        const double a = Random(360) * Pi / 100;
         const double r = Random(Scatter);
         p.Pos = VectorAdd(Position, Vector(std::cos(a) * r, std::sin(a) * r));
     }
     p.Speed = Direction;
     if (Spread > 0) {
-        const double g = Random(Spread) * std::numbers::pi / 180;
+        const double g = Random(Spread) * Pi / 180;
         p.Speed = VectorRotate(Direction, Random(2) == 0 ? g : -g);
     }
     if (SpeedJitter > 0) {

@@ -8,10 +8,12 @@
 #include "u_round.h"
 #include "u_sound.h"
 
+#include <array>
+
 namespace {
-constexpr int32_t ArrowDamage = 30;
-constexpr int32_t BulletDamage = 50;
-constexpr int32_t BulletHole = 15;
+// By launch sound, from LaunchFire on.
+constexpr std::array<TSoundId, 3> LaunchSounds{SoundFire, SoundArrow, SoundThrow};
+static_assert(LaunchFire + LaunchSounds.size() == LaunchThrow + 1);
 }
 
 TProjectilesManager::TProjectilesManager(TDamage& damage, TNoise& noise, TTeamsManager& teams,
@@ -24,15 +26,8 @@ TProjectilesManager::TProjectilesManager(TDamage& damage, TNoise& noise, TTeamsM
 TProjectile* TProjectilesManager::NewProjectile(TProjectileKind kind)
 {
     List.push_front(std::make_unique<TProjectile>(kind));
-    switch (kind) {
-    case ProjectileBazooka:
-    case ProjectileGun:
-    case ProjectileGuidedMissile: Noise.PlaySound(SoundFire); break;
-    case ProjectileBow: Noise.PlaySound(SoundArrow); break;
-    case ProjectileGrenade:
-    case ProjectileFragmentation: Noise.PlaySound(SoundThrow); break;
-    default: break;
-    }
+    const TLaunchSound launch = ProjectileRowOf(kind).Launch;
+    if (launch != LaunchSilent) Noise.PlaySound(LaunchSounds[launch - LaunchFire]);
     return List.front().get();
 }
 
@@ -68,21 +63,20 @@ void TProjectilesManager::StepOne(TProjectile& p)
 bool TProjectilesManager::TerrainHit(TProjectile& p)
 {
     bool inWater = false;
-    if (!Collisions.Step(p, p.StopsOnContact, p.SweepTest, p.Bounces, inWater)) return false;
+    if (!Collisions.Step(p, {.Collide = p.StopsOnContact, .Move = p.SweepTest, .Bounce = p.Bounces}, inWater)) return false;
     if (p.DrownsInWater && inWater) {
         p.InWater = true;
         Noise.PlaySound(SoundWaterfall);
         return true;
     }
-    switch (p.Kind) {
-    case ProjectileBazooka:
-    case ProjectileGuidedMissile: Explosions.Explode(p.Pos, 75, 75, 150); break;
-    case ProjectileMeteorite: Explosions.Explode(p.Pos, 90, 90, 150); break;
-    case ProjectileBow:
+    const TProjectileRow& row = ProjectileRowOf(p.Kind);
+    switch (row.OnTerrain) {
+    case TerrainBlast: Explosions.Explode(p.Pos, row.Blast); break;
+    case TerrainStick:
         p.Stuck = true;
         Noise.PlaySound(SoundPlant);
         break;
-    case ProjectileGun: CarveHole(Damage.Terrain, BulletHole, BulletHole, Trunc(p.Pos.X), Trunc(p.Pos.Y)); break;
+    case TerrainHole: CarveHole(Damage.Terrain, row.Hole, row.Hole, Trunc(p.Pos.X), Trunc(p.Pos.Y)); break;
     default: break;
     }
     return true;
@@ -105,12 +99,11 @@ bool TProjectilesManager::VumpHit(TProjectile& p, TVector from)
 // Whether the kind had an effect on the Vump.
 bool TProjectilesManager::StrikeVump(TProjectile& p, TVump& vump)
 {
-    switch (p.Kind) {
-    case ProjectileBazooka:
-    case ProjectileGuidedMissile: Explosions.Explode(p.Pos, 75, 75, 150); break;
-    case ProjectileBow: Damage.Hurt(vump.Id, ArrowDamage); break;
-    case ProjectileGun: Damage.Hurt(vump.Id, BulletDamage); break;
-    case ProjectileKrisboul: Damage.Kill(vump.Id); break;
+    const TProjectileRow& row = ProjectileRowOf(p.Kind);
+    switch (row.OnVump) {
+    case VumpBlast: Explosions.Explode(p.Pos, row.Blast); break;
+    case VumpHurt: Damage.Hurt(vump.Id, row.Hurt); break;
+    case VumpKill: Damage.Kill(vump.Id); break;
     default: return false;
     }
     Noise.PlaySound(VoiceSuffer);

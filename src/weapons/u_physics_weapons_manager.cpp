@@ -17,29 +17,20 @@
 #include "u_weapon_surrender.h"
 #include "u_weapon_telepod.h"
 
+#include <array>
+
 namespace {
+using TWeaponFactory = std::unique_ptr<TWeaponBasic> (*)(TWeaponsContext*);
+
+#define FRACASSOR_WEAPON_FACTORY(id, name, label, aim, munitions, cls)                                    \
+    [](TWeaponsContext* context) -> std::unique_ptr<TWeaponBasic> { return std::make_unique<cls>(context); },
+constexpr std::array<TWeaponFactory, WeaponCount> Factories{FRACASSOR_WEAPONS(FRACASSOR_WEAPON_FACTORY)};
+#undef FRACASSOR_WEAPON_FACTORY
+
 // Nothing for an identifier outside the catalogue.
 std::unique_ptr<TWeaponBasic> MakeWeapon(TWeaponId id, TWeaponsContext* context)
 {
-    switch (id) {
-    case WeaponBow: return std::make_unique<TWeaponBow>(context);
-    case WeaponBazooka: return std::make_unique<TWeaponBazooka>(context);
-    case WeaponGrenade: return std::make_unique<TWeaponGrenade>(context);
-    case WeaponFragmentation: return std::make_unique<TWeaponFragmentationBomb>(context);
-    case WeaponGuidedMissile: return std::make_unique<TWeaponGuidedMissile>(context);
-    case WeaponGun: return std::make_unique<TWeaponGun>(context);
-    case WeaponBombarVump: return std::make_unique<TWeaponBombarVump>(context);
-    case WeaponKrisboul: return std::make_unique<TWeaponKrisboul>(context);
-    case WeaponTelepod: return std::make_unique<TWeaponTelepod>(context);
-    case WeaponBat: return std::make_unique<TWeaponBat>(context);
-    case WeaponRisingTide: return std::make_unique<TWeaponRisingTide>(context);
-    case WeaponDynamite: return std::make_unique<TWeaponDynamite>(context);
-    case WeaponAbandonment: return std::make_unique<TWeaponAbandonment>(context);
-    case WeaponSurrender: return std::make_unique<TWeaponSurrender>(context);
-    case WeaponKamikaze: return std::make_unique<TWeaponKamikaze>(context);
-    case WeaponArmagedon: return std::make_unique<TWeaponArmagedon>(context);
-    default: return nullptr;
-    }
+    return id < WeaponCount ? Factories[id](context) : nullptr;
 }
 }
 

@@ -20,15 +20,8 @@ void TWeaponArmagedon::LaunchMeteor()
     m->Pos = Vector(Random(Context->Map->w - 100) + 50, -20);
     // Radians: a pseudo-random direction, as the game has always thrown them.
     m->Speed = VectorRotate(Vector(0, 100), Random(580) - 90);
-    TParticlesFountain* trail = NewFountain(FountainSmoke, m->Pos);
-    trail->Acceleration = Vector(0, -200);
-    trail->EmitCount = 5;
-    trail->FramePeriod = 3;
-    trail->Scatter = 15;
-    trail->Spread = 90;
-    trail->Lifetime = -1;
     Meteors[Launched] = m;
-    MeteorTrails[Launched] = trail;
+    MeteorTrails[Launched] = StartTrail(*m);
     Play(SoundFuiii);
     ++Launched;
 }

@@ -23,7 +23,7 @@ TProjectile* TWeaponBasic::Launch(TProjectileKind kind, double speed) const
     return p;
 }
 
-void TWeaponBasic::StandardExplosion(TVector at) const { Context->Explosions->Explode(at, 75, 75, 150); }
+void TWeaponBasic::StandardExplosion(TVector at) const { Context->Explosions->Explode(at, StandardBlast); }
 
 void TWeaponBasic::SmokePuff(const TProjectile& p) const
 {
@@ -41,6 +41,19 @@ void TWeaponBasic::SmokePuff(const TProjectile& p) const
 TParticlesFountain* TWeaponBasic::NewFountain(uint8_t kind, TVector at) const
 {
     return Context->Particles->NewFountain(kind, at);
+}
+
+TParticlesFountain* TWeaponBasic::StartTrail(const TProjectile& p) const
+{
+    const TTrail& look = ProjectileRowOf(p.Kind).Trail;
+    TParticlesFountain* trail = NewFountain(look.Look == TrailFireSmoke ? FountainFireSmoke : FountainSmoke, p.Pos);
+    trail->Acceleration = Vector(0, look.Rise);
+    trail->EmitCount = 5;
+    trail->FramePeriod = look.FramePeriod;
+    trail->Scatter = look.Scatter;
+    trail->Spread = 90;
+    trail->Lifetime = -1;
+    return trail;
 }
 
 void TWeaponBasic::Play(uint8_t sound) const { Context->Noise->PlaySound(sound); }

@@ -30,6 +30,8 @@ protected:
     // The tiny smoke left where a rocket ends, blown along its flight.
     void SmokePuff(const TProjectile& p) const;
     TParticlesFountain* NewFountain(uint8_t kind, TVector at) const;
+    // The endless smoke of the projectile's kind, starting where it is; the weapon moves it along.
+    TParticlesFountain* StartTrail(const TProjectile& p) const;
     void Play(uint8_t sound) const;
     static void StopTrail(TParticlesFountain*& trail);
 };

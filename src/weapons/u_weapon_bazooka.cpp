@@ -5,13 +5,7 @@
 TWeaponBazooka::TWeaponBazooka(TWeaponsContext* context) : TWeaponBasic(context)
 {
     Projectile = Launch(ProjectileBazooka, Context->Shot.Power);
-    Trail = NewFountain(FountainSmoke, Projectile->Pos);
-    Trail->Acceleration = Vector(0, -200);
-    Trail->EmitCount = 5;
-    Trail->FramePeriod = 3;
-    Trail->Scatter = 10;
-    Trail->Spread = 90;
-    Trail->Lifetime = -1;
+    Trail = StartTrail(*Projectile);
     Context->Focus = Projectile->Pos;
 }
 

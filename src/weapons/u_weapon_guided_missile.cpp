@@ -16,14 +16,8 @@ TWeaponGuidedMissile::TWeaponGuidedMissile(TWeaponsContext* context) : TWeaponBa
     Projectile = Launch(ProjectileGuidedMissile, MissileSpeed);
     Projectile->Gravity = false;
     Projectile->Windborne = false;
-    Trail = NewFountain(FountainFireSmoke, Projectile->Pos);
-    Trail->Acceleration = Vector(0, 989);
+    Trail = StartTrail(*Projectile);
     Trail->Direction = Projectile->Speed;
-    Trail->EmitCount = 5;
-    Trail->FramePeriod = 1;
-    Trail->Scatter = 10;
-    Trail->Spread = 90;
-    Trail->Lifetime = -1;
     Context->Focus = Projectile->Pos;
 }
 

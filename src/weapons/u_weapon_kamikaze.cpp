@@ -4,6 +4,6 @@
 
 bool TWeaponKamikaze::Step()
 {
-    Context->Explosions->Explode(Context->Shot.Target, 150, 150, 300);
+    Context->Explosions->Explode(Context->Shot.Target, KamikazeBlast);
     return true;
 }

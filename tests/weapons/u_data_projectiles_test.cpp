@@ -2,53 +2,30 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-struct TKindRow {
-    TProjectileKind Kind;
-    const char* Name;
-    int32_t Width, Height;
-    bool Gravity, StopsOnContact, Bounces, SweepTest, Windborne, HitsTerrain, HitsVumps, ChecksBounds,
-        DrownsInWater, Rotates;
-};
-
-const TKindRow Kinds[] = {
-    {ProjectileBazooka, "bazooka", 5, 5, true, true, false, true, true, true, true, false, true, true},
-    {ProjectileBow, "bow", 5, 5, true, true, false, true, true, true, true, false, true, true},
-    {ProjectileGrenade, "grenade", 5, 5, true, true, true, true, true, true, false, false, true, true},
-    {ProjectileFragmentation, "fragmentation", 5, 5, true, true, true, true, true, true, false, false, true, true},
-    {ProjectileGun, "gun", 5, 5, false, true, false, true, false, true, true, true, true, true},
-    {ProjectileKrisboul, "krisboul", 300, 120, true, false, false, false, false, true, true, false, true, false},
-    {ProjectilePlane, "plane", 5, 5, false, true, false, true, false, false, false, false, false, true},
-    {ProjectileGuidedMissile, "guided_missile", 5, 5, true, true, false, true, true, true, true, false, true, true},
-    {ProjectileDynamite, "dynamite", 5, 5, true, true, true, true, true, true, false, false, true, true},
-    {ProjectileMeteorite, "meteorite", 5, 5, true, true, false, true, true, true, true, false, true, true},
-};
-}
-
-TEST(Projectile, EachKindHasItsFlags)
+// What each kind does in flight, on the ground, on a Vump and in the water is watched in
+// u_physics_projectiles_test.cpp; here what only the contact search and the drawing read.
+TEST(Projectile, EveryKindButTheKrisboulBlockIsASmallRotatingShotThatStopsWhereItTouches)
 {
-    for (const TKindRow& k : Kinds) {
-        SCOPED_TRACE(k.Name);
-        const TProjectile p(k.Kind);
-        EXPECT_EQ(ProjectileName(k.Kind), k.Name);
-        EXPECT_EQ(p.Kind, k.Kind);
+    const char* const names[] = {"bazooka", "bow", "grenade", "fragmentation", "gun", "krisboul", "plane",
+                                 "guided_missile", "dynamite", "meteorite"};
+    for (int k = 0; k < ProjectileKindCount; ++k) {
+        const auto kind = static_cast<TProjectileKind>(k);
+        SCOPED_TRACE(names[k]);
+        const TProjectile p(kind);
+        const bool block = kind == ProjectileKrisboul;
+        EXPECT_EQ(ProjectileName(kind), names[k]);
+        EXPECT_EQ(p.Kind, kind);
         EXPECT_EQ(p.Class, ClassProjectile);
-        EXPECT_EQ(p.Width, k.Width);
-        EXPECT_EQ(p.Height, k.Height);
-        EXPECT_EQ(p.Gravity, k.Gravity);
-        EXPECT_EQ(p.StopsOnContact, k.StopsOnContact);
-        EXPECT_EQ(p.Bounces, k.Bounces);
-        EXPECT_EQ(p.SweepTest, k.SweepTest);
-        EXPECT_EQ(p.Windborne, k.Windborne);
-        EXPECT_EQ(p.HitsTerrain, k.HitsTerrain);
-        EXPECT_EQ(p.HitsVumps, k.HitsVumps);
-        EXPECT_EQ(p.ChecksBounds, k.ChecksBounds);
-        EXPECT_EQ(p.DrownsInWater, k.DrownsInWater);
-        EXPECT_EQ(p.Rotates, k.Rotates);
+        EXPECT_EQ(p.Width, block ? 300 : 5);
+        EXPECT_EQ(p.Height, block ? 120 : 5);
+        EXPECT_EQ(p.StopsOnContact, !block);
+        EXPECT_EQ(p.SweepTest, !block);
+        EXPECT_EQ(p.Rotates, !block);
         EXPECT_FALSE(p.HitTerrain || p.HitVump || p.LeftMap || p.InWater || p.Dead || p.Stuck || p.Armed);
         EXPECT_EQ(p.Age, 0);
         EXPECT_EQ(p.Angle, 0);
     }
+    EXPECT_EQ(ProjectileName(ProjectileKindCount), "unknown");
 }
 
 TEST(Projectile, FusedKindsArmOnTheirFiftiethTickAndStopAgeing)

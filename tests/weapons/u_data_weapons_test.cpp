@@ -71,10 +71,3 @@ TEST(WeaponCatalogue, PicturesAreNamedAfterTheInternalName)
     EXPECT_NE(right, nullptr);
     EXPECT_NE(icon, nullptr);
 }
-
-TEST(WeaponCatalogue, SteeringKeysAreTheArrowKeySymbols)
-{
-    EXPECT_EQ(KeyUp, 273);
-    EXPECT_EQ(KeyRight, 275);
-    EXPECT_EQ(KeyLeft, 276);
-}

@@ -150,3 +150,120 @@ TEST(Projectiles, KrisboulBlockKillsTheVumpItTouches)
     EXPECT_EQ(t.M.Played(VoiceSuffer), 1);
     EXPECT_EQ(block.Kind, ProjectileKrisboul);
 }
+
+namespace {
+enum class TOnGround { Passes, Touches, Blast, Sticks, Holes };
+enum class TOnVump { Passes, Touches, Blast, Hurt30, Hurt50, Kills };
+
+struct TKindBehaviour {
+    TProjectileKind Kind;
+    bool Falls, Drifts;
+    TOnGround Ground;
+    bool BouncesUp;
+    TOnVump Vump;
+    bool Drowns, FlagsLeavingTheMap;
+};
+
+// What each kind does, seen from outside: in the wind, dropped hard on flat ground, flown into a
+// Vump, dropped into the water and flown off the side of the map.
+const TKindBehaviour Behaviours[] = {
+    {ProjectileBazooka, true, true, TOnGround::Blast, false, TOnVump::Blast, true, false},
+    {ProjectileBow, true, true, TOnGround::Sticks, false, TOnVump::Hurt30, true, false},
+    {ProjectileGrenade, true, true, TOnGround::Touches, true, TOnVump::Passes, true, false},
+    {ProjectileFragmentation, true, true, TOnGround::Touches, true, TOnVump::Passes, true, false},
+    {ProjectileGun, false, false, TOnGround::Holes, false, TOnVump::Hurt50, true, true},
+    {ProjectileKrisboul, true, false, TOnGround::Touches, false, TOnVump::Kills, true, false},
+    {ProjectilePlane, false, false, TOnGround::Passes, false, TOnVump::Passes, false, false},
+    {ProjectileGuidedMissile, true, true, TOnGround::Blast, false, TOnVump::Blast, true, false},
+    {ProjectileDynamite, true, true, TOnGround::Touches, true, TOnVump::Passes, true, false},
+    {ProjectileMeteorite, true, true, TOnGround::Blast, false, TOnVump::Touches, true, false},
+};
+
+void ExpectFlight(const TKindBehaviour& b)
+{
+    TWeaponsMatch m(FlatGround());
+    m.Physics().Forces->Wind = Vector(300, 0);
+    TProjectile& p = Launch(m, b.Kind, Vector(400, 100), Vector(0, 0));
+    m.Match.Frame();
+    EXPECT_EQ(p.Speed.Y > 0, b.Falls);
+    EXPECT_EQ(p.Speed.X != 0, b.Drifts);
+}
+
+void ExpectGround(const TKindBehaviour& b)
+{
+    TWeaponsMatch m(FlatGround());
+    TProjectile& p = Launch(m, b.Kind, Vector(400, 0), Vector(0, 400));
+    p.Pos.Y = 398 - p.Height;
+    for (int i = 0; i < 10 && !p.HitTerrain; ++i) m.Match.Frame();
+    const bool blast = m.ExplosionCount() > 0;
+    const bool hole = !blast && !IsSolid(m.Map(), Vector(Trunc(p.Pos.X), 405));
+    const TOnGround seen = !p.HitTerrain ? TOnGround::Passes
+                           : blast       ? TOnGround::Blast
+                           : p.Stuck     ? TOnGround::Sticks
+                           : hole        ? TOnGround::Holes
+                                         : TOnGround::Touches;
+    EXPECT_EQ(seen, b.Ground);
+    EXPECT_EQ(p.Stuck, m.Played(SoundPlant) == 1);
+    if (p.HitTerrain) {
+        EXPECT_EQ(p.Speed.Y < 0, b.BouncesUp);
+    }
+}
+
+void ExpectVump(const TKindBehaviour& b)
+{
+    TWeaponsMatch m(FlatGround());
+    m.Place(1, 0, 400, 359);
+    const TVump& target = m.Vump(1, 0);
+    TProjectile& p = Launch(m, b.Kind, Vector(340, 375), Vector(800, 0));
+    if (b.Kind == ProjectileKrisboul) p.Pos = Vector(target.Pos.X - 150, target.Pos.Y - 130), p.Speed = Vector(0, 400);
+    bool reported = false;
+    for (int i = 0; i < 6 && !reported; ++i) {
+        m.Match.Frame();
+        reported = p.HitVump;
+    }
+    const TOnVump seen = !reported                    ? TOnVump::Passes
+                         : m.ExplosionCount() > 0     ? TOnVump::Blast
+                         : target.Health == 0         ? TOnVump::Kills
+                         : target.Health == 70        ? TOnVump::Hurt30
+                         : target.Health == 50        ? TOnVump::Hurt50
+                                                      : TOnVump::Touches;
+    EXPECT_EQ(seen, b.Vump);
+    EXPECT_EQ(m.Played(VoiceSuffer), seen == TOnVump::Passes || seen == TOnVump::Touches ? 0 : 1);
+}
+
+void ExpectWater(const TKindBehaviour& b)
+{
+    TWeaponsMatch m(FlatGround());
+    m.Physics().WaterLevel = 150;
+    TProjectile& p = Launch(m, b.Kind, Vector(850, 460), Vector(0, 0));
+    m.Match.Frame();
+    EXPECT_EQ(p.InWater, b.Drowns);
+    EXPECT_EQ(m.Played(SoundWaterfall), b.Drowns ? 1 : 0) << "the splash";
+    EXPECT_EQ(m.ExplosionCount(), 0u);
+}
+
+void ExpectEdge(const TKindBehaviour& b)
+{
+    TWeaponsMatch m(FlatGround());
+    TProjectile& p = Launch(m, b.Kind, Vector(780, 100), Vector(800, 0));
+    bool left = false;
+    for (int i = 0; i < 3; ++i) {
+        m.Match.Frame();
+        left |= p.LeftMap;
+    }
+    EXPECT_EQ(left, b.FlagsLeavingTheMap);
+}
+}
+
+TEST(Projectiles, EachKindBehavesAsItsKindInFlightOnGroundOnAVumpAndInTheWater)
+{
+    for (const TKindBehaviour& b : Behaviours) {
+        SCOPED_TRACE(ProjectileName(b.Kind));
+        ExpectFlight(b);
+        ExpectGround(b);
+        ExpectVump(b);
+        ExpectWater(b);
+        ExpectEdge(b);
+    }
+    static_assert(std::size(Behaviours) == ProjectileKindCount);
+}

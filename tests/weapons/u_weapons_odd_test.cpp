@@ -109,7 +109,7 @@ TEST(OddWeapons, GuidedMissileTurnsByAHundredAndSeventyRadiansPerArrowKey)
     const struct {
         int32_t Key;
         double Turn;
-    } keys[] = {{KeyRight, 170}, {KeyLeft, -170}, {KeyUp, 0}, {274, 0}, {'a', 0}};
+    } keys[] = {{SDLK_RIGHT, 170}, {SDLK_LEFT, -170}, {SDLK_UP, 0}, {SDLK_DOWN, 0}, {'a', 0}};
     for (const auto& k : keys) {
         const TVector before = missile.Speed;
         d.M.Physics().SendKey(k.Key);
@@ -150,9 +150,9 @@ TEST(OddWeapons, KeysAreOnlyStoredForASteerableWeapon)
 {
     TDuel d;
     d.M.Fire(d.M.Shot(WeaponBazooka, 45, 300));
-    d.M.Physics().SendKey(KeyRight);
+    d.M.Physics().SendKey(SDLK_RIGHT);
     EXPECT_FALSE(d.M.Weapons().Context.InputPending);
-    EXPECT_EQ(d.M.Weapons().Context.InputKey, KeyUp);
+    EXPECT_EQ(d.M.Weapons().Context.InputKey, SDLK_UP) << "what a fresh context holds";
 }
 
 TEST(OddWeapons, RisingTideClimbsToTwoHundredSinksToZeroAndComesBackToFive)

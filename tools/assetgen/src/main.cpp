@@ -11,6 +11,8 @@
 #include "sounds.h"
 #include "sprites.h"
 #include "text.h"
+#include "u_projectile_table.h"
+#include "u_weapon_table.h"
 
 namespace {
 
@@ -53,16 +55,14 @@ void writeCreature(Output& out) {
 }
 
 void writeWeapons(Output& out) {
-  for (int id = 0; id < 16; ++id) {
-    std::string key = kWeaponKeys[id];
+  for (int id = 0; id < WeaponCount; ++id) {
     Canvas right = weaponRight(id);
-    out.image("game-images", "weapons-" + key + "-right.png", right, true);
-    out.image("game-images", "weapons-" + key + "-left.png", right.flippedH(), true);
-    out.image("game-images", "weapons-min-" + key + ".png", weaponIcon(id), true);
+    out.image("game-images", WeaponImageName(id, true), right, true);
+    out.image("game-images", WeaponImageName(id, false), right.flippedH(), true);
+    out.image("game-images", WeaponIconName(id), weaponIcon(id), true);
   }
   out.image("game-images", "weapons-min-cross.png", iconCross(), true);
-  for (int k = 0; k < 10; ++k)
-    out.image("game-images", std::string("projectiles-") + kProjectileKeys[k] + ".png", projectile(k), true);
+  for (int k = 0; k < ProjectileKindCount; ++k) out.image("game-images", ProjectileImageName(k), projectile(k), true);
   out.image("game-images", "big-arrow-rotate.png", bigArrowRotate(), true);
 }
 

@@ -7,9 +7,6 @@
 #include "pen.h"
 #include "sprites.h"
 
-const char* const kProjectileKeys[10] = {"bazooka", "bow",      "grenade",        "fragmentation", "gun",
-                                         "krisboul", "plane", "guided_missile", "dynamite",      "meteorite"};
-
 namespace {
 
 Canvas rocket(const Rgba& body, const Rgba& tip) {

@@ -18,14 +18,12 @@ Canvas ideaBulb();
 Canvas telepodThought();
 void drawGlove(const Pen& p, float x, float y);
 
-// weapons (weapons.cpp): 16 keys in catalogue order
-extern const char* const kWeaponKeys[16];
+// weapons (weapons.cpp), by catalogue identifier
 Canvas weaponRight(int id);
 Canvas weaponIcon(int id);
 Canvas iconCross();
 
-// projectiles (projectiles.cpp): 10 keys in kind order
-extern const char* const kProjectileKeys[10];
+// projectiles (projectiles.cpp), by kind
 Canvas projectile(int kind);
 
 // effects and battlefield furniture (effects.cpp)

@@ -6,10 +6,6 @@
 #include "pen.h"
 #include "sprites.h"
 
-const char* const kWeaponKeys[16] = {"bow",     "bazooka",     "grenade", "fragmentation", "guided_missile", "gun",
-                                     "bombarvump", "krisboul", "telepod", "bat",           "rising_tide",    "dynamite",
-                                     "abandonment", "surrender", "kamikaze", "armagedon"};
-
 namespace {
 
 const float kPi = 3.14159265f;
