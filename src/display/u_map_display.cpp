@@ -29,8 +29,7 @@
 #include <initializer_list>
 
 namespace {
-constexpr Uint16 CtrlMask = 0xC0;
-constexpr Uint16 ModifierMask = 0x3C3;
+constexpr Uint16 CtrlMask = KMOD_CTRL;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
 {
