@@ -14,7 +14,6 @@
 #include "u_message_list.h"
 #include "u_minimap.h"
 #include "u_physics.h"
-#include "u_physics_weapons_manager.h"
 #include "u_round.h"
 #include "u_sound.h"
 #include "u_vump_display.h"
@@ -48,15 +47,16 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
       Physics(std::make_unique<TPhysics>(noise, *Messages, *context.Preferences, *context.Statistics,
                                          context.Preferences->NbTeams, context.Preferences->NbVumps,
                                          context.Preferences->NbAi, Engines.get())),
-      GameStates(*Physics->GameStates)
+      GameStates(TMatchView(*Physics, *Engines).GameStates())
 {
     EscMenu = std::make_unique<TEscMenu>(display, font);
     MapDisplay = std::make_unique<TMapDisplay>(display, context, font, noise, *Messages, *EscMenu, *Physics, *Engines);
     PowerBar = std::make_unique<TWidgetProgressBar>(0, PowerMax, 500, 25, 2, true);
     PowerBar->SetPosition((display.Screen->w - 500) / 2, display.Screen->h - 50);
-    InfoBar = std::make_unique<TInfoBar>(display, font, *Physics->Teams, *Physics->Timer, *Physics->Forces,
-                                         *MapDisplay->Camera, Physics->Terrain.get(), MapDisplay->BackgroundImage.get());
-    Inventory = std::make_unique<TInventory>(display, font, *Physics->Teams);
+    const TMatchView& match = MapDisplay->Match;
+    InfoBar = std::make_unique<TInfoBar>(display, font, match.Teams(), match.Timer(), match.Forces(), *MapDisplay->Camera,
+                                         match.Terrain(), MapDisplay->BackgroundImage.get());
+    Inventory = std::make_unique<TInventory>(display, font, match.Teams());
     Charging = false;
     Target = Vector(0, 0);
     Commands = std::make_unique<TCommands>(*this);
@@ -99,7 +99,7 @@ void TGameDisplay::Resume()
 
 bool TGameDisplay::HumanTurn() const
 {
-    const TTeam* team = Physics->Teams->GetCurrentTeam();
+    const TTeam* team = MapDisplay->Match.CurrentTeam();
     return team && !team->IsAi;
 }
 
@@ -143,7 +143,7 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         return true;
     }
     if (!HumanTurn() || Charging) return false;
-    const bool canMove = state == StateMotion && Engines->Weapons && Engines->Weapons->CanMove();
+    const bool canMove = state == StateMotion && MapDisplay->Match.WeaponLetsMove();
     if (event.type == SDL_KEYDOWN && (normal || canMove) && !(Mods(event) & ModifierMask)) {
         KeyCommand(event.key.keysym.sym, repeated);
         LetterCommand(event.key.keysym.unicode, repeated);
@@ -219,7 +219,7 @@ void TGameDisplay::StartShot()
     case AimAngle: MapDisplay->Fire(PowerBar->Value, Target); break;
     case AimPoint: MapDisplay->Fire(0, Target); break;
     default:
-        if (const TVump* v = Physics->Teams->GetCurrentVump()) Target = v->Pos;
+        if (const TVump* v = MapDisplay->Match.CurrentVump()) Target = v->Pos;
         MapDisplay->Fire(0, Target);
         break;
     }
@@ -251,7 +251,7 @@ void TGameDisplay::ComposeFrame()
     if (Physics->TakeNewTurn()) {
         PowerBar->SetValue(0);
         PowerBar->SetMark(true);
-        if (const TTeam* team = Physics->Teams->GetCurrentTeam()) MapDisplay->SelectWeapon(team->SelectedWeapon);
+        if (const TTeam* team = MapDisplay->Match.CurrentTeam()) MapDisplay->SelectWeapon(team->SelectedWeapon);
     }
     MapDisplay->Draw();
     if (MapDisplay->MatchOver) return;
