@@ -1,7 +1,6 @@
 #include "u_game_display.h"
 
 #include "u_ai_engines.h"
-#include "u_alpha_blit.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_preferences.h"
@@ -12,12 +11,9 @@
 #include "u_map_moves.h"
 #include "u_match_overlays.h"
 #include "u_message_list.h"
-#include "u_minimap.h"
 #include "u_physics.h"
-#include "u_round.h"
 #include "u_sound.h"
 #include "u_vump_display.h"
-#include "u_widgets_basic_menu.h"
 #include "u_widgets_progress_bar.h"
 
 #include <algorithm>
