@@ -130,7 +130,7 @@ std::string Note(TGameDisplay& game, double work, double cpu)
     const TScreenDamage& damage = game.MapDisplay->Damage;
     long area = 0;
     for (const SDL_Rect& r : damage.Sent) area += static_cast<long>(r.w) * r.h;
-    const TAi* ai = game.MapDisplay->Engines.Ai;
+    const TAi* ai = game.MapDisplay->Match.Ai();
     char line[200];
     std::snprintf(line, sizeof line, "work %6.2f main cpu %6.2f | %s %3zu rects %5.1f %% of the screen | state %d ai %d/%d",
                   work, cpu, damage.SentAll ? "whole" : "parts", damage.Sent.size(),

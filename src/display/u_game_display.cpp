@@ -1,7 +1,6 @@
 #include "u_game_display.h"
 
 #include "u_ai_engines.h"
-#include "u_alpha_blit.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_preferences.h"
@@ -10,28 +9,33 @@
 #include "u_inventory.h"
 #include "u_map_display.h"
 #include "u_map_moves.h"
+#include "u_match_overlays.h"
 #include "u_message_list.h"
-#include "u_minimap.h"
 #include "u_physics.h"
-#include "u_physics_weapons_manager.h"
-#include "u_round.h"
 #include "u_sound.h"
 #include "u_vump_display.h"
-#include "u_widgets_basic_menu.h"
 #include "u_widgets_progress_bar.h"
 
 #include <algorithm>
 
 namespace {
-constexpr Uint16 ModifierMask = 0x3C3;
-constexpr Uint8 WheelUp = 4;
-constexpr Uint8 WheelDown = 5;
-
-bool IsPress(const SDL_Event& e, Uint8 button) { return e.type == SDL_MOUSEBUTTONDOWN && e.button.button == button; }
 Uint16 Mods(const SDL_Event& e) { return static_cast<Uint16>(e.key.keysym.mod); }
 }
 
 int32_t ChargeStep(int32_t value) { return std::min(value + value / 15 + 50, PowerMax); }
+
+// The players' commands on the battlefield, one step of the match's input.
+class TGameDisplay::TCommands : public TInputLayer {
+public:
+    explicit TCommands(TGameDisplay& screen) : Screen(screen) {}
+    TEventUse HandleEvent(const SDL_Event& event, bool repeated) override
+    {
+        return Screen.HandlePlayer(event, repeated) ? TEventUse::Used : TEventUse::Passed;
+    }
+
+private:
+    TGameDisplay& Screen;
+};
 
 TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : TBasicScreen(display, context, font, noise), Engines(std::make_unique<TAiEngines>()),
@@ -39,22 +43,26 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
       Physics(std::make_unique<TPhysics>(noise, *Messages, *context.Preferences, *context.Statistics,
                                          context.Preferences->NbTeams, context.Preferences->NbVumps,
                                          context.Preferences->NbAi, Engines.get())),
-      GameStates(*Physics->GameStates)
+      GameStates(TMatchView(*Physics, *Engines).GameStates())
 {
     EscMenu = std::make_unique<TEscMenu>(display, font);
     MapDisplay = std::make_unique<TMapDisplay>(display, context, font, noise, *Messages, *EscMenu, *Physics, *Engines);
     PowerBar = std::make_unique<TWidgetProgressBar>(0, PowerMax, 500, 25, 2, true);
     PowerBar->SetPosition((display.Screen->w - 500) / 2, display.Screen->h - 50);
-    InfoBar = std::make_unique<TInfoBar>(display, font, *Physics->Teams, *Physics->Timer, *Physics->Forces,
-                                         *MapDisplay->Camera, Physics->Terrain.get(), MapDisplay->BackgroundImage.get());
-    Inventory = std::make_unique<TInventory>(display, font, *Physics->Teams);
+    const TMatchView& match = MapDisplay->Match;
+    InfoBar = std::make_unique<TInfoBar>(display, font, match.Teams(), match.Timer(), match.Forces(), *MapDisplay->Camera,
+                                         match.Terrain(), MapDisplay->BackgroundImage.get());
+    Inventory = std::make_unique<TInventory>(display, font, match.Teams());
     Charging = false;
     Target = Vector(0, 0);
+    Commands = std::make_unique<TCommands>(*this);
+    Overlays = std::make_unique<TMatchOverlays>(*this, *Commands);
 }
 
 TGameDisplay::~TGameDisplay()
 {
     GameStates.Clear();
+    Overlays.reset();
     PowerBar.reset();
     EscMenu.reset();
     InfoBar.reset();
@@ -64,24 +72,16 @@ TGameDisplay::~TGameDisplay()
     Messages.reset();
 }
 
-uint8_t TGameDisplay::Run()
+void TGameDisplay::Enter() { Resume(); }
+
+void TGameDisplay::BeginFrame() { GameStates.Update(); }
+
+bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated) { return HandleEvent(event, repeated); }
+
+void TGameDisplay::Leave()
 {
-    Resume();
-    Action = ActBack;
-    bool stop = false;
-    while (!stop && Action != ActQuit) {
-        GameStates.Update();
-        SDL_Event event;
-        while (Display.Events.Poll(event))
-            if (!HandleEvent(event, Display.Events.Repeated())) stop = true;
-        DrawFrame();
-        if (MapDisplay->MatchOver) {
-            Action = HandOver(ActStatistics);
-            stop = true;
-        }
-    }
+    if (MapDisplay->MatchOver) Action = HandOver(ActStatistics);
     Noise.StopMusic();
-    return Action;
 }
 
 void TGameDisplay::Resume()
@@ -95,11 +95,18 @@ void TGameDisplay::Resume()
 
 bool TGameDisplay::HumanTurn() const
 {
-    const TTeam* team = Physics->Teams->GetCurrentTeam();
+    const TTeam* team = MapDisplay->Match.CurrentTeam();
     return team && !team->IsAi;
 }
 
 TAimKind TGameDisplay::AimKind() const { return WeaponAimKind(MapDisplay->VumpDisplay->Weapon); }
+
+TMatchPanel TGameDisplay::ShownPanel() const
+{
+    if (EscMenu->Visible) return TMatchPanel::EscMenu;
+    if (Charging) return TMatchPanel::PowerGauge;
+    return GameStates.Current() == StateNormal ? TMatchPanel::HeadUp : TMatchPanel::None;
+}
 
 bool TGameDisplay::OnPanels(int32_t x, int32_t y) const
 {
@@ -109,53 +116,9 @@ bool TGameDisplay::OnPanels(int32_t x, int32_t y) const
 
 bool TGameDisplay::HandleEvent(const SDL_Event& event, bool repeated)
 {
-    if (!Context.Preferences->Scrolling && IsPress(event, SDL_BUTTON_RIGHT)) Inventory->Toggle();
     MapDisplay->HandleEvent(event, repeated);
-    if (Inventory->HandleEvent(event)) MapDisplay->SelectWeapon(Inventory->Selected);
-    if (event.type == SDL_QUIT) {
-        Action = ActQuit;
-        return false;
-    }
-    bool stop = false;
-    if (HandleMenuKeys(event, repeated, stop)) return !stop;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.unicode == 'i') {
-        if (!repeated) InfoBar->Toggle();
-        return true;
-    }
-    if (HandlePlayer(event, repeated)) return true;
-    if (Charging) {
-        HandleCharging(event);
-        return true;
-    }
-    if (GameStates.Current() == StateNormal && InfoBar->Expanded) InfoBar->Minimap->HandleEvent(event);
-    return true;
-}
-
-// Escape and the escape menu; true when the event was used up here.
-bool TGameDisplay::HandleMenuKeys(const SDL_Event& event, bool repeated, bool& stop)
-{
-    TEscMenu& menu = *EscMenu;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
-        if (repeated) return true;
-        menu.Menu->SelectCode(EscReturn);
-        menu.Visible = !menu.Visible;
-        if (menu.Visible) menu.Menu->SelectCode(EscReturn);
-        SetKeyRepeat(!menu.Visible);
-        return true;
-    }
-    if (!menu.Visible && menu.Menu->Chosen > EscReturn) {
-        if (menu.Menu->Chosen == EscOptions) Action = ActSettings;
-        else if (menu.Menu->Chosen == EscQuit) Action = HandOver(ActStatistics);
-        menu.Menu->SelectCode(EscReturn);
-        stop = true;
-        return true;
-    }
-    if (menu.Visible && !menu.HandleEvent(event)) {
-        menu.Visible = false;
-        SetKeyRepeat(true);
-        return true;
-    }
-    return false;
+    if (EndsOnQuit(event, Action)) return false;
+    return Overlays->HandleEvent(event, repeated) != TEventUse::Stop;
 }
 
 // The players' commands outside the charging of a shot; true when the event was used up here.
@@ -163,7 +126,7 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
 {
     const TGameState state = GameStates.Current();
     const bool normal = state == StateNormal;
-    const bool clickOnMap = IsPress(event, SDL_BUTTON_LEFT) && !OnPanels(event.button.x, event.button.y);
+    const bool clickOnMap = IsButtonPress(event, SDL_BUTTON_LEFT) && !OnPanels(event.button.x, event.button.y);
     if (HumanTurn() && !Charging && normal && AimKind() == AimPoint && clickOnMap) {
         StartShot();
         return true;
@@ -176,7 +139,7 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         return true;
     }
     if (!HumanTurn() || Charging) return false;
-    const bool canMove = state == StateMotion && Engines->Weapons && Engines->Weapons->CanMove();
+    const bool canMove = state == StateMotion && MapDisplay->Match.WeaponLetsMove();
     if (event.type == SDL_KEYDOWN && (normal || canMove) && !(Mods(event) & ModifierMask)) {
         KeyCommand(event.key.keysym.sym, repeated);
         LetterCommand(event.key.keysym.unicode, repeated);
@@ -186,59 +149,30 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         Physics->SendKey(event.key.keysym.sym);
         return true;
     }
-    return normal && HandleAiming(event, repeated);
+    return normal && HandleWeaponShift(event, repeated);
 }
 
-// Pointing and weapon choice during a human player's normal turn.
-bool TGameDisplay::HandleAiming(const SDL_Event& event, bool repeated)
+// Weapon choice during a human player's normal turn.
+bool TGameDisplay::HandleWeaponShift(const SDL_Event& event, bool repeated)
 {
-    const bool point = AimKind() == AimPoint;
-    if (point && event.type == SDL_KEYDOWN && (Mods(event) & KMOD_SHIFT)) {
-        switch (event.key.keysym.sym) {
-        case SDLK_UP: MoveTarget(0, -30); break;
-        case SDLK_DOWN: MoveTarget(0, 30); break;
-        case SDLK_RIGHT: MoveTarget(30, 0); break;
-        case SDLK_LEFT: MoveTarget(-30, 0); break;
-        default: break;
-        }
-        return true;
-    }
-    if (point && event.type == SDL_MOUSEMOTION) {
-        Target = Vector(event.motion.x, event.motion.y);
-        return true;
-    }
     if (event.type == SDL_KEYDOWN && (Mods(event) & KMOD_ALT)) {
         if (repeated) return true;
-        if (event.key.keysym.sym == SDLK_UP) ShiftWeapon(15);
-        else if (event.key.keysym.sym == SDLK_DOWN) ShiftWeapon(1);
+        if (event.key.keysym.sym == SDLK_UP) ShiftWeapon(TWeaponShift::Previous);
+        else if (event.key.keysym.sym == SDLK_DOWN) ShiftWeapon(TWeaponShift::Next);
         return true;
     }
-    if (IsPress(event, WheelUp) || IsPress(event, WheelDown)) {
-        ShiftWeapon(IsPress(event, WheelUp) ? 15 : 1);
+    if (IsButtonPress(event, SDL_BUTTON_WHEELUP) || IsButtonPress(event, SDL_BUTTON_WHEELDOWN)) {
+        ShiftWeapon(IsButtonPress(event, SDL_BUTTON_WHEELUP) ? TWeaponShift::Previous : TWeaponShift::Next);
         return true;
     }
     return false;
 }
 
-void TGameDisplay::HandleCharging(const SDL_Event& event)
+// The catalogue wraps around at both ends.
+void TGameDisplay::ShiftWeapon(TWeaponShift shift)
 {
-    if (!HumanTurn() || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_RETURN)
-        return;
-    if (event.type == SDL_KEYDOWN) {
-        PowerBar->SetValue(ChargeStep(PowerBar->Value));
-        if (PowerBar->Value < PowerMax) return;
-        PowerBar->SetMark(false);
-        MapDisplay->Fire(PowerMax, Target);
-    } else {
-        PowerBar->SetMark(true);
-        MapDisplay->Fire(PowerBar->Value, Target);
-    }
-    Charging = false;
-}
-
-void TGameDisplay::ShiftWeapon(int32_t delta)
-{
-    MapDisplay->SelectWeapon(static_cast<TWeaponId>((MapDisplay->VumpDisplay->Weapon + delta) % WeaponCount));
+    const int32_t step = shift == TWeaponShift::Previous ? WeaponCount - 1 : 1;
+    MapDisplay->SelectWeapon(static_cast<TWeaponId>((MapDisplay->VumpDisplay->Weapon + step) % WeaponCount));
 }
 
 // Walking and aiming go on while the key is held; the switch and the shot come once per press.
@@ -281,7 +215,7 @@ void TGameDisplay::StartShot()
     case AimAngle: MapDisplay->Fire(PowerBar->Value, Target); break;
     case AimPoint: MapDisplay->Fire(0, Target); break;
     default:
-        if (const TVump* v = Physics->Teams->GetCurrentVump()) Target = v->Pos;
+        if (const TVump* v = MapDisplay->Match.CurrentVump()) Target = v->Pos;
         MapDisplay->Fire(0, Target);
         break;
     }
@@ -294,13 +228,16 @@ void TGameDisplay::MoveTarget(double dx, double dy)
     Target.Y = std::clamp(Target.Y, 0.0, static_cast<double>(Display.Screen->h));
 }
 
-void TGameDisplay::DrawFrame()
+void TGameDisplay::DrawFrame() { ShowFrame(); }
+
+// The frame of a match that has just ended is not shown: the statistics follow.
+bool TGameDisplay::DrawScreen()
 {
     ComposeFrame();
-    if (MapDisplay->MatchOver) return;
-    Present();
-    SDL_Delay(50);
+    return !MapDisplay->MatchOver;
 }
+
+void TGameDisplay::PresentScreen() { Present(); }
 
 void TGameDisplay::ComposeFrame()
 {
@@ -310,45 +247,12 @@ void TGameDisplay::ComposeFrame()
     if (Physics->TakeNewTurn()) {
         PowerBar->SetValue(0);
         PowerBar->SetMark(true);
-        if (const TTeam* team = Physics->Teams->GetCurrentTeam()) MapDisplay->SelectWeapon(team->SelectedWeapon);
+        if (const TTeam* team = MapDisplay->Match.CurrentTeam()) MapDisplay->SelectWeapon(team->SelectedWeapon);
     }
     MapDisplay->Draw();
     if (MapDisplay->MatchOver) return;
-    DrawPanels();
-    if (HumanTurn() && GameStates.Current() == StateNormal && AimKind() == AimPoint) DrawTargetCross();
-    Messages->Draw(screen);
-    NoteOverlays();
-}
-
-void TGameDisplay::DrawPanels()
-{
-    if (EscMenu->Visible) {
-        EscMenu->Draw();
-        return;
-    }
-    if (Charging) {
-        SDL_Rect at = PowerBar->Rect;
-        BlitAlpha(PowerBar->Surface.get(), nullptr, Display.Screen, &at);
-        return;
-    }
-    if (GameStates.Current() != StateNormal) return;
-    if (MapDisplay->TerrainMoved || MapDisplay->Plain) InfoBar->Minimap->TerrainChanged();
-    InfoBar->Minimap->Layered = MapDisplay->Plain;
-    MapDisplay->TerrainMoved = false;
-    InfoBar->Draw();
-    Inventory->Draw();
-}
-
-void TGameDisplay::DrawTargetCross()
-{
-    SDL_Surface* screen = Display.Screen;
-    const Uint32 red = SDL_MapRGB(screen->format, 255, 0, 0);
-    SDL_Rect across{0, static_cast<Sint16>(Round(Target.Y)), static_cast<Uint16>(screen->w), 2};
-    SDL_Rect down{static_cast<Sint16>(Round(Target.X)), 0, 2, static_cast<Uint16>(screen->h)};
-    SDL_FillRect(screen, &across, red);
-    SDL_FillRect(screen, &down, red);
-    MapDisplay->Damage.Add(across);
-    MapDisplay->Damage.Add(down);
+    Overlays->Draw();
+    Overlays->Cover(MapDisplay->Damage);
 }
 
 void TGameDisplay::Present()
@@ -363,27 +267,4 @@ void TGameDisplay::Present()
     damage.Add(SDL_Rect{cursor.Position.x, cursor.Position.y, static_cast<Uint16>(cursor.Image->w),
                         static_cast<Uint16>(cursor.Image->h)});
     damage.Present(Display.Screen);
-}
-
-void TGameDisplay::NoteOverlays()
-{
-    TScreenDamage& damage = MapDisplay->Damage;
-    if (EscMenu->Visible) {
-        damage.Add(SDL_Rect{EscMenu->Pos.x, EscMenu->Pos.y, static_cast<Uint16>(EscMenu->Background->w),
-                            static_cast<Uint16>(EscMenu->Background->h)});
-        damage.Add(EscMenu->Menu->Rect);
-    } else if (Charging) {
-        damage.Add(PowerBar->Rect);
-    } else if (GameStates.Current() == StateNormal) {
-        damage.Add(InfoBar->CurrentRect());
-        if (InfoBar->Expanded) damage.Add(InfoBar->Minimap->Extent());
-        if (Inventory->State != InvHidden) damage.Add(Inventory->PanelRect());
-    }
-    Uint16 width = 0, height = 0;
-    for (const SurfacePtr& image : Messages->Images) {
-        if (!image) continue;
-        width = std::max<Uint16>(width, static_cast<Uint16>(image->w));
-        height = static_cast<Uint16>(height + image->h);
-    }
-    damage.Add(SDL_Rect{static_cast<Sint16>(Messages->X), static_cast<Sint16>(Messages->Y), width, height});
 }

@@ -19,7 +19,12 @@ class TInfoBar;
 class TInventory;
 class TWidgetProgressBar;
 class TEscMenu;
+class TMatchOverlays;
 
+enum class TMatchPanel : uint8_t { None, EscMenu, PowerGauge, HeadUp };
+
+// The way Alt with an arrow and the mouse wheel walk through the weapons.
+enum class TWeaponShift : uint8_t { Previous, Next };
 // The gauge after one more key repeat while Return is held.
 int32_t ChargeStep(int32_t value);
 
@@ -28,13 +33,19 @@ public:
     TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
     ~TGameDisplay() override;
 
-    uint8_t Run() override;
     // What Run does each time it starts: the match may come back from the settings panel.
     void Resume();
     // One event; false when the loop is to stop after this batch. Repeated: a key-down that repeats a
     // press under way, which only the commands that go on while a key is held act upon.
     bool HandleEvent(const SDL_Event& event, bool repeated = false);
     void DrawFrame();
+    // Which of the three panels shows this frame, if any: the escape menu before the power gauge before
+    // the info bar with the inventory (in a normal turn only).
+    TMatchPanel ShownPanel() const;
+    bool HumanTurn() const;
+    TAimKind AimKind() const;
+    // Moves the target cross, which stays on the screen.
+    void MoveTarget(double dx, double dy);
     // Draw without waiting or presenting (the frame benchmark presents by itself).
     void ComposeFrame();
     void Present();
@@ -50,23 +61,26 @@ public:
     std::unique_ptr<TInventory> Inventory;
     bool Charging = false;
     TVector Target{0, 0};
-    uint8_t Action = ActBack;
+    std::unique_ptr<TMatchOverlays> Overlays;
+
+protected:
+    void Enter() override;
+    void BeginFrame() override;
+    bool ScreenEvent(const SDL_Event& event, bool repeated) override;
+    bool DrawScreen() override;
+    void PresentScreen() override;
+    void Leave() override;
 
 private:
-    bool HumanTurn() const;
-    TAimKind AimKind() const;
+    class TCommands;
+
     bool OnPanels(int32_t x, int32_t y) const;
-    bool HandleMenuKeys(const SDL_Event& event, bool repeated, bool& stop);
     bool HandlePlayer(const SDL_Event& event, bool repeated);
-    bool HandleAiming(const SDL_Event& event, bool repeated);
-    void HandleCharging(const SDL_Event& event);
+    bool HandleWeaponShift(const SDL_Event& event, bool repeated);
     void KeyCommand(SDLKey key, bool repeated);
     void LetterCommand(Uint16 c, bool repeated);
     void StartShot();
-    void MoveTarget(double dx, double dy);
-    void ShiftWeapon(int32_t delta);
-    void DrawPanels();
-    void DrawTargetCross();
-    // Tells the screen damage where the panels, the menu and the messages lie this frame.
-    void NoteOverlays();
+    void ShiftWeapon(TWeaponShift shift);
+
+    std::unique_ptr<TCommands> Commands;
 };

@@ -14,7 +14,7 @@
 
 std::string TimerLabel(int32_t remainingMs) { return std::to_string(remainingMs / 1000) + " s"; }
 
-TInfoBar::TInfoBar(TDisplay& display, TFont& font, TTeamsManager& teams, TTimer& timer, TExternalForces& forces,
+TInfoBar::TInfoBar(TDisplay& display, TFont& font, TTeamsManager& teams, const TTimer& timer, const TExternalForces& forces,
                    TMoves& camera, SDL_Surface* terrain, SDL_Surface* background)
     : Display(display), Font(font), Teams(teams), Timer(timer), Forces(forces)
 {

@@ -27,7 +27,7 @@ std::string TimerLabel(int32_t remainingMs);
 
 class TInfoBar {
 public:
-    TInfoBar(TDisplay& display, TFont& font, TTeamsManager& teams, TTimer& timer, TExternalForces& forces,
+    TInfoBar(TDisplay& display, TFont& font, TTeamsManager& teams, const TTimer& timer, const TExternalForces& forces,
              TMoves& camera, SDL_Surface* terrain, SDL_Surface* background);
     ~TInfoBar();
     TInfoBar(const TInfoBar&) = delete;
@@ -42,8 +42,8 @@ public:
     TDisplay& Display;
     TFont& Font;
     TTeamsManager& Teams;
-    TTimer& Timer;
-    TExternalForces& Forces;
+    const TTimer& Timer;
+    const TExternalForces& Forces;
     Sint16 BarX = 0;
     Sint16 BarY = 0;
     Uint16 BarW = 0;

@@ -1,7 +1,6 @@
 #include "u_map_display.h"
 
 #include "u_ai.h"
-#include "u_ai_engines.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
@@ -15,10 +14,7 @@
 #include "u_message_list.h"
 #include "u_particles_display.h"
 #include "u_physics.h"
-#include "u_physics_gifts.h"
-#include "u_physics_particles.h"
 #include "u_physics_projectiles.h"
-#include "u_physics_weapons_manager.h"
 #include "u_projectile_display.h"
 #include "u_rope_display.h"
 #include "u_round.h"
@@ -29,8 +25,7 @@
 #include <initializer_list>
 
 namespace {
-constexpr Uint16 CtrlMask = 0xC0;
-constexpr Uint16 ModifierMask = 0x3C3;
+constexpr Uint16 CtrlMask = KMOD_CTRL;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
 {
@@ -48,7 +43,7 @@ TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoi
                          TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines)
     : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
       BackgroundImage(LoadMapImage(SafeMapName(context.Preferences->GameBackground, DefaultGameBackground), ConvertOpaque)),
-      TerrainImage(physics.Terrain.get()), GameStates(*physics.GameStates), Physics(physics), Engines(engines)
+      Physics(physics), Match(physics, engines), TerrainImage(Match.Terrain()), GameStates(Match.GameStates())
 {
     Camera = std::make_unique<TMoves>(display, TerrainImage, BackgroundImage.get());
     ProjectileDisplay = std::make_unique<TProjectileDisplay>(display, *Camera, TerrainImage);
@@ -58,7 +53,7 @@ TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoi
     ParticlesDisplay = std::make_unique<TParticlesDisplay>(display, *Camera);
     WaterDisplay = std::make_unique<TWaterDisplay>(display, *Camera, TerrainImage);
     RopeDisplay = std::make_unique<TRopeDisplay>(display, *Camera);
-    VumpDisplay = std::make_unique<TVumpDisplay>(display, *Camera, *physics.Teams, font);
+    VumpDisplay = std::make_unique<TVumpDisplay>(display, *Camera, Match.Teams(), font);
     for (TBasicDisplay* layer : std::initializer_list<TBasicDisplay*>{
              ProjectileDisplay.get(), ExplosionDisplay.get(), ExplosifsDisplay.get(), GiftsDisplay.get(),
              ParticlesDisplay.get(), WaterDisplay.get(), RopeDisplay.get(), VumpDisplay.get()})
@@ -66,7 +61,7 @@ TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoi
     VumpDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
     ProjectileDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
     Physics.VumpDisplay = VumpDisplay.get();
-    if (const TVump* v = physics.Teams->GetCurrentVump()) Camera->CenterOn(false, v->Pos.X, v->Pos.Y);
+    if (const TVump* v = Match.CurrentVump()) Camera->CenterOn(false, v->Pos.X, v->Pos.Y);
     MatchOver = false;
     Noise.PlayMusic(0, -1);
 }
@@ -92,7 +87,7 @@ void TMapDisplay::Draw()
     NoteCarving();
     DrawScene();
     DrawLayers();
-    WaterDisplay->DrawFront(Physics.WaterLevel);
+    WaterDisplay->DrawFront(Match.WaterLevel());
     DrawBorders();
 }
 
@@ -102,17 +97,17 @@ void TMapDisplay::StepAndFollow()
         MatchOver = true;
         return;
     }
-    TVump* vump = Physics.Teams->GetCurrentVump();
+    const TVump* vump = Match.CurrentVump();
     TMoves& c = *Camera;
     const TGameState state = GameStates.Current();
-    const TVector focus = Engines.Weapons ? Engines.Weapons->GetFocus() : Vector(0, 0);
+    const TVector focus = Match.WeaponFocus();
     if (state == StateMotion && !c.Manual) {
         c.Follow(false, focus.X, focus.Y);
         c.Manual = false;
     } else if (state == StateAfterMotion && !c.Manual) {
         c.Follow(false, focus.X, focus.Y);
-    } else if (state == StateGift && Engines.Gifts && !Engines.Gifts->Gifts.empty() && !c.Manual) {
-        const TGift& first = *Engines.Gifts->Gifts.front();
+    } else if (state == StateGift && !Match.Gifts().empty() && !c.Manual) {
+        const TGift& first = *Match.Gifts().front();
         c.Follow(true, first.Pos.X, first.Pos.Y);
     } else if (!c.Manual && vump) {
         c.Follow(true, vump->Pos.X, vump->Pos.Y);
@@ -121,8 +116,8 @@ void TMapDisplay::StepAndFollow()
 
 void TMapDisplay::ShowComputerAim()
 {
-    const TTeam* team = Physics.Teams->GetCurrentTeam();
-    const TAi* ai = Engines.Ai;
+    const TTeam* team = Match.CurrentTeam();
+    const TAi* ai = Match.Ai();
     if (!team || !team->IsAi || !ai || !ai->Active) return;
     if (ai->Shot.Weapon != VumpDisplay->Weapon) SelectWeapon(ai->Shot.Weapon);
     VumpDisplay->SetAim(ai->AimAngle);
@@ -142,13 +137,12 @@ void TMapDisplay::NoteCarving()
 {
     for (const SDL_Rect& r : PendingErasures) TerrainChanged(r);
     PendingErasures.clear();
-    for (const auto& explosion : Physics.Explosions->Explosions) {
+    for (const auto& explosion : Match.Explosions()) {
         const TPuff* puff = nullptr;
         while (explosion->NextPuff(puff))
             if (puff->Frame == TExplosion::ActFrame) TerrainChanged(Around(puff->X, puff->Y, (5 * puff->Size / 6) / 2 + 52));
     }
-    if (!Engines.Projectiles) return;
-    for (const auto& p : Engines.Projectiles->List) {
+    for (const auto& p : Match.Projectiles()) {
         if (!p->HitTerrain) continue;
         const TTerrainEffect carving = ProjectileRowOf(p->Kind).OnTerrain;
         if (carving == TerrainHole) TerrainChanged(Around(Trunc(p->Pos.X), Trunc(p->Pos.Y), 32));
@@ -170,7 +164,7 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
         for (const SDL_Rect& view : {c.View, LastView})
             changed.push_back(SDL_Rect{static_cast<Sint16>(r.x - view.x + c.TerrainDest.x),
                                        static_cast<Sint16>(r.y - view.y - TerrainShift + c.TerrainDest.y), r.w, r.h});
-    const SDL_Rect band = WaterDisplay->BackBand(Physics.WaterLevel);
+    const SDL_Rect band = WaterDisplay->BackBand(Match.WaterLevel());
     changed.push_back(band);
     if (band.y != LastBand.y || band.h != LastBand.h) changed.push_back(LastBand);
     LastBand = band;
@@ -206,8 +200,8 @@ void TMapDisplay::PaintUnderTerrain(SDL_Surface* target)
                          BackgroundImage->w - source.x >= target->w && BackgroundImage->h - source.y >= target->h;
     if (!covered || Plain) SDL_FillRect(target, nullptr, 0);
     SDL_BlitSurface(BackgroundImage.get(), &source, target, &dest);
-    if (Overlap(WaterDisplay->BackBand(Physics.WaterLevel), target->clip_rect))
-        WaterDisplay->DrawBack(Physics.WaterLevel, target);
+    if (Overlap(WaterDisplay->BackBand(Match.WaterLevel()), target->clip_rect))
+        WaterDisplay->DrawBack(Match.WaterLevel(), target);
 }
 
 void TMapDisplay::DrawScene()
@@ -242,20 +236,19 @@ bool TMapDisplay::NoTerrainIn(const SDL_Rect& part, const TSceneKey& placed)
 
 void TMapDisplay::DrawLayers()
 {
-    TTeamsManager& teams = *Physics.Teams;
-    const TRopeState& rope = Physics.Rope->GetRope();
+    TTeamsManager& teams = Match.Teams();
+    const TRopeState& rope = Match.Rope();
     if (rope.Attached()) RopeDisplay->Draw(rope);
-    for (const TExplosif& box : Physics.Explosifs->Items) ExplosifsDisplay->Draw(box);
-    if (Engines.Gifts)
-        for (const auto& gift : Engines.Gifts->Gifts) GiftsDisplay->Draw(*gift);
+    for (const TExplosif& box : Match.Explosifs()) ExplosifsDisplay->Draw(box);
+    for (const auto& gift : Match.Gifts()) GiftsDisplay->Draw(*gift);
     TVump* current = teams.GetCurrentVump();
     for (int32_t t = 0; t < teams.NbTeams; ++t)
         for (TVump& v : teams.GetTeam(t)->Vumps)
             if (!v.Removed && v.Visible) VumpDisplay->Draw(v, &v == current);
-    if (Engines.Projectiles && !Engines.Projectiles->List.empty()) ProjectileDisplay->Draw(Engines.Projectiles->List);
+    if (!Match.Projectiles().empty()) ProjectileDisplay->Draw(Match.Projectiles());
     else if (GameStates.Current() == StateNormal && current) VumpDisplay->DrawArrow(*current);
-    for (const auto& explosion : Physics.Explosions->Explosions) ExplosionDisplay->Draw(*explosion);
-    if (Engines.Particles) ParticlesDisplay->Draw(Engines.Particles->Fountains);
+    for (const auto& explosion : Match.Explosions()) ExplosionDisplay->Draw(*explosion);
+    ParticlesDisplay->Draw(Match.Fountains());
 }
 
 void TMapDisplay::DrawBorders()
@@ -304,21 +297,21 @@ void TMapDisplay::HandleEvent(const SDL_Event& event, bool repeated)
     c.Manual = false;
     // The camera glides once per press of "c".
     if (key != SDLK_c || repeated) return;
-    if (const TVump* v = Physics.Teams->GetCurrentVump()) c.CenterOn(true, v->Pos.X + v->Width / 2, v->Pos.Y + v->Height / 2);
+    if (const TVump* v = Match.CurrentVump()) c.CenterOn(true, v->Pos.X + v->Width / 2, v->Pos.Y + v->Height / 2);
 }
 
 void TMapDisplay::SelectVumpAt(int32_t x, int32_t y)
 {
     const int32_t px = x + Camera->View.x;
     const int32_t py = y + Camera->View.y + TerrainShift;
-    TTeam* team = Physics.Teams->GetCurrentTeam();
+    const TTeam* team = Match.CurrentTeam();
     if (!team) return;
     for (int32_t j = 0; j < team->NbVumps; ++j) {
         const TVump& v = team->Vumps[j];
         if (v.Removed) continue;
         const SDL_Rect box{static_cast<Sint16>(Round(v.Pos.X)), static_cast<Sint16>(Round(v.Pos.Y)), 16, 50};
         if (PointInRect(px, py, 10, box)) {
-            Physics.Teams->SelectVump(j);
+            Match.Teams().SelectVump(j);
             return;
         }
     }
@@ -332,7 +325,7 @@ void TMapDisplay::Fire(int32_t power, TVector mouse)
     shot.Angle = 0;
     shot.Power = 0;
     shot.Facing = 0;
-    const TVump* v = Physics.Teams->GetCurrentVump();
+    const TVump* v = Match.CurrentVump();
     if (v) {
         switch (WeaponAimKind(shot.Weapon)) {
         case AimPowered:

@@ -10,6 +10,7 @@
 #pragma once
 #include "u_data_vector.h"
 #include "u_data_weapons.h"
+#include "u_match_view.h"
 #include "u_scene_cache.h"
 #include "u_screen_damage.h"
 #include "u_sdl_handles.h"
@@ -61,10 +62,11 @@ public:
     TMessageList& Messages;
     TEscMenu& EscMenu;
     SurfacePtr BackgroundImage;
+    // Commands only: everything the display reads of the match comes through Match.
+    TPhysics& Physics;
+    TMatchView Match;
     SDL_Surface* TerrainImage;
     TGameStateStack& GameStates;
-    TPhysics& Physics;
-    TAiEngines& Engines;
     std::unique_ptr<TProjectileDisplay> ProjectileDisplay;
     std::unique_ptr<TExplosionDisplay> ExplosionDisplay;
     std::unique_ptr<TExplosifsDisplay> ExplosifsDisplay;

@@ -1,10 +1,10 @@
 #include "u_credits_screen.h"
 
-#include "u_data_events.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
 #include "u_ticks.h"
+#include "u_widgets_basic.h"
 
 namespace {
 constexpr int32_t FrameWidth = 800, FrameHeight = 600;
@@ -58,13 +58,9 @@ void TCreditsScreen::NextFrame()
 
 bool TCreditsScreen::HandleEvent(const SDL_Event& event, uint8_t& action)
 {
-    if (event.type == SDL_QUIT) {
-        action = ActQuit;
-        return false;
-    }
-    if (event.type != SDL_KEYDOWN) return true;
-    if (event.key.keysym.sym == SDLK_ESCAPE) return false;
-    if (event.key.keysym.sym == SDLK_RETURN) RequestNext();
+    // Escape keeps the code of a close in the same frame.
+    if (EndsOnQuitOrEscape(event, action, action)) return false;
+    if (IsKeyDown(event, SDLK_RETURN)) RequestNext();
     return true;
 }
 
@@ -87,20 +83,14 @@ void TCreditsScreen::Update()
     BlitAt(HelpText.get(), s, HelpPos.x, HelpPos.y);
 }
 
-uint8_t TCreditsScreen::Run()
+bool TCreditsScreen::ScreenEvent(const SDL_Event& event, bool) { return HandleEvent(event, Action); }
+
+bool TCreditsScreen::Done() const { return !CurrentFrame; }
+
+bool TCreditsScreen::DrawScreen()
 {
-    SetKeyRepeat(false);
-    uint8_t action = ActBack;
-    for (bool goOn = true; goOn;) {
-        SDL_Event event;
-        while (Display.Events.Poll(event))
-            if (!HandleEvent(event, action)) goOn = false;
-        if (!CurrentFrame) goOn = false;
-        SDL_Surface* s = Display.Screen;
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        Update();
-        Display.Present();
-        SDL_Delay(50);
-    }
-    return action;
+    SDL_Surface* s = Display.Screen;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    Update();
+    return true;
 }

@@ -11,7 +11,6 @@ class TCreditsScreen : public TBasicScreen {
 public:
     TCreditsScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    uint8_t Run() override;
     void RenderFrame();
     // A frame still fading in cannot be skipped.
     void RequestNext();
@@ -30,4 +29,9 @@ public:
     SurfacePtr HelpText;
     SDL_Rect FramePos{0, 0, 0, 0};
     SDL_Rect HelpPos{0, 0, 0, 0};
+
+protected:
+    bool ScreenEvent(const SDL_Event& event, bool repeated) override;
+    bool Done() const override;
+    bool DrawScreen() override;
 };

@@ -1,6 +1,5 @@
 #include "u_main_menu.h"
 
-#include "u_data_events.h"
 #include "u_data_files.h"
 #include "u_round.h"
 
@@ -39,14 +38,7 @@ void TMainMenu::UpdateLayout()
 
 bool TMainMenu::HandleMenuEvent(const SDL_Event& event, uint8_t& action)
 {
-    if (event.type == SDL_QUIT) {
-        action = ActQuit;
-        return false;
-    }
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
-        action = ActBack;
-        return false;
-    }
+    if (EndsOnQuitOrEscape(event, action)) return false;
     switch (Menu->Chosen) {
     case MainItemQuit: action = ActBack; return false;
     case MainItemLocalMatch: action = ActGameSetup; return false;
@@ -70,19 +62,14 @@ void TMainMenu::DrawFrame()
     SDL_BlitSurface(Logo.get(), nullptr, s, &at);
 }
 
-uint8_t TMainMenu::Run()
+bool TMainMenu::ScreenEvent(const SDL_Event& event, bool)
 {
-    SetKeyRepeat(false);
-    uint8_t action = ActBack;
-    for (bool goOn = true; goOn;) {
-        SDL_Event event;
-        while (Display.Events.Poll(event)) {
-            Menu->ProcessEvent(event);
-            if (!HandleMenuEvent(event, action)) goOn = false;
-        }
-        DrawFrame();
-        Display.Present();
-        SDL_Delay(50);
-    }
-    return action;
+    Menu->ProcessEvent(event);
+    return HandleMenuEvent(event, Action);
+}
+
+bool TMainMenu::DrawScreen()
+{
+    DrawFrame();
+    return true;
 }

@@ -10,7 +10,6 @@ class TMainMenu : public TBasicScreen {
 public:
     TMainMenu(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    uint8_t Run() override;
     // Once per frame, before drawing: everything is placed relative to the centred picture.
     void UpdateLayout();
     // False when the event ends the menu; action then holds the code to return.
@@ -24,6 +23,10 @@ public:
     SurfacePtr Logo;
     int32_t AnimFrame = 0;
     std::unique_ptr<TWidgetBasicMenu> Menu;
+
+protected:
+    bool ScreenEvent(const SDL_Event& event, bool repeated) override;
+    bool DrawScreen() override;
 };
 
 // Item codes of the main menu.

@@ -1,7 +1,6 @@
 #include "u_panel_game.h"
 
 #include "u_data_context.h"
-#include "u_data_events.h"
 #include "u_data_files.h"
 #include "u_data_surface.h"
 #include "u_data_preferences.h"
@@ -155,19 +154,15 @@ void TPanelGame::Draw()
     DrawNotice();
 }
 
-uint8_t TPanelGame::Run()
+void TPanelGame::Enter()
 {
-    SetKeyRepeat(false);
+    TPrefBase::Enter();
     MainPacker->Draw();
-    uint8_t action = ActBack;
-    for (bool goOn = true; goOn;) {
-        Draw();
-        SDL_Event event;
-        while (Display.Events.Poll(event))
-            if (!HandleEvent(event, action)) goOn = false;
-        Draw();
-        Display.Present();
-        SDL_Delay(50);
-    }
-    return action;
+}
+
+// The lists' selections show in the same frame as the events that moved them.
+bool TPanelGame::DrawScreen()
+{
+    Draw();
+    return true;
 }

@@ -18,7 +18,6 @@ class TPanelGame : public TPrefBase {
 public:
     TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    uint8_t Run() override;
     void UpdateLayout() override;
     bool HandleEvent(const SDL_Event& event, uint8_t& action) override;
     void Draw() override;
@@ -46,6 +45,10 @@ public:
     std::unique_ptr<TWidgetButton> PlayButton;
     std::string Shown;  // the text of Notice
     SurfacePtr Notice;
+
+protected:
+    void Enter() override;
+    bool DrawScreen() override;
 
 private:
     bool HasSelection() const;

@@ -1,7 +1,6 @@
 #include "u_panel_settings.h"
 
 #include "u_data_context.h"
-#include "u_data_events.h"
 #include "u_data_surface.h"
 #include "u_widgets_binary.h"
 
@@ -52,18 +51,8 @@ void TPanelSettings::Draw()
     BlitWidget(*QuitButton, Display.Screen);
 }
 
-uint8_t TPanelSettings::Run()
+void TPanelSettings::Enter()
 {
-    SetKeyRepeat(false);
+    TPrefBase::Enter();
     Packer->Draw();
-    uint8_t action = ActBack;
-    for (bool goOn = true; goOn;) {
-        Draw();
-        SDL_Event event;
-        while (Display.Events.Poll(event))
-            if (!HandleEvent(event, action)) goOn = false;
-        Display.Present();
-        SDL_Delay(50);
-    }
-    return action;
 }

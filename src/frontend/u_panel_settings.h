@@ -13,7 +13,6 @@ class TPanelSettings : public TPrefBase {
 public:
     TPanelSettings(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    uint8_t Run() override;
     void UpdateLayout() override;
     bool HandleEvent(const SDL_Event& event, uint8_t& action) override;
     void Draw() override;
@@ -21,4 +20,7 @@ public:
     std::unique_ptr<TWidgetPacker> Packer;
     TWidgetBasicMenu* ResolutionMenu;  // owned by Packer
     std::unique_ptr<TWidgetButton> QuitButton;
+
+protected:
+    void Enter() override;
 };

@@ -22,15 +22,7 @@ void TPrefBase::UpdateLayout()
 
 bool TPrefBase::HandleEvent(const SDL_Event& event, uint8_t& action)
 {
-    if (event.type == SDL_QUIT) {
-        action = ActQuit;
-        return false;
-    }
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
-        action = ActBack;
-        return false;
-    }
-    return true;
+    return !EndsOnQuitOrEscape(event, action);
 }
 
 void TPrefBase::Draw()
@@ -43,3 +35,9 @@ void TPrefBase::Draw()
     at = TitlePos;
     SDL_BlitSurface(Title.get(), nullptr, s, &at);
 }
+
+void TPrefBase::BeginFrame() { Draw(); }
+
+bool TPrefBase::ScreenEvent(const SDL_Event& event, bool) { return HandleEvent(event, Action); }
+
+bool TPrefBase::DrawScreen() { return true; }

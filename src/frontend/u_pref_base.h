@@ -1,5 +1,5 @@
 // The common ground of the two panels: the centred panel picture with the title "Settings", and
-// leaving on Escape or when the window is closed.
+// leaving on Escape or when the window is closed. A panel's frame draws it before its events.
 #pragma once
 #include "u_data_basicscreen.h"
 
@@ -19,4 +19,9 @@ public:
     SurfacePtr Title;
     SDL_Rect BackgroundPos{0, 0, 0, 0};
     SDL_Rect TitlePos{0, 0, 0, 0};
+
+protected:
+    void BeginFrame() override;
+    bool ScreenEvent(const SDL_Event& event, bool repeated) override;
+    bool DrawScreen() override;
 };

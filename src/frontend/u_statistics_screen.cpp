@@ -1,7 +1,6 @@
 #include "u_statistics_screen.h"
 
 #include "u_data_context.h"
-#include "u_data_events.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
@@ -113,11 +112,8 @@ SurfacePtr TStatisticsScreen::BuildLegend() const
 
 bool TStatisticsScreen::HandleEvent(const SDL_Event& event, uint8_t& action)
 {
-    if (event.type == SDL_QUIT) {
-        action = ActQuit;
-        return false;
-    }
-    if (IsKeyDown(event, SDLK_ESCAPE)) return false;
+    // Escape keeps the code of a close in the same frame.
+    if (EndsOnQuitOrEscape(event, action, action)) return false;
     return !(IsMouseDown(event) && Button->HandleEvent(event));
 }
 
@@ -143,18 +139,11 @@ void TStatisticsScreen::Draw()
     BlitAt(Table.get(), s, TablePos.x, TablePos.y);
 }
 
-uint8_t TStatisticsScreen::Run()
+bool TStatisticsScreen::ScreenEvent(const SDL_Event& event, bool) { return HandleEvent(event, Action); }
+
+bool TStatisticsScreen::DrawScreen()
 {
-    SetKeyRepeat(false);
-    uint8_t action = ActBack;
-    for (bool goOn = true; goOn;) {
-        SDL_Event event;
-        while (Display.Events.Poll(event))
-            if (!HandleEvent(event, action)) goOn = false;
-        Layout();
-        Draw();
-        Display.Present();
-        SDL_Delay(50);
-    }
-    return action;
+    Layout();
+    Draw();
+    return true;
 }

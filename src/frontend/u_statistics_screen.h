@@ -14,7 +14,6 @@ class TStatisticsScreen : public TBasicScreen {
 public:
     TStatisticsScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    uint8_t Run() override;
     bool HandleEvent(const SDL_Event& event, uint8_t& action);
     void Layout();
     void Draw();
@@ -31,6 +30,10 @@ public:
     SDL_Rect TitlePos{0, 0, 0, 0};
     SDL_Rect TablePos{0, 0, 0, 0};
     std::unique_ptr<TWidgetButton> Button;
+
+protected:
+    bool ScreenEvent(const SDL_Event& event, bool repeated) override;
+    bool DrawScreen() override;
 
 private:
     const TStatistics& Statistics() const;

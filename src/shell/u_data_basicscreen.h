@@ -57,6 +57,9 @@ private:
     bool OpenMode();
 };
 
+// A frame lasts its drawing time plus this.
+constexpr Uint32 FrameDelayMs = 50;
+
 // Action codes that a screen's Run returns.
 enum : uint8_t {
     ActQuit = 0,
@@ -69,6 +72,10 @@ enum : uint8_t {
     ActCredits = 8
 };
 
+// The base of every screen and the one frame loop that they all run. Run calls Enter once, then, frame
+// after frame: BeginFrame, every pending event through ScreenEvent, and ShowFrame (DrawScreen, the
+// cursor on top, present, 50 ms), until an event asked to stop in that frame or the screen is done;
+// then Leave. A screen gives only its hooks.
 class TBasicScreen {
 public:
     TBasicScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
@@ -76,7 +83,8 @@ public:
     TBasicScreen(const TBasicScreen&) = delete;
     TBasicScreen& operator=(const TBasicScreen&) = delete;
 
-    virtual uint8_t Run() = 0;
+    // Runs again each time the screen comes back to the top: the loop re-arms itself here.
+    virtual uint8_t Run();
     // Marks this screen to leave together with the one it hands over to.
     uint8_t HandOver(uint8_t action);
 
@@ -85,4 +93,30 @@ public:
     TFont& Font;
     TNoise& Noise;
     bool Transient = false;
+    // The code that Run returns, set by the events that end the screen.
+    uint8_t Action = ActBack;
+
+protected:
+    // The window's close ends every screen with ActQuit; Escape ends a menu screen with escapeAction.
+    // True when the event ends the screen.
+    static bool EndsOnQuit(const SDL_Event& event, uint8_t& action);
+    static bool EndsOnQuitOrEscape(const SDL_Event& event, uint8_t& action, uint8_t escapeAction = ActBack);
+    // Draws the frame and, unless the drawing ended the screen, presents it and waits; false when ended.
+    bool ShowFrame();
+
+    // Before the loop: menus act once per key press.
+    virtual void Enter();
+    virtual void BeginFrame() {}
+    // One event; false ends the screen after this frame. Repeated: see TEventSource. By default the
+    // screen leaves on the window's close and on Escape.
+    virtual bool ScreenEvent(const SDL_Event& event, bool repeated);
+    // After the events: a screen with nothing more to show ends before drawing.
+    virtual bool Done() const { return false; }
+    // The frame's picture; false when the drawing ended the screen, which then shows nothing more.
+    virtual bool DrawScreen() { return true; }
+    virtual void PresentScreen();
+    virtual void Leave() {}
+
+private:
+    bool PollEvents();
 };

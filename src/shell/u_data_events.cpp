@@ -50,6 +50,11 @@ void SetKeyRepeat(bool fast)
     else SDL_EnableKeyRepeat(500, 500);
 }
 
+bool IsButtonPress(const SDL_Event& event, Uint8 button)
+{
+    return event.type == SDL_MOUSEBUTTONDOWN && event.button.button == button;
+}
+
 bool PointInRect(int32_t x, int32_t y, int32_t margin, const SDL_Rect& rect)
 {
     return rect.x <= x + margin && rect.x + rect.w > x - margin && rect.y <= y + margin && rect.y + rect.h > y - margin;

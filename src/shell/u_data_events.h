@@ -9,6 +9,9 @@
 #include <array>
 #include <cstdint>
 
+// Shift, Ctrl or Alt, on either side.
+constexpr Uint16 ModifierMask = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT;
+
 class TEventSource {
 public:
     // Like SDL_PollEvent, without the key-downs of released keys.
@@ -27,5 +30,6 @@ private:
 bool IsReleasedKeyRepeat(const SDL_Event& event);
 // Fast: held keys act every 50 ms at once (the match); slow: menus, where a key acts once per press.
 void SetKeyRepeat(bool fast);
+bool IsButtonPress(const SDL_Event& event, Uint8 button);
 // Half-open test grown by Margin on every side.
 bool PointInRect(int32_t x, int32_t y, int32_t margin, const SDL_Rect& rect);

@@ -11,6 +11,7 @@
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_test_env.h"
+#include "u_test_events.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
 #include "u_widgets_basic_menu.h"
@@ -21,26 +22,6 @@
 #include <cmath>
 
 namespace {
-SDL_Event Key(SDLKey sym, Uint16 unicode = 0, SDLMod mod = KMOD_NONE, bool down = true)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = sym;
-    e.key.keysym.unicode = unicode;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event Click(Uint8 button, int x, int y)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = button;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
-
 // A two-team match (the second played by the computer) on the basic map, in a scratch folder, on a
 // driven clock so that no timer runs out while a loaded machine builds it.
 class GameScreen : public ::testing::Test {
@@ -90,13 +71,13 @@ TEST(Charge, GrowsByAFifteenthPlusFiftyUpToTheMaximum)
 
 TEST_F(GameScreen, HoldingReturnChargesTheGaugeAndReleasingFires)
 {
-    EXPECT_TRUE(G().HandleEvent(Key(SDLK_RETURN, '\r')));
+    EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_RETURN, '\r')));
     EXPECT_TRUE(G().Charging);
     EXPECT_EQ(G().PowerBar->Value, 50);
-    G().HandleEvent(Key(SDLK_RETURN, '\r'));
-    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
     EXPECT_EQ(G().PowerBar->Value, 159);
-    G().HandleEvent(Key(SDLK_RETURN, 0, KMOD_NONE, false));
+    G().HandleEvent(KeyUp(SDLK_RETURN));
     EXPECT_FALSE(G().Charging);
     EXPECT_EQ(G().PowerBar->Mark, 159);
     EXPECT_EQ(G().GameStates.Current(), StateMotion);
@@ -104,10 +85,10 @@ TEST_F(GameScreen, HoldingReturnChargesTheGaugeAndReleasingFires)
 
 TEST_F(GameScreen, AFullGaugeFiresByItself)
 {
-    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
     int presses = 0;
     while (G().Charging && presses < 100) {
-        G().HandleEvent(Key(SDLK_RETURN, '\r'));
+        G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
         ++presses;
     }
     EXPECT_FALSE(G().Charging);
@@ -119,71 +100,71 @@ TEST_F(GameScreen, AFullGaugeFiresByItself)
 TEST_F(GameScreen, ReturnOnTheComputersTurnDoesNothing)
 {
     G().Physics->Teams->Current = TVumpId{1, 0};
-    G().HandleEvent(Key(SDLK_RETURN, '\r'));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
     EXPECT_FALSE(G().Charging);
     EXPECT_EQ(G().GameStates.Current(), StateNormal);
 }
 
 TEST_F(GameScreen, EscapeMenuChoicesAreActedUponAtTheNextEvent)
 {
-    EXPECT_TRUE(G().HandleEvent(Key(SDLK_ESCAPE)));
+    EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_ESCAPE)));
     EXPECT_TRUE(G().EscMenu->Visible);
-    G().HandleEvent(Key(SDLK_DOWN));
+    G().HandleEvent(KeyDown(SDLK_DOWN));
     G().EscMenu->Menu->Draw();
     G().EscMenu->Menu->Draw();
     G().EscMenu->Menu->Draw();
-    EXPECT_TRUE(G().HandleEvent(Key(SDLK_RETURN, '\r')));
+    EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_RETURN, '\r')));
     EXPECT_FALSE(G().EscMenu->Visible);
-    EXPECT_FALSE(G().HandleEvent(Key(SDLK_RETURN, 0, KMOD_NONE, false)));
+    EXPECT_FALSE(G().HandleEvent(KeyUp(SDLK_RETURN)));
     EXPECT_EQ(G().Action, ActSettings);
     EXPECT_EQ(G().EscMenu->Menu->SelectedCode(), EscReturn);
-    EXPECT_TRUE(G().HandleEvent(Key(SDLK_LEFT)));
+    EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_LEFT)));
 }
 
 TEST_F(GameScreen, QuitGameEndsTowardsTheStatistics)
 {
-    G().HandleEvent(Key(SDLK_ESCAPE));
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
     for (int i = 0; i < 2; ++i) {
-        G().HandleEvent(Key(SDLK_DOWN));
+        G().HandleEvent(KeyDown(SDLK_DOWN));
         for (int f = 0; f < 5; ++f) G().EscMenu->Menu->Draw();
     }
-    G().HandleEvent(Key(SDLK_RETURN, '\r'));
-    EXPECT_FALSE(G().HandleEvent(Key(SDLK_RETURN, 0, KMOD_NONE, false)));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
+    EXPECT_FALSE(G().HandleEvent(KeyUp(SDLK_RETURN)));
     EXPECT_EQ(G().Action, ActStatistics);
     EXPECT_TRUE(G().Transient);
 }
 
 TEST_F(GameScreen, EscapeTwiceClosesTheMenuAgain)
 {
-    G().HandleEvent(Key(SDLK_ESCAPE));
-    G().HandleEvent(Key(SDLK_ESCAPE));
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
     EXPECT_FALSE(G().EscMenu->Visible);
-    EXPECT_TRUE(G().HandleEvent(Key(SDLK_SPACE, ' ')));
+    EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_SPACE, ' ')));
 }
 
 TEST_F(GameScreen, TheTargetCrossStaysOnTheScreen)
 {
     G().MapDisplay->SelectWeapon(WeaponTelepod);
     G().Target = Vector(10, 590);
-    G().HandleEvent(Key(SDLK_LEFT, 0, KMOD_LSHIFT));
-    G().HandleEvent(Key(SDLK_DOWN, 0, KMOD_LSHIFT));
+    G().HandleEvent(KeyDown(SDLK_LEFT, 0, KMOD_LSHIFT));
+    G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LSHIFT));
     EXPECT_EQ(G().Target.X, 0);
     EXPECT_EQ(G().Target.Y, 600);
-    G().HandleEvent(Key(SDLK_UP, 0, KMOD_LSHIFT));
+    G().HandleEvent(KeyDown(SDLK_UP, 0, KMOD_LSHIFT));
     EXPECT_EQ(G().Target.Y, 570);
 }
 
 TEST_F(GameScreen, WheelAndAltArrowsChangeTheWeaponByOne)
 {
     EXPECT_EQ(Weapon(), WeaponBazooka);
-    G().HandleEvent(Click(5, 400, 300));
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELDOWN));
     EXPECT_EQ(Weapon(), WeaponGrenade);
-    G().HandleEvent(Click(4, 400, 300));
-    G().HandleEvent(Click(4, 400, 300));
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELUP));
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELUP));
     EXPECT_EQ(Weapon(), WeaponBow);
-    G().HandleEvent(Key(SDLK_UP, 0, KMOD_LALT));
+    G().HandleEvent(KeyDown(SDLK_UP, 0, KMOD_LALT));
     EXPECT_EQ(Weapon(), WeaponArmagedon);
-    G().HandleEvent(Key(SDLK_DOWN, 0, KMOD_LALT));
+    G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LALT));
     EXPECT_EQ(Weapon(), WeaponBow);
 }
 
@@ -191,24 +172,24 @@ TEST_F(GameScreen, ClicksOnThePanelsNeverFireOrSelect)
 {
     G().MapDisplay->SelectWeapon(WeaponTelepod);
     const SDL_Rect bar = G().InfoBar->CurrentRect();
-    G().HandleEvent(Click(SDL_BUTTON_LEFT, bar.x + 5, bar.y + 5));
+    G().HandleEvent(MouseDown(bar.x + 5, bar.y + 5, SDL_BUTTON_LEFT));
     EXPECT_EQ(G().GameStates.Current(), StateNormal);
     EXPECT_FALSE(G().MapDisplay->Camera->Manual);
-    G().HandleEvent(Click(SDL_BUTTON_LEFT, 10, 10));
+    G().HandleEvent(MouseDown(10, 10, SDL_BUTTON_LEFT));
     EXPECT_EQ(G().GameStates.Current(), StateMotion);
 }
 
 TEST_F(GameScreen, RightButtonTogglesTheInventoryWithoutEdgeScrolling)
 {
-    G().HandleEvent(Click(SDL_BUTTON_RIGHT, 400, 300));
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_RIGHT));
     EXPECT_EQ(G().Inventory->State, InvOpening);
 }
 
 TEST_F(ScrollingGameScreen, WithEdgeScrollingOnlyTheLetterTogglesTheInventory)
 {
-    G().HandleEvent(Click(SDL_BUTTON_RIGHT, 400, 300));
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_RIGHT));
     EXPECT_EQ(G().Inventory->State, InvHidden);
-    G().HandleEvent(Key(SDLK_w, 'w'));
+    G().HandleEvent(KeyDown(SDLK_w, 'w'));
     EXPECT_EQ(G().Inventory->State, InvOpening);
 }
 
@@ -221,7 +202,7 @@ TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
     camera.CenterOn(false, other.Pos.X, other.Pos.Y);
     const int x = static_cast<int>(other.Pos.X) - camera.View.x - 10;
     const int y = static_cast<int>(other.Pos.Y) - camera.View.y - TerrainShift + 20;
-    G().HandleEvent(Click(SDL_BUTTON_LEFT, x, y));
+    G().HandleEvent(MouseDown(x, y, SDL_BUTTON_LEFT));
     EXPECT_EQ(G().Physics->Teams->Current.Index, 1);
     EXPECT_TRUE(camera.Manual);
 }
@@ -253,16 +234,16 @@ TEST_F(GameScreen, CameraKeysScrollWithCtrlAndPlainKeysGiveTheCameraBack)
 {
     TMoves& camera = *G().MapDisplay->Camera;
     camera.SetPosition(false, 300, 50);
-    G().HandleEvent(Key(SDLK_UP, 0, KMOD_LCTRL));
+    G().HandleEvent(KeyDown(SDLK_UP, 0, KMOD_LCTRL));
     EXPECT_EQ(camera.View.y, 0);
     EXPECT_TRUE(camera.Manual);
-    G().HandleEvent(Key(SDLK_RIGHT, 0, KMOD_LCTRL));
+    G().HandleEvent(KeyDown(SDLK_RIGHT, 0, KMOD_LCTRL));
     EXPECT_EQ(camera.View.x, 400);
-    G().HandleEvent(Key(SDLK_c, 'c'));
+    G().HandleEvent(KeyDown(SDLK_c, 'c'));
     EXPECT_FALSE(camera.Manual);
     const TVump& v = *G().Physics->Teams->GetCurrentVump();
     camera.SetPosition(false, 0, 0);
-    G().HandleEvent(Key(SDLK_c, 'c'));
+    G().HandleEvent(KeyDown(SDLK_c, 'c'));
     const double x = v.Pos.X + v.Width / 2 - 400;
     const int expected = x < 0 ? 0 : x > 2000 - 800 ? 2000 - 800 : static_cast<int>(std::nearbyint(x / 4));
     EXPECT_EQ(camera.View.x, expected);
@@ -279,11 +260,11 @@ TEST_F(GameScreen, SwitchesAndTogglesActOncePerPressWhileAimingRepeats)
     const TWeaponId weapon = Weapon();
     const int32_t hans = G().Noise.Played[SoundHan];
     for (bool repeated : {false, true, true}) {
-        G().HandleEvent(Key(SDLK_w, 'w'), repeated);
-        G().HandleEvent(Key(SDLK_i, 'i'), repeated);
-        G().HandleEvent(Key(SDLK_h, 'h'), repeated);
-        G().HandleEvent(Key(SDLK_DOWN, 0, KMOD_LALT), repeated);
-        G().HandleEvent(Key(SDLK_UP), repeated);
+        G().HandleEvent(KeyDown(SDLK_w, 'w'), repeated);
+        G().HandleEvent(KeyDown(SDLK_i, 'i'), repeated);
+        G().HandleEvent(KeyDown(SDLK_h, 'h'), repeated);
+        G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LALT), repeated);
+        G().HandleEvent(KeyDown(SDLK_UP), repeated);
     }
     EXPECT_EQ(G().Inventory->State, InvOpening);
     EXPECT_FALSE(G().InfoBar->Expanded);
@@ -291,31 +272,31 @@ TEST_F(GameScreen, SwitchesAndTogglesActOncePerPressWhileAimingRepeats)
     EXPECT_EQ(Weapon(), (weapon + 1) % WeaponCount);
     EXPECT_DOUBLE_EQ(G().MapDisplay->VumpDisplay->Aim, aim + 18);
 
-    G().HandleEvent(Key(SDLK_TAB), false);
+    G().HandleEvent(KeyDown(SDLK_TAB), false);
     const TVump* second = G().Physics->Teams->GetCurrentVump();
     EXPECT_NE(second, first);
-    G().HandleEvent(Key(SDLK_TAB), true);
+    G().HandleEvent(KeyDown(SDLK_TAB), true);
     EXPECT_EQ(G().Physics->Teams->GetCurrentVump(), second);
 
     camera.SetPosition(false, 0, 0);
-    G().HandleEvent(Key(SDLK_c, 'c'), false);
+    G().HandleEvent(KeyDown(SDLK_c, 'c'), false);
     const int glided = camera.View.x;
-    G().HandleEvent(Key(SDLK_c, 'c'), true);
+    G().HandleEvent(KeyDown(SDLK_c, 'c'), true);
     EXPECT_EQ(camera.View.x, glided);
 
-    G().HandleEvent(Key(SDLK_ESCAPE), false);
-    G().HandleEvent(Key(SDLK_ESCAPE), true);
+    G().HandleEvent(KeyDown(SDLK_ESCAPE), false);
+    G().HandleEvent(KeyDown(SDLK_ESCAPE), true);
     EXPECT_TRUE(G().EscMenu->Visible);
 }
 
 // Return held from a choice in the escape menu, or from the set-up panel, never fires.
 TEST_F(GameScreen, AHeldReturnStartsNoShot)
 {
-    G().HandleEvent(Key(SDLK_RETURN, '\r'), true);
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'), true);
     EXPECT_FALSE(G().Charging);
-    G().HandleEvent(Key(SDLK_RETURN, '\r'), false);
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'), false);
     EXPECT_TRUE(G().Charging);
-    G().HandleEvent(Key(SDLK_RETURN, '\r'), true);
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'), true);
     EXPECT_EQ(G().PowerBar->Value, 103);
 }
 

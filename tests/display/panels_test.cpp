@@ -11,6 +11,7 @@
 #include "u_physics_rope.h"
 #include "u_physics_timer.h"
 #include "u_test_env.h"
+#include "u_test_events.h"
 #include "u_ticks.h"
 #include "u_widgets_progress_bar.h"
 
@@ -20,16 +21,6 @@
 #include <vector>
 
 namespace {
-SDL_Event Press(Uint8 button, int x, int y)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = button;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
-
 // Noise in every channel, alpha included, with whole runs of fully transparent and opaque pixels.
 void FillNoise(SDL_Surface* s, std::mt19937& random)
 {
@@ -145,13 +136,13 @@ TEST(Minimap, DotsForVumpsOnTheMapAndAClickCentresTheCamera)
     EXPECT_NE(PixelAt(screen, 320 + 0, 510 + 40) & 0xFFFFFF, TeamColor(1) & 0xFFFFFF);
 
     rig.Camera.SetPosition(false, 500, 200);
-    map.HandleEvent(Press(SDL_BUTTON_LEFT, 319, 530));
+    map.HandleEvent(MouseDown(319, 530, SDL_BUTTON_LEFT));
     EXPECT_EQ(rig.Camera.View.x, 500);
     EXPECT_FALSE(rig.Camera.Manual);
-    map.HandleEvent(Press(SDL_BUTTON_WHEELUP, 320, 530));
+    map.HandleEvent(MouseDown(320, 530, SDL_BUTTON_WHEELUP));
     EXPECT_EQ(rig.Camera.View.x, 0);
     EXPECT_TRUE(rig.Camera.Manual);
-    map.HandleEvent(Press(SDL_BUTTON_LEFT, 320 + 100, 510 + 60));
+    map.HandleEvent(MouseDown(320 + 100, 510 + 60, SDL_BUTTON_LEFT));
     EXPECT_EQ(rig.Camera.View.x, 1250 - 400);
     EXPECT_EQ(rig.Camera.View.y, 1000 - 600);
 }
@@ -213,14 +204,14 @@ TEST(Inventory, AClickOnAnIconChoosesItsWeaponAndAHiddenPanelIsNeverHit)
     TPanelsRig rig(2, 1, 2000, 1000);
     TInventory inv(rig.Display, rig.Font, rig.Teams);
     const int top = inv.Rect.y;
-    EXPECT_FALSE(inv.HandleEvent(Press(SDL_BUTTON_LEFT, 572 + 20 + 5, top + 20 + 52 + 5)));
+    EXPECT_FALSE(inv.HandleEvent(MouseDown(572 + 20 + 5, top + 20 + 52 + 5, SDL_BUTTON_LEFT)));
     EXPECT_EQ(inv.State, InvHidden);
     inv.Toggle();
     for (int i = 0; i < 12; ++i) inv.Draw();
-    EXPECT_TRUE(inv.HandleEvent(Press(SDL_BUTTON_LEFT, 572 + 20 + 5, top + 20 + 52 + 5)));
+    EXPECT_TRUE(inv.HandleEvent(MouseDown(572 + 20 + 5, top + 20 + 52 + 5, SDL_BUTTON_LEFT)));
     EXPECT_EQ(inv.Selected, 4);
     EXPECT_EQ(inv.State, InvClosing);
-    EXPECT_FALSE(inv.HandleEvent(Press(SDL_BUTTON_LEFT, 572 + 20 + 40, top + 20 + 5)));
+    EXPECT_FALSE(inv.HandleEvent(MouseDown(572 + 20 + 40, top + 20 + 5, SDL_BUTTON_LEFT)));
 }
 
 TEST(Inventory, HoverLabelsAndCrossesFollowTheMunitions)

@@ -114,7 +114,7 @@ TEST_F(CreditsScreenTest, FramesFadeInStayUntilReturnOrFifteenSecondsAndFadeOut)
     EXPECT_TRUE(screen.HandleEvent(KeyDown(SDLK_a), action));
     EXPECT_FALSE(screen.HandleEvent(KeyDown(SDLK_ESCAPE), action));
     EXPECT_EQ(action, ActBack);
-    EXPECT_FALSE(screen.HandleEvent(Quit(), action));
+    EXPECT_FALSE(screen.HandleEvent(QuitEvent(), action));
     EXPECT_EQ(action, ActQuit);
 }
 

@@ -7,6 +7,7 @@
 #include "u_data_font.h"
 #include "u_sound.h"
 #include "u_test_env.h"
+#include "u_test_events.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -41,45 +42,6 @@ inline void WriteFonts()
     MakeDirs("data/fonts");
     for (const char* name : {"font_big.png", "font_medium.png", "font_small.png"})
         WriteImage(std::string("data/fonts/") + name, 95 * 15, 20, 255, 255, 255);
-}
-
-inline SDL_Event KeyDown(SDLKey key)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    return e;
-}
-
-inline SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.type = SDL_MOUSEBUTTONDOWN;
-    e.button.state = SDL_PRESSED;
-    e.button.button = button;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
-
-inline SDL_Event MouseMotion(int x, int y)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<Uint16>(x);
-    e.motion.y = static_cast<Uint16>(y);
-    return e;
-}
-
-inline SDL_Event Quit()
-{
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    return e;
 }
 
 inline void FlushEvents()

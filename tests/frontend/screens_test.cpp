@@ -29,7 +29,7 @@ protected:
 TEST_F(MainMenuTest, EscapeQuitAndClosingEndTheMenu)
 {
     EXPECT_EQ(RunWith({KeyDown(SDLK_ESCAPE)}), ActBack);
-    EXPECT_EQ(RunWith({Quit()}), ActQuit);
+    EXPECT_EQ(RunWith({QuitEvent()}), ActQuit);
     EXPECT_EQ(RunWith({KeyDown(SDLK_UP), KeyDown(SDLK_RETURN)}), ActBack);
 }
 
@@ -99,7 +99,7 @@ TEST_F(SettingsTest, TheQuitButtonAndClosingEndThePanel)
     const SDL_Rect quit = panel.QuitButton->Rect;
     Queue(MouseDown(quit.x + 5, quit.y + 5));
     EXPECT_EQ(panel.Run(), ActBack);
-    Queue(Quit());
+    Queue(QuitEvent());
     EXPECT_EQ(panel.Run(), ActQuit);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PanelGameTest, ReturnStartsTheMatchFromAnyWidgetAndTheButtonsEndThePanel)
     EXPECT_EQ(action, ActBack);
     EXPECT_FALSE(panel.HandleEvent(MouseDown(play.x + 3, play.y + 3), action));
     EXPECT_EQ(action, ActGame);
-    EXPECT_FALSE(panel.HandleEvent(Quit(), action));
+    EXPECT_FALSE(panel.HandleEvent(QuitEvent(), action));
     EXPECT_EQ(action, ActQuit);
 }
 

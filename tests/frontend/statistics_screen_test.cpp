@@ -86,6 +86,6 @@ TEST_F(StatisticsScreenTest, EscapeAndTheButtonGoBackAndClosingQuits)
     EXPECT_EQ(button.y, (600 - screen->Background->h) / 2 + 525);
     Queue(MouseDown(button.x + 350, button.y + 10));
     EXPECT_EQ(screen->Run(), ActBack);
-    Queue(Quit());
+    Queue(QuitEvent());
     EXPECT_EQ(screen->Run(), ActQuit);
 }

@@ -1,4 +1,5 @@
 #include "u_data_events.h"
+#include "u_test_events.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +7,6 @@
 #include <vector>
 
 namespace {
-SDL_Event KeyEvent(SDLKey sym, bool down)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    return e;
-}
-
 void Push(SDL_Event e) { SDL_PushEvent(&e); }
 
 void Flush()

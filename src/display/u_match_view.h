@@ -1,0 +1,60 @@
+// What the display reads of a running match, in one place: the physics driver's state and what the
+// engines made, as the display needs it to draw. The view hands out nothing the display could change
+// the match with, except the teams, whose Vumps carry their own display state; the commands (step,
+// fire, rope, walking) stay on the physics driver.
+#pragma once
+#include "u_data_vector.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+class TPhysics;
+class TAiEngines;
+class TAi;
+class TExplosion;
+class TExplosif;
+class TExternalForces;
+class TGameStateStack;
+class TGift;
+class TParticlesFountain;
+class TProjectile;
+class TTeam;
+class TTeamsManager;
+class TTimer;
+class TVump;
+struct TRopeState;
+
+class TMatchView {
+public:
+    TMatchView(TPhysics& physics, const TAiEngines& engines);
+
+    TTeamsManager& Teams() const;
+    const TTeam* CurrentTeam() const;
+    const TVump* CurrentVump() const;
+    int32_t WaterLevel() const;
+    SDL_Surface* Terrain() const;
+    TGameStateStack& GameStates() const;
+    const TTimer& Timer() const;
+    const TExternalForces& Forces() const;
+    const TRopeState& Rope() const;
+    const std::vector<std::unique_ptr<TExplosion>>& Explosions() const;
+    const std::vector<TExplosif>& Explosifs() const;
+    // Empty in a match without the engine.
+    const std::list<std::unique_ptr<TProjectile>>& Projectiles() const;
+    const std::list<std::unique_ptr<TGift>>& Gifts() const;
+    const std::list<std::unique_ptr<TParticlesFountain>>& Fountains() const;
+    // Where the weapon under way wants the camera: (0, 0) without a weapons engine.
+    TVector WeaponFocus() const;
+    // The weapon under way lets its shooter walk.
+    bool WeaponLetsMove() const;
+    // The computer player, in a match that has one.
+    const TAi* Ai() const;
+
+private:
+    TPhysics& Physics;
+    const TAiEngines& Engines;
+};
