@@ -34,20 +34,20 @@ std::unique_ptr<TWeaponBasic> MakeWeapon(TWeaponId id, TWeaponsContext* context)
 }
 }
 
-TWeaponsManager::TWeaponsManager(SDL_Surface* map, int32_t* waterLevel, TMessageList* messages, TTeamsManager* teams,
-                                 TDamage* damage, TExplosionsPhy* explosions, TCollisions* collisions,
-                                 TProjectilesManager* projectiles, TParticlesManager* particles, TNoise* noise)
+TWeaponsManager::TWeaponsManager(SDL_Surface* map, int32_t& waterLevel, TMessageList& messages, TTeamsManager& teams,
+                                 TDamage& damage, TExplosionsPhy& explosions, TCollisions& collisions,
+                                 TProjectilesManager& projectiles, TParticlesManager& particles, TNoise& noise)
 {
     Context.Map = map;
-    Context.WaterLevel = waterLevel;
-    Context.Messages = messages;
-    Context.Teams = teams;
-    Context.Damage = damage;
-    Context.Explosions = explosions;
-    Context.Collisions = collisions;
-    Context.Projectiles = projectiles;
-    Context.Particles = particles;
-    Context.Noise = noise;
+    Context.WaterLevel = &waterLevel;
+    Context.Messages = &messages;
+    Context.Teams = &teams;
+    Context.Damage = &damage;
+    Context.Explosions = &explosions;
+    Context.Collisions = &collisions;
+    Context.Projectiles = &projectiles;
+    Context.Particles = &particles;
+    Context.Noise = &noise;
 }
 
 bool TWeaponsManager::Fire(const TShot& shot)

@@ -10,9 +10,9 @@
 
 class TWeaponsManager : public TWeaponsEngine {
 public:
-    TWeaponsManager(SDL_Surface* map, int32_t* waterLevel, TMessageList* messages, TTeamsManager* teams,
-                    TDamage* damage, TExplosionsPhy* explosions, TCollisions* collisions,
-                    TProjectilesManager* projectiles, TParticlesManager* particles, TNoise* noise);
+    TWeaponsManager(SDL_Surface* map, int32_t& waterLevel, TMessageList& messages, TTeamsManager& teams,
+                    TDamage& damage, TExplosionsPhy& explosions, TCollisions& collisions,
+                    TProjectilesManager& projectiles, TParticlesManager& particles, TNoise& noise);
     TWeaponsManager(const TWeaponsManager&) = delete;
     TWeaponsManager& operator=(const TWeaponsManager&) = delete;
 

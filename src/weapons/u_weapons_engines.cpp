@@ -31,9 +31,9 @@ std::unique_ptr<TParticlesEngine> TWeaponsEngines::MakeParticles(TPhysics&)
 
 std::unique_ptr<TWeaponsEngine> TWeaponsEngines::MakeWeapons(TPhysics& physics)
 {
-    auto made = std::make_unique<TWeaponsManager>(physics.Terrain.get(), &physics.WaterLevel, &physics.Messages,
-                                                  physics.Teams.get(), physics.Damage.get(), physics.Explosions.get(),
-                                                  physics.Collisions.get(), Projectiles, Particles, &physics.Noise);
+    auto made = std::make_unique<TWeaponsManager>(physics.Terrain.get(), physics.WaterLevel, physics.Messages,
+                                                  *physics.Teams, *physics.Damage, *physics.Explosions,
+                                                  *physics.Collisions, *Projectiles, *Particles, physics.Noise);
     Weapons = made.get();
     return made;
 }
