@@ -15,9 +15,6 @@ constexpr int32_t SoundAge = 6;
 constexpr int32_t RimWidth = 50;
 constexpr int32_t BlastDamage = 40;
 constexpr int32_t BlastForce = 1500;
-constexpr int32_t BoxScatter = 75;
-constexpr int32_t BoxFloor = 75;
-constexpr int32_t BoxSize = 150;
 constexpr int32_t BoxSide = 28;
 constexpr int32_t BoxHalf = 14;
 }
@@ -104,7 +101,7 @@ void TExplosifsManager::Update()
 void TExplosifsManager::Detonate(int32_t index)
 {
     if (index < 0 || index >= static_cast<int32_t>(Items.size())) return;
-    Explosions.Explode(Items[index].Pos, BoxScatter, BoxFloor, BoxSize);
+    Explosions.Explode(Items[index].Pos, StandardBlast);
     Items[index] = Items.back();
     Items.pop_back();
 }
