@@ -1,4 +1,4 @@
-// The rounding helper, the shared generator and the tick seam every other unit relies on.
+// The rounding helper, the shared generator and the tick clock that every other unit relies on.
 #include "u_random.h"
 #include "u_round.h"
 #include "u_ticks.h"
