@@ -37,8 +37,10 @@ int32_t LaunchAngle(double ux, double uy)
 {
     if (ux == 0) return 90;
     int32_t angle = Round(std::atan(uy / ux) * 180 / Pi);
-    if (ux < 0 && uy > 0) angle += 180;
-    else if (ux < 0) angle -= 180;
+    if (ux < 0 && uy > 0)
+        angle += 180;
+    else if (ux < 0)
+        angle -= 180;
     return -angle;
 }
 
@@ -46,8 +48,10 @@ int32_t SightAngle(double dx, double dy)
 {
     if (dx == 0) return 90;
     int32_t angle = Round(std::atan(-dy / dx) * 180 / Pi);
-    if (dx < 0 && dy > 0) angle += 180;
-    else if (dx < 0) angle -= 180;
+    if (dx < 0 && dy > 0)
+        angle += 180;
+    else if (dx < 0)
+        angle -= 180;
     return angle;
 }
 

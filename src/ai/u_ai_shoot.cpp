@@ -120,10 +120,9 @@ bool Spares(const TObstacles& obstacles, TVector p)
 
 TAiShoot::TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions,
                    TTargetList& targets, TShot& shot, uint8_t& mode, uint8_t& facing)
-    : Callback(callback), Map(map), Teams(teams), Collisions(collisions), Targets(targets), Shot(shot),
-      Mode(mode), Facing(facing)
-{
-}
+    : Callback(callback), Map(map), Teams(teams), Collisions(collisions), Targets(targets), Shot(shot), Mode(mode),
+      Facing(facing)
+{}
 
 bool TAiShoot::Solid(TVector p) const { return Air.MayBeSolid(Round(p.X), Round(p.Y)) && IsSolid(Map, p); }
 
@@ -135,10 +134,14 @@ bool TAiShoot::Plan()
     TVump* shooter = Teams.GetCurrentVump();
     TAiAim aim;
     const TWeaponId ballistic = shooter == nullptr ? WeaponCount : BallisticWeapon();
-    if (shooter == nullptr) Mode = ModeNone;
-    else if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, aim)) Mode = ModeBallistic;
-    else if (Teams.GetCurrentTeam()->HasMunition(WeaponGun) && PlanDirect(*shooter, aim)) Mode = ModeDirect;
-    else Mode = ModeNone;
+    if (shooter == nullptr)
+        Mode = ModeNone;
+    else if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, aim))
+        Mode = ModeBallistic;
+    else if (Teams.GetCurrentTeam()->HasMunition(WeaponGun) && PlanDirect(*shooter, aim))
+        Mode = ModeDirect;
+    else
+        Mode = ModeNone;
     if (Mode == ModeNone) return false;
     Shot.Power = aim.Power;
     Shot.Angle = aim.Angle;
@@ -204,7 +207,7 @@ bool TAiShoot::SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId
         // Team and ground at each sample together: whichever blocks the flight is found early.
         const bool clear = EverySample(arc.Time, [&](double time) {
             return Spares(team, FlightPoint(arc.Start, arc.Speed, a, time)) &&
-                   SampleClear(arc.Start, arc.Speed, a, time);
+                SampleClear(arc.Start, arc.Speed, a, time);
         });
         if (clear) {
             aim.Power = Round(VectorLength(arc.Speed));
@@ -227,8 +230,8 @@ bool TAiShoot::SampleClear(TVector s, TVector u, TVector a, double time) const
     if (Solid(p)) return false;
     const double bx = -u.X + (-time / 2) * a.X, by = -u.Y + (-time / 2) * a.Y;
     const double length = std::sqrt(bx * bx + by * by);
-    const TVector back = length == 0 ? TVector{0, 0}
-                                     : TVector{SideDistance * (bx / length), SideDistance * (by / length)};
+    const TVector back =
+        length == 0 ? TVector{0, 0} : TVector{SideDistance * (bx / length), SideDistance * (by / length)};
     const TVector left = SideTurn.Left(back), right = SideTurn.Right(back);
     return !Solid({p.X + left.X, p.Y + left.Y}) && !Solid({p.X + right.X, p.Y + right.Y});
 }

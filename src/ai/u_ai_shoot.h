@@ -35,8 +35,8 @@ public:
     // Random places tried for a teleport before the computer gives up and passes.
     static constexpr int32_t TeleportDraws = 20000;
 
-    TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions,
-             TTargetList& targets, TShot& shot, uint8_t& mode, uint8_t& facing);
+    TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions, TTargetList& targets,
+             TShot& shot, uint8_t& mode, uint8_t& facing);
 
     // Chooses a target and a shot for the current Vump, turns it to face the shot; false when none.
     bool Plan();

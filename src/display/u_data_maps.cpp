@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <glob.h>
+#include <utility>
 
 TMapKind MapKind(const std::string& fileName)
 {
@@ -66,7 +66,7 @@ SurfacePtr Thumbnail(SDL_Surface* image)
     // The zoom keeps sizes in 16 bits: an image past the loader's limits, or a thin strip whose thumbnail
     // would be, gets an empty thumbnail rather than reaching it.
     const bool fits = ImageSizeProblem(image->w, image->h).empty() &&
-                      ImageSizeProblem(std::llround(image->w * zoom), std::llround(image->h * zoom)).empty();
+        ImageSizeProblem(std::llround(image->w * zoom), std::llround(image->h * zoom)).empty();
     SurfacePtr scaled(fits ? rotozoomSurface(image, 0, zoom, SMOOTHING_ON) : nullptr);
     return scaled ? std::move(scaled) : CreateSurface(0, 0, false);
 }

@@ -12,7 +12,7 @@ enum TMapKind : uint8_t { MapBackground = 0, MapForeground = 1, MapOther = 2 };
 struct TMapEntry {
     std::string FileName;  // without directory
     TMapKind Kind;
-    std::string Name;      // FileName without its prefix and ".png"
+    std::string Name;  // FileName without its prefix and ".png"
 };
 
 // Case-sensitive prefix test.

@@ -8,8 +8,7 @@
 
 TExplosifsDisplay::TExplosifsDisplay(TDisplay& display, TMoves& camera)
     : TBasicDisplay(display, camera), Image(LoadGameImage("explosif.png"))
-{
-}
+{}
 
 void TExplosifsDisplay::Draw(const TExplosif& box)
 {

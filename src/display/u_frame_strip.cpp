@@ -11,7 +11,8 @@ std::vector<SurfacePtr> CutFrames(SDL_Surface* strip, int32_t count)
     for (int32_t i = 0; i < count; ++i) {
         SurfacePtr frame = CreateSurface(strip->w, height, true);
         SDL_FillRect(frame.get(), nullptr, SDL_MapRGBA(frame->format, 0, 0, 0, 0));
-        const SDL_Rect band{0, static_cast<Sint16>(i * height), static_cast<Uint16>(strip->w), static_cast<Uint16>(height)};
+        const SDL_Rect band{0, static_cast<Sint16>(i * height), static_cast<Uint16>(strip->w),
+                            static_cast<Uint16>(height)};
         BlitLayer(strip, &band, frame.get(), nullptr);
         frames.push_back(std::move(frame));
     }

@@ -50,8 +50,8 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
     PowerBar = std::make_unique<TWidgetProgressBar>(0, PowerMax, 500, 25, 2, true);
     PowerBar->SetPosition((display.Screen->w - 500) / 2, display.Screen->h - 50);
     const TMatchView& match = MapDisplay->Match;
-    InfoBar = std::make_unique<TInfoBar>(display, font, match.Teams(), match.Timer(), match.Forces(), *MapDisplay->Camera,
-                                         match.Terrain(), MapDisplay->BackgroundImage.get());
+    InfoBar = std::make_unique<TInfoBar>(display, font, match.Teams(), match.Timer(), match.Forces(),
+                                         *MapDisplay->Camera, match.Terrain(), MapDisplay->BackgroundImage.get());
     Inventory = std::make_unique<TInventory>(display, font, match.Teams());
     Charging = false;
     Target = Vector(0, 0);
@@ -157,8 +157,10 @@ bool TGameDisplay::HandleWeaponShift(const SDL_Event& event, bool repeated)
 {
     if (event.type == SDL_KEYDOWN && (Mods(event) & KMOD_ALT)) {
         if (repeated) return true;
-        if (event.key.keysym.sym == SDLK_UP) ShiftWeapon(TWeaponShift::Previous);
-        else if (event.key.keysym.sym == SDLK_DOWN) ShiftWeapon(TWeaponShift::Next);
+        if (event.key.keysym.sym == SDLK_UP)
+            ShiftWeapon(TWeaponShift::Previous);
+        else if (event.key.keysym.sym == SDLK_DOWN)
+            ShiftWeapon(TWeaponShift::Next);
         return true;
     }
     if (IsButtonPress(event, SDL_BUTTON_WHEELUP) || IsButtonPress(event, SDL_BUTTON_WHEELDOWN)) {

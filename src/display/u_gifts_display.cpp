@@ -9,8 +9,7 @@
 TGiftsDisplay::TGiftsDisplay(TDisplay& display, TMoves& camera)
     : TBasicDisplay(display, camera), HealingImage(LoadGameImage("gift-healing.png")),
       SurpriseImage(LoadGameImage("gift-surprise.png")), ParachuteImage(LoadGameImage("parachute.png"))
-{
-}
+{}
 
 void TGiftsDisplay::BlitAt(SDL_Surface* image, int32_t x, int32_t y)
 {

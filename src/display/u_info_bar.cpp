@@ -14,8 +14,8 @@
 
 std::string TimerLabel(int32_t remainingMs) { return std::to_string(remainingMs / 1000) + " s"; }
 
-TInfoBar::TInfoBar(TDisplay& display, TFont& font, TTeamsManager& teams, const TTimer& timer, const TExternalForces& forces,
-                   TMoves& camera, SDL_Surface* terrain, SDL_Surface* background)
+TInfoBar::TInfoBar(TDisplay& display, TFont& font, TTeamsManager& teams, const TTimer& timer,
+                   const TExternalForces& forces, TMoves& camera, SDL_Surface* terrain, SDL_Surface* background)
     : Display(display), Font(font), Teams(teams), Timer(timer), Forces(forces)
 {
     FullSurface = CreateSurface(600, 100, true);
@@ -51,8 +51,10 @@ void TInfoBar::Draw()
 {
     Layout();
     TimerText = Font.RenderText(TimerLabel(Timer.Remaining()), FontMedium, 0);
-    if (Expanded) DrawFull();
-    else DrawCompact();
+    if (Expanded)
+        DrawFull();
+    else
+        DrawCompact();
 }
 
 void TInfoBar::Blit(SDL_Surface* image, SDL_Surface* onto, int32_t x, int32_t y)
@@ -63,7 +65,8 @@ void TInfoBar::Blit(SDL_Surface* image, SDL_Surface* onto, int32_t x, int32_t y)
 
 void TInfoBar::FramedFlag(SDL_Surface* flag, SDL_Surface* onto, int32_t x, int32_t y)
 {
-    SDL_Rect frame{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(flag->w), static_cast<Uint16>(flag->h)};
+    SDL_Rect frame{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(flag->w),
+                   static_cast<Uint16>(flag->h)};
     InflateRect(frame, 1);
     SDL_FillRect(onto, &frame, FrameBlack);
     Blit(flag, onto, x, y);
@@ -94,9 +97,9 @@ void TInfoBar::DrawFull()
     TTeam* last = Teams.GetTeam(Teams.NbTeams - 1);
     const int32_t w1 = current ? current->Flag->w : 0;
     const int32_t w2 = last ? last->SmallFlag->w : 0;
-    WindInfo->Draw(SDL_Rect{static_cast<Sint16>(FullRect.x + w1 + w2 + 20), static_cast<Sint16>(FullRect.y + 10), 64,
-                            100 - 20},
-                   true);
+    WindInfo->Draw(
+        SDL_Rect{static_cast<Sint16>(FullRect.x + w1 + w2 + 20), static_cast<Sint16>(FullRect.y + 10), 64, 100 - 20},
+        true);
     Minimap->Draw();
 }
 
@@ -107,6 +110,7 @@ void TInfoBar::DrawCompact()
     SDL_Rect at = CompactRect;
     BlitAlpha(CompactSurface.get(), nullptr, screen, &at);
     WindInfo->SetValue(Round(Forces.Wind.X));
-    WindInfo->Draw(SDL_Rect{static_cast<Sint16>(CompactRect.x + 2), static_cast<Sint16>(CompactRect.y + 2), 0, 0}, false);
+    WindInfo->Draw(SDL_Rect{static_cast<Sint16>(CompactRect.x + 2), static_cast<Sint16>(CompactRect.y + 2), 0, 0},
+                   false);
     Blit(TimerText.get(), screen, CompactRect.x + 200 - TimerText->w - 2, CompactRect.y + (32 - TimerText->h) / 2);
 }

@@ -32,14 +32,12 @@ TInventory::TInventory(TDisplay& display, TFont& font, TTeamsManager& teams)
     Label = CreateSurface(0, 0, true);
 }
 
-void TInventory::Toggle()
-{
-    State = (State == InvHidden || State == InvClosing) ? InvOpening : InvClosing;
-}
+void TInventory::Toggle() { State = (State == InvHidden || State == InvClosing) ? InvOpening : InvClosing; }
 
 SDL_Rect TInventory::IconRect(int32_t i) const
 {
-    return SDL_Rect{static_cast<Sint16>(X + 20 + 52 * (i % 4)), static_cast<Sint16>(Rect.y + 20 + 52 * (i / 4)), 32, 32};
+    return SDL_Rect{static_cast<Sint16>(X + 20 + 52 * (i % 4)), static_cast<Sint16>(Rect.y + 20 + 52 * (i / 4)), 32,
+                    32};
 }
 
 SDL_Rect TInventory::PanelRect() const { return SDL_Rect{static_cast<Sint16>(X), Rect.y, Rect.w, Rect.h}; }

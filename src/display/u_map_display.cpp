@@ -34,15 +34,16 @@ bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
 
 SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
 {
-    return SDL_Rect{static_cast<Sint16>(cx - reach), static_cast<Sint16>(cy - reach), static_cast<Uint16>(2 * reach + 1),
-                    static_cast<Uint16>(2 * reach + 1)};
+    return SDL_Rect{static_cast<Sint16>(cx - reach), static_cast<Sint16>(cy - reach),
+                    static_cast<Uint16>(2 * reach + 1), static_cast<Uint16>(2 * reach + 1)};
 }
 }
 
 TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
                          TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines)
     : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
-      BackgroundImage(LoadMapImage(SafeMapName(context.Preferences->GameBackground, DefaultGameBackground), ConvertOpaque)),
+      BackgroundImage(
+          LoadMapImage(SafeMapName(context.Preferences->GameBackground, DefaultGameBackground), ConvertOpaque)),
       Physics(physics), Match(physics, engines), TerrainImage(Match.Terrain()), GameStates(Match.GameStates())
 {
     Camera = std::make_unique<TMoves>(display, TerrainImage, BackgroundImage.get());
@@ -140,7 +141,8 @@ void TMapDisplay::NoteCarving()
     for (const auto& explosion : Match.Explosions()) {
         const TPuff* puff = nullptr;
         while (explosion->NextPuff(puff))
-            if (puff->Frame == TExplosion::ActFrame) TerrainChanged(Around(puff->X, puff->Y, (5 * puff->Size / 6) / 2 + 52));
+            if (puff->Frame == TExplosion::ActFrame)
+                TerrainChanged(Around(puff->X, puff->Y, (5 * puff->Size / 6) / 2 + 52));
     }
     for (const auto& p : Match.Projectiles()) {
         if (!p->HitTerrain) continue;
@@ -173,7 +175,8 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
 
 void TMapDisplay::PaintScene(SDL_Surface* target)
 {
-    SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
+    SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w,
+                     Camera->View.h};
     SDL_Rect dest{Camera->TerrainDest.x, Camera->TerrainDest.y, 0, 0};
     if (Plain) {
         PaintUnderTerrain(target);
@@ -197,7 +200,7 @@ void TMapDisplay::PaintUnderTerrain(SDL_Surface* target)
     SDL_Rect dest = Camera->GetBackgroundDest();
     // The black fill only shows where the background does not reach.
     const bool covered = dest.x == 0 && dest.y == 0 && source.x >= 0 && source.y >= 0 &&
-                         BackgroundImage->w - source.x >= target->w && BackgroundImage->h - source.y >= target->h;
+        BackgroundImage->w - source.x >= target->w && BackgroundImage->h - source.y >= target->h;
     if (!covered || Plain) SDL_FillRect(target, nullptr, 0);
     SDL_BlitSurface(BackgroundImage.get(), &source, target, &dest);
     if (Overlap(WaterDisplay->BackBand(Match.WaterLevel()), target->clip_rect))
@@ -214,8 +217,9 @@ void TMapDisplay::DrawScene()
     } else {
         for (const SDL_Rect& r : TerrainChanges) Scene.Tiles.Update(r);
         const TMoves& c = *Camera;
-        const TSceneKey key{screen, screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
-                            c.TerrainDest};
+        const TSceneKey key{
+            screen,       screen->w, screen->h, c.View.x, c.View.y, c.GetBackgroundSource(), c.GetBackgroundDest(),
+            c.TerrainDest};
         Scene.Compose(
             screen, key, ChangedOnScreen(), Damage.LastDrawn(), [this](SDL_Surface* target) { PaintScene(target); },
             [this, &key](const SDL_Rect& part, const TSceneKey& before) {
@@ -230,7 +234,8 @@ void TMapDisplay::DrawScene()
 
 bool TMapDisplay::NoTerrainIn(const SDL_Rect& part, const TSceneKey& placed)
 {
-    const SDL_Rect source{placed.ViewX, static_cast<Sint16>(placed.ViewY + TerrainShift), Camera->View.w, Camera->View.h};
+    const SDL_Rect source{placed.ViewX, static_cast<Sint16>(placed.ViewY + TerrainShift), Camera->View.w,
+                          Camera->View.h};
     return Scene.Tiles.NothingDrawnIn(TerrainImage, source, placed.TerrainDest, part);
 }
 
@@ -245,8 +250,10 @@ void TMapDisplay::DrawLayers()
     for (int32_t t = 0; t < teams.NbTeams; ++t)
         for (TVump& v : teams.GetTeam(t)->Vumps)
             if (!v.Removed && v.Visible) VumpDisplay->Draw(v, &v == current);
-    if (!Match.Projectiles().empty()) ProjectileDisplay->Draw(Match.Projectiles());
-    else if (GameStates.Current() == StateNormal && current) VumpDisplay->DrawArrow(*current);
+    if (!Match.Projectiles().empty())
+        ProjectileDisplay->Draw(Match.Projectiles());
+    else if (GameStates.Current() == StateNormal && current)
+        VumpDisplay->DrawArrow(*current);
     for (const auto& explosion : Match.Explosions()) ExplosionDisplay->Draw(*explosion);
     ParticlesDisplay->Draw(Match.Fountains());
 }
@@ -258,7 +265,8 @@ void TMapDisplay::DrawBorders()
     if (screen->h > BackgroundImage->h) {
         const int32_t band = screen->h / 2 - BackgroundImage->h / 2;
         SDL_Rect top{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(band)};
-        SDL_Rect bottom{0, static_cast<Sint16>(screen->h - band), static_cast<Uint16>(screen->w), static_cast<Uint16>(band)};
+        SDL_Rect bottom{0, static_cast<Sint16>(screen->h - band), static_cast<Uint16>(screen->w),
+                        static_cast<Uint16>(band)};
         SDL_FillRect(screen, &top, black);
         SDL_FillRect(screen, &bottom, black);
         Damage.Add(top);
@@ -267,7 +275,8 @@ void TMapDisplay::DrawBorders()
     if (screen->w > BackgroundImage->w) {
         const int32_t band = screen->w / 2 - BackgroundImage->w / 2;
         SDL_Rect left{0, 0, static_cast<Uint16>(band), static_cast<Uint16>(screen->h)};
-        SDL_Rect right{static_cast<Sint16>(screen->w - band), 0, static_cast<Uint16>(band), static_cast<Uint16>(screen->h)};
+        SDL_Rect right{static_cast<Sint16>(screen->w - band), 0, static_cast<Uint16>(band),
+                       static_cast<Uint16>(screen->h)};
         SDL_FillRect(screen, &left, black);
         SDL_FillRect(screen, &right, black);
         Damage.Add(left);
@@ -282,10 +291,14 @@ void TMapDisplay::HandleEvent(const SDL_Event& event, bool repeated)
     const Uint16 mod = static_cast<Uint16>(event.key.keysym.mod);
     TMoves& c = *Camera;
     if (mod & CtrlMask) {
-        if (key == SDLK_UP) c.Scroll(0, -1);
-        else if (key == SDLK_DOWN) c.Scroll(0, 1);
-        else if (key == SDLK_RIGHT) c.Scroll(1, 0);
-        else if (key == SDLK_LEFT) c.Scroll(-1, 0);
+        if (key == SDLK_UP)
+            c.Scroll(0, -1);
+        else if (key == SDLK_DOWN)
+            c.Scroll(0, 1);
+        else if (key == SDLK_RIGHT)
+            c.Scroll(1, 0);
+        else if (key == SDLK_LEFT)
+            c.Scroll(-1, 0);
         c.Manual = true;
         return;
     }

@@ -15,10 +15,14 @@ void PlaceAxis(bool smooth, double target, int32_t screen, int32_t terrain, int3
 {
     if (terrain > screen) {
         const int32_t maxView = terrain - screen;
-        if (target < 0) view = 0;
-        else if (target > maxView) view = static_cast<Sint16>(maxView);
-        else if (smooth) view = static_cast<Sint16>(Round((3.0 * view + target) / 4.0));
-        else view = static_cast<Sint16>(Round(target));
+        if (target < 0)
+            view = 0;
+        else if (target > maxView)
+            view = static_cast<Sint16>(maxView);
+        else if (smooth)
+            view = static_cast<Sint16>(Round((3.0 * view + target) / 4.0));
+        else
+            view = static_cast<Sint16>(Round(target));
         backgroundSource = static_cast<Sint16>((background - screen) * view / maxView);
         terrainDest = 0;
         backgroundDest = 0;
@@ -60,19 +64,20 @@ bool TMoves::SetPosition(bool smooth, double x, double y)
 
 void TMoves::Scroll(double dx, double dy) { SetPosition(false, View.x + 100 * dx, View.y + 100 * dy); }
 
-void TMoves::CenterOn(bool smooth, double x, double y)
-{
-    SetPosition(smooth, x - ScreenW() / 2, y - ScreenH() / 2);
-}
+void TMoves::CenterOn(bool smooth, double x, double y) { SetPosition(smooth, x - ScreenW() / 2, y - ScreenH() / 2); }
 
 void TMoves::Follow(bool smooth, double x, double y)
 {
     double nx = View.x;
     double ny = View.y;
-    if (x < View.x + 200) nx = Round(x) - 200;
-    else if (x + 16 > View.x + View.w - 200) nx = Round(x) - View.w + 216;
-    if (y < View.y + 125) ny = Round(y) - 125;
-    else if (y + 50 > View.y + View.h - 125) ny = Round(y) - View.h + 175;
+    if (x < View.x + 200)
+        nx = Round(x) - 200;
+    else if (x + 16 > View.x + View.w - 200)
+        nx = Round(x) - View.w + 216;
+    if (y < View.y + 125)
+        ny = Round(y) - 125;
+    else if (y + 50 > View.y + View.h - 125)
+        ny = Round(y) - View.h + 175;
     SetPosition(smooth, nx, ny);
 }
 

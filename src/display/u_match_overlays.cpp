@@ -46,8 +46,10 @@ public:
             return TEventUse::Used;
         }
         if (!Menu.Visible && Menu.Menu->Chosen > EscReturn) {
-            if (Menu.Menu->Chosen == EscOptions) S.Action = ActSettings;
-            else if (Menu.Menu->Chosen == EscQuit) S.Action = S.HandOver(ActStatistics);
+            if (Menu.Menu->Chosen == EscOptions)
+                S.Action = ActSettings;
+            else if (Menu.Menu->Chosen == EscQuit)
+                S.Action = S.HandOver(ActStatistics);
             Menu.Menu->SelectCode(EscReturn);
             return TEventUse::Stop;
         }
@@ -233,7 +235,8 @@ private:
     TMessageList& Messages;
 };
 
-template <class T> T* Keep(std::vector<std::unique_ptr<TInputLayer>>& layers, TGameDisplay& screen)
+template <class T>
+T* Keep(std::vector<std::unique_ptr<TInputLayer>>& layers, TGameDisplay& screen)
 {
     auto layer = std::make_unique<T>(screen);
     T* kept = layer.get();

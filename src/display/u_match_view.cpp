@@ -33,7 +33,10 @@ const TExternalForces& TMatchView::Forces() const { return *Physics.Forces; }
 
 const TRopeState& TMatchView::Rope() const { return std::as_const(*Physics.Rope).GetRope(); }
 
-const std::vector<std::unique_ptr<TExplosion>>& TMatchView::Explosions() const { return Physics.Explosions->Explosions; }
+const std::vector<std::unique_ptr<TExplosion>>& TMatchView::Explosions() const
+{
+    return Physics.Explosions->Explosions;
+}
 
 const std::vector<TExplosif>& TMatchView::Explosifs() const { return Physics.Explosifs->Items; }
 

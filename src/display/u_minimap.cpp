@@ -24,8 +24,8 @@ double Fit(double target, int32_t size) { return size > 0 ? target / size : 0; }
 
 bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
 {
-    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask && a->Amask == b->Amask;
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
+        a->Amask == b->Amask;
 }
 }
 
@@ -39,8 +39,8 @@ Uint32 TeamColor(int32_t team)
     }
 }
 
-TMinimap::TMinimap(TDisplay& display, TMoves& camera, SDL_Surface* terrain, SDL_Surface* background, const SDL_Rect& box,
-                   int32_t maxWidth, int32_t maxHeight, TTeamsManager& teams)
+TMinimap::TMinimap(TDisplay& display, TMoves& camera, SDL_Surface* terrain, SDL_Surface* background,
+                   const SDL_Rect& box, int32_t maxWidth, int32_t maxHeight, TTeamsManager& teams)
     : Teams(teams), Display(display), Camera(camera), Background(background), Terrain(terrain), Box(box)
 {
     Scale = std::min(Fit(maxHeight, HeightOf(terrain)), Fit(maxWidth, WidthOf(terrain)));

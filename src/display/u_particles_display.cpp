@@ -10,8 +10,7 @@ TParticlesDisplay::TParticlesDisplay(TDisplay& display, TMoves& camera)
     : TBasicDisplay(display, camera), TinySmokeFrames(LoadFrames("tinysmoke-frames.png", 4)),
       SmokeFrames(LoadFrames("smoke-frames.png", 6)), ConfettiFrames(LoadFrames("particles-confetti.png", 5)),
       FireSmokeFrames(LoadFrames("particles-firesmoke.png", 6))
-{
-}
+{}
 
 const std::vector<SurfacePtr>& TParticlesDisplay::FramesOf(uint8_t kind) const
 {
@@ -28,7 +27,8 @@ void TParticlesDisplay::Draw(const std::list<std::unique_ptr<TParticlesFountain>
     for (const auto& fountain : fountains) {
         const std::vector<SurfacePtr>& frames = FramesOf(fountain->Kind);
         for (const TParticle& p : fountain->Particles) {
-            if (p.Frame < 0 || p.Frame >= fountain->FrameCount || p.Frame >= static_cast<int32_t>(frames.size())) continue;
+            if (p.Frame < 0 || p.Frame >= fountain->FrameCount || p.Frame >= static_cast<int32_t>(frames.size()))
+                continue;
             SDL_Surface* frame = frames[p.Frame].get();
             SDL_Rect at{static_cast<Sint16>(Round(p.Pos.X) - frame->w / 2),
                         static_cast<Sint16>(Round(p.Pos.Y) - TerrainShift - frame->h / 2), 0, 0};

@@ -13,8 +13,7 @@
 TProjectileDisplay::TProjectileDisplay(TDisplay& display, TMoves& camera, SDL_Surface* mapImage)
     : TBasicDisplay(display, camera), MapImage(mapImage)
 {
-    for (int32_t k = 0; k < ProjectileKindCount; ++k)
-        Images[k] = LoadGameImage(ProjectileImageName(k));
+    for (int32_t k = 0; k < ProjectileKindCount; ++k) Images[k] = LoadGameImage(ProjectileImageName(k));
     Arrow = LoadGameImage("big-arrow-rotate.png");
 }
 

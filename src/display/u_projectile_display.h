@@ -16,11 +16,14 @@ class TProjectileDisplay : public TBasicDisplay {
 public:
     TProjectileDisplay(TDisplay& display, TMoves& camera, SDL_Surface* mapImage);
 
-    template <typename List> void Draw(const List& projectiles)
+    template <typename List>
+    void Draw(const List& projectiles)
     {
         for (const auto& p : projectiles) {
-            if (p->Stuck) DrawStuck(*p);
-            else DrawFlying(*p);
+            if (p->Stuck)
+                DrawStuck(*p);
+            else
+                DrawFlying(*p);
         }
     }
     void DrawFlying(TProjectile& p);

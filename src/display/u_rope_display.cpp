@@ -8,8 +8,7 @@
 
 TRopeDisplay::TRopeDisplay(TDisplay& display, TMoves& camera)
     : TBasicDisplay(display, camera), NodeImage(LoadGameImage("rope_node.png"))
-{
-}
+{}
 
 void TRopeDisplay::Draw(const TRopeState& rope)
 {

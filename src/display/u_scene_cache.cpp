@@ -9,8 +9,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 bool TSceneKey::SameBut(const TSceneKey& o) const
 {
     return Screen == o.Screen && ScreenW == o.ScreenW && ScreenH == o.ScreenH &&
-           SameRect(BackgroundSource, o.BackgroundSource) && SameRect(BackgroundDest, o.BackgroundDest) &&
-           SameRect(TerrainDest, o.TerrainDest);
+        SameRect(BackgroundSource, o.BackgroundSource) && SameRect(BackgroundDest, o.BackgroundDest) &&
+        SameRect(TerrainDest, o.TerrainDest);
 }
 
 bool TSceneKey::operator==(const TSceneKey& o) const { return SameBut(o) && ViewX == o.ViewX && ViewY == o.ViewY; }

@@ -55,7 +55,8 @@ public:
 private:
     void PaintPart(const SDL_Rect& part, const TPaint& paint);
     // Paints the marked tiles again and copies them and the restored parts to the screen.
-    void Refresh(SDL_Surface* screen, const TTileGrid& painted, const std::vector<SDL_Rect>& restore, const TPaint& paint);
+    void Refresh(SDL_Surface* screen, const TTileGrid& painted, const std::vector<SDL_Rect>& restore,
+                 const TPaint& paint);
     SurfacePtr Scene;
     TSceneKey Key;
     bool Valid = false;

@@ -10,8 +10,7 @@ void TScreenDamage::Add(const SDL_Rect& r)
 TTileGrid::TTileGrid(int32_t width, int32_t height)
     : Width(width), Height(height), Columns((width + Tile - 1) / Tile), Rows((height + Tile - 1) / Tile),
       Tiles(static_cast<size_t>(Columns * Rows), 0)
-{
-}
+{}
 
 void TTileGrid::Mark(const SDL_Rect& r)
 {

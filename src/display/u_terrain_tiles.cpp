@@ -119,9 +119,9 @@ bool TTerrainTiles::CopiesTo(const SDL_Surface* target) const
     // keeps the blend.
     const SDL_PixelFormat* s = Terrain->format;
     const SDL_PixelFormat* t = target->format;
-    return t->BytesPerPixel == 4 && t->Amask == 0 && s->Rmask == t->Rmask && s->Gmask == t->Gmask && s->Bmask == t->Bmask &&
-           s->Amask == 0xFF000000u && !(Terrain->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE &&
-           !SDL_MUSTLOCK(Terrain) && !SDL_MUSTLOCK(target);
+    return t->BytesPerPixel == 4 && t->Amask == 0 && s->Rmask == t->Rmask && s->Gmask == t->Gmask &&
+        s->Bmask == t->Bmask && s->Amask == 0xFF000000u && !(Terrain->flags & SDL_SRCCOLORKEY) &&
+        s->alpha == SDL_ALPHA_OPAQUE && !SDL_MUSTLOCK(Terrain) && !SDL_MUSTLOCK(target);
 }
 
 void TTerrainTiles::Draw(TKind kind, const SDL_Rect& part, SDL_Surface* target, int32_t atX, int32_t atY) const
@@ -160,8 +160,9 @@ void TTerrainTiles::VisitRuns(const SDL_Rect& source, const SDL_Rect& dest, cons
             const int32_t start = tx;
             while (tx <= lastColumn && KindAt(tx, ty) == kind) ++tx;
             const int32_t left = std::max(start * Tile, x0), right = std::min(tx * Tile, x1);
-            visit(kind, SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
-                                 static_cast<Uint16>(bottom - top)},
+            visit(kind,
+                  SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
+                           static_cast<Uint16>(bottom - top)},
                   dx, dy);
         }
     }
@@ -194,6 +195,7 @@ bool TTerrainTiles::NothingDrawnIn(SDL_Surface* terrain, const SDL_Rect& source,
     Follow(terrain);
     if (!Sorted) return false;
     bool drawn = false;
-    VisitRuns(source, dest, part, [&](TKind kind, const SDL_Rect&, int32_t, int32_t) { drawn = drawn || kind != KindEmpty; });
+    VisitRuns(source, dest, part,
+              [&](TKind kind, const SDL_Rect&, int32_t, int32_t) { drawn = drawn || kind != KindEmpty; });
     return !drawn;
 }

@@ -46,7 +46,8 @@ TVumpDisplay::TVumpDisplay(TDisplay& display, TMoves& camera, TTeamsManager& tea
     NoWeaponLeft = LoadGameImage("weapons-nothing-left.png");
     NoWeaponRight = LoadGameImage("weapons-nothing-right.png");
     Grave = LoadGameImage("vump-dead.png");
-    for (int32_t t = 0; t < teams.NbTeams; ++t) Bodies.push_back(LoadGameImage("vump-bellyhead-" + std::to_string(t) + ".png"));
+    for (int32_t t = 0; t < teams.NbTeams; ++t)
+        Bodies.push_back(LoadGameImage("vump-bellyhead-" + std::to_string(t) + ".png"));
     Bubble = LoadGameImage("bubble.png");
     IdeaImage = LoadGameImage("emotivump-idea.png");
     TelepodImage = LoadGameImage("emotivump-telepod.png");
@@ -92,7 +93,8 @@ bool TVumpDisplay::OffScreen(int32_t fx, int32_t fy) const
         corner.y + reach >= INT16_MAX)
         return false;
     const SDL_Surface* screen = Display.Screen;
-    return corner.x + reach < 0 || corner.y + reach < 0 || corner.x - reach >= screen->w || corner.y - reach >= screen->h;
+    return corner.x + reach < 0 || corner.y + reach < 0 || corner.x - reach >= screen->w ||
+        corner.y - reach >= screen->h;
 }
 
 void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
@@ -118,8 +120,10 @@ void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
     if (std::clamp(vump.Health, 0, HealthBar->Max) != HealthBar->Value) HealthBar->SetValue(vump.Health);
     const SDL_Rect bar = ScreenPoint(fx - 12, fy - 13);
     Blit(HealthBar->Surface.get(), nullptr, bar.x, bar.y);
-    if (vump.Rotation == 0) DrawFigure(vump, isCurrent, fx, fy);
-    else DrawTurned(vump, isCurrent, fx, fy);
+    if (vump.Rotation == 0)
+        DrawFigure(vump, isCurrent, fx, fy);
+    else
+        DrawTurned(vump, isCurrent, fx, fy);
     DrawDamage(vump, fx, fy);
     DrawBubble(vump, fx, fy);
 }
@@ -135,8 +139,8 @@ SDL_Surface* TVumpDisplay::HeldPicture(const TVump& vump, bool isCurrent, Surfac
 
 void TVumpDisplay::DrawFigure(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
 {
-    SDL_Surface* body = vump.Id.Team >= 0 && vump.Id.Team < static_cast<int32_t>(Bodies.size())
-                            ? Bodies[vump.Id.Team].get() : nullptr;
+    SDL_Surface* body =
+        vump.Id.Team >= 0 && vump.Id.Team < static_cast<int32_t>(Bodies.size()) ? Bodies[vump.Id.Team].get() : nullptr;
     const SDL_Rect corner = ScreenPoint(fx, fy);
     if (body) {
         const SDL_Rect half = Half(body, vump.Facing);
@@ -239,8 +243,9 @@ void TVumpDisplay::DrawArrow(const TVump& vump)
 void TVumpDisplay::PaintInto(SDL_Surface* image, SDL_Surface* terrain, int32_t x, int32_t y)
 {
     Layer(image, nullptr, terrain, x, y);
-    if (TerrainChanged) TerrainChanged(SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
-                                                static_cast<Uint16>(image->w), static_cast<Uint16>(image->h)});
+    if (TerrainChanged)
+        TerrainChanged(SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(image->w),
+                                static_cast<Uint16>(image->h)});
 }
 
 void TVumpDisplay::PaintGrave(const TVump& vump, SDL_Surface* terrain)

@@ -10,8 +10,7 @@ TWaterDisplay::TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* ter
     : TBasicDisplay(display, camera), FrontImage(LoadGameImage("water_front.png")),
       BackImage(LoadGameImage("water_back.png")), Terrain(terrain),
       Narrow(TerrainW() < (display.Screen ? display.Screen->w : 0))
-{
-}
+{}
 
 int32_t TWaterDisplay::TerrainW() const { return Terrain ? Terrain->w : 0; }
 int32_t TWaterDisplay::TerrainH() const { return Terrain ? Terrain->h : 0; }

@@ -73,8 +73,10 @@ void TCreditsScreen::Update()
     HelpPos.y = static_cast<Sint16>(s->h - HelpText->h - 5);
     if (Ticks() - FrameStart > FrameShowMs) RequestNext();
     if (FadingOut) {
-        if (Alpha == 0) NextFrame();
-        else Alpha = static_cast<uint8_t>(Alpha > FadeStep ? Alpha - FadeStep : 0);
+        if (Alpha == 0)
+            NextFrame();
+        else
+            Alpha = static_cast<uint8_t>(Alpha > FadeStep ? Alpha - FadeStep : 0);
     } else if (Alpha < 255) {
         Alpha = static_cast<uint8_t>(Alpha < 255 - FadeStep ? Alpha + FadeStep : 255);
     }

@@ -39,9 +39,12 @@ void TFramesManager::Parse(std::istream& in)
             collected = false;
             continue;
         }
-        if (isDirective && directive == "#Title") frame->Title = argument;
-        else if (isDirective && directive == "#Img") frame->Img = argument;
-        else frame->Text += (isDirective ? directive : line) + "\n";
+        if (isDirective && directive == "#Title")
+            frame->Title = argument;
+        else if (isDirective && directive == "#Img")
+            frame->Img = argument;
+        else
+            frame->Text += (isDirective ? directive : line) + "\n";
         collected = true;
     }
     if (collected) Append(std::move(frame));
@@ -50,8 +53,10 @@ void TFramesManager::Parse(std::istream& in)
 void TFramesManager::Append(std::unique_ptr<TFrame> frame)
 {
     TFrame* added = frame.get();
-    if (Last) Last->Next = std::move(frame);
-    else First = std::move(frame);
+    if (Last)
+        Last->Next = std::move(frame);
+    else
+        First = std::move(frame);
     Last = added;
 }
 

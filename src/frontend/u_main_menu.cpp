@@ -28,8 +28,8 @@ void TMainMenu::UpdateLayout()
     const int32_t centre = (s->w - Logo->w) / 2;
     if (AnimFrame < 20) {
         ++AnimFrame;
-        LogoPos.x = static_cast<Sint16>(
-            Trunc(centre - std::cos(AnimFrame) * std::exp(-0.3 * AnimFrame) * 2 * LogoPos.x));
+        LogoPos.x =
+            static_cast<Sint16>(Trunc(centre - std::cos(AnimFrame) * std::exp(-0.3 * AnimFrame) * 2 * LogoPos.x));
     } else {
         LogoPos.x = static_cast<Sint16>(centre);
     }

@@ -2,8 +2,8 @@
 
 #include "u_data_context.h"
 #include "u_data_files.h"
-#include "u_data_surface.h"
 #include "u_data_preferences.h"
+#include "u_data_surface.h"
 #include "u_diag.h"
 
 namespace {
@@ -92,7 +92,7 @@ std::string TPanelGame::NoticeText() const
         if (!text.empty()) text += "\n";
         // The first file with its reason in short; standard output has every one in full.
         text += "Left out of the lists: " + std::to_string(left.size()) + (left.size() > 1 ? " files" : " file") +
-                ", among them\n" + left[0].FileName + ": " + left[0].Reason.substr(0, left[0].Reason.find(" ("));
+            ", among them\n" + left[0].FileName + ": " + left[0].Reason.substr(0, left[0].Reason.find(" ("));
     }
     return text;
 }

@@ -20,10 +20,7 @@ void TPrefBase::UpdateLayout()
     TitlePos.y = static_cast<Sint16>(BackgroundPos.y + 50);
 }
 
-bool TPrefBase::HandleEvent(const SDL_Event& event, uint8_t& action)
-{
-    return !EndsOnQuitOrEscape(event, action);
-}
+bool TPrefBase::HandleEvent(const SDL_Event& event, uint8_t& action) { return !EndsOnQuitOrEscape(event, action); }
 
 void TPrefBase::Draw()
 {

@@ -10,7 +10,8 @@ struct TBand {
     int32_t TTeamStats::*Count;
     Uint8 R, G, B;
 };
-constexpr TBand Bands[3] = {{&TTeamStats::Deads, 150, 0, 0}, {&TTeamStats::Kills, 0, 150, 0},
+constexpr TBand Bands[3] = {{&TTeamStats::Deads, 150, 0, 0},
+                            {&TTeamStats::Kills, 0, 150, 0},
                             {&TTeamStats::Suicides, 0, 0, 150}};
 constexpr const char* BandNames[3] = {"Deads", "Kills", "Suicides"};
 

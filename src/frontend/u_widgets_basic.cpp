@@ -3,10 +3,8 @@
 #include "u_data_surface.h"
 
 TWidgetBasic::TWidgetBasic(int32_t width, int32_t height)
-    : Surface(CreateSurface(width, height, false)),
-      Rect{0, 0, static_cast<Uint16>(width), static_cast<Uint16>(height)}
-{
-}
+    : Surface(CreateSurface(width, height, false)), Rect{0, 0, static_cast<Uint16>(width), static_cast<Uint16>(height)}
+{}
 
 void TWidgetBasic::SetActive(bool active)
 {

@@ -2,9 +2,9 @@
 
 TWidgetBasicMenu::TWidgetBasicMenu(int32_t width, int32_t height, int32_t pictureWidth, int32_t pictureHeight,
                                    TFontSize fontSize, const TFont& font)
-    : TWidgetBasic(width, height), FontSize(fontSize), Font(font),
-      PictureRect{25, static_cast<Sint16>((height - pictureHeight) / 2), static_cast<Uint16>(pictureWidth),
-                  static_cast<Uint16>(pictureHeight)},
+    : TWidgetBasic(width, height), FontSize(fontSize),
+      Font(font), PictureRect{25, static_cast<Sint16>((height - pictureHeight) / 2), static_cast<Uint16>(pictureWidth),
+                              static_cast<Uint16>(pictureHeight)},
       ListX(static_cast<Uint16>(25 + pictureWidth + 25)), ListWidth(static_cast<Uint16>(width - ListX - 10)),
       ListHeight(static_cast<Uint16>(height - 80)), ItemHeight(font.CellSize(fontSize).h + 10),
       UpButton(std::make_unique<TWidgetButton>(ListWidth, 30, "top.png", "", font)),
@@ -36,10 +36,7 @@ void TWidgetBasicMenu::SelectCode(int32_t code)
     }
 }
 
-int32_t TWidgetBasicMenu::SelectedCode() const
-{
-    return Items.empty() ? -1 : Items[static_cast<size_t>(Current)].Code;
-}
+int32_t TWidgetBasicMenu::SelectedCode() const { return Items.empty() ? -1 : Items[static_cast<size_t>(Current)].Code; }
 
 int32_t TWidgetBasicMenu::WrapIndex(int32_t delta, bool wrap)
 {
@@ -66,10 +63,14 @@ bool TWidgetBasicMenu::ProcessEvent(const SDL_Event& event)
         return false;
     }
     Chosen = -1;
-    if (IsKeyDown(event, SDLK_UP)) StartScroll(true);
-    else if (IsKeyDown(event, SDLK_DOWN)) StartScroll(false);
-    else if (IsMouseDown(event) && UpButton->HandleEvent(local)) StartScroll(true);
-    else if (IsMouseDown(event) && DownButton->HandleEvent(local)) StartScroll(false);
+    if (IsKeyDown(event, SDLK_UP))
+        StartScroll(true);
+    else if (IsKeyDown(event, SDLK_DOWN))
+        StartScroll(false);
+    else if (IsMouseDown(event) && UpButton->HandleEvent(local))
+        StartScroll(true);
+    else if (IsMouseDown(event) && DownButton->HandleEvent(local))
+        StartScroll(false);
     return true;
 }
 

@@ -9,7 +9,8 @@ class TFont;
 
 class TWidgetButton : public TWidgetBasic {
 public:
-    TWidgetButton(int32_t width, int32_t height, const std::string& picture, const std::string& label, const TFont& font);
+    TWidgetButton(int32_t width, int32_t height, const std::string& picture, const std::string& label,
+                  const TFont& font);
 
     void Draw() override;
     bool HandleEvent(const SDL_Event& event) override;

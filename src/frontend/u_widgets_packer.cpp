@@ -3,8 +3,7 @@
 TWidgetPacker::TWidgetPacker(int32_t width, int32_t rows, int32_t cols, int32_t height)
     : TWidgetBasic(width, height), Width(width), Height(height), Rows(rows), Cols(cols),
       BackColour(SDL_MapRGB(Surface->format, 0, 0, 0))
-{
-}
+{}
 
 TWidgetBasic* TWidgetPacker::Add(std::unique_ptr<TWidgetBasic> child)
 {
@@ -43,8 +42,10 @@ bool TWidgetPacker::MoveFocus(int32_t direction)
     Select(FocusIndex + direction);
     // Entering a nested packer from either side lands on its nearest leaf, so the walk stays in order.
     if (auto* next = dynamic_cast<TWidgetPacker*>(Children[static_cast<size_t>(FocusIndex)].get())) {
-        if (direction > 0) next->SelectFirst();
-        else next->SelectLast();
+        if (direction > 0)
+            next->SelectFirst();
+        else
+            next->SelectLast();
     }
     return true;
 }
@@ -86,9 +87,12 @@ bool TWidgetPacker::HandleEvent(const SDL_Event& event)
     if (!TWidgetBasic::HandleEvent(event)) return false;
     bool result = true;
     if (event.type == SDL_KEYDOWN) {
-        if (IsKeyDown(event, SDLK_LEFT)) MoveFocus(-1);
-        else if (IsKeyDown(event, SDLK_RIGHT)) MoveFocus(1);
-        else if (FocusIndex >= 0) result = Children[static_cast<size_t>(FocusIndex)]->HandleEvent(event);
+        if (IsKeyDown(event, SDLK_LEFT))
+            MoveFocus(-1);
+        else if (IsKeyDown(event, SDLK_RIGHT))
+            MoveFocus(1);
+        else if (FocusIndex >= 0)
+            result = Children[static_cast<size_t>(FocusIndex)]->HandleEvent(event);
     } else {
         const SDL_Event local = LocalEvent(event);
         for (int32_t i = 0; i < Count(); ++i) {

@@ -14,10 +14,14 @@ void TWidgetProgressBar::SetValue(int32_t v)
     Value = v < 0 ? 0 : (v > Max ? Max : v);
     // Raw 32-bit values, written as they are whatever the surface's format.
     if (ColourByLevel) {
-        if (Value < Max / 4) FillColour = 0xFFDC0000;
-        else if (Value < Max / 2) FillColour = 0xFFDC6000;
-        else if (Value < Max) FillColour = 0xFF00DC00;
-        else FillColour = 0xFF006EDC;
+        if (Value < Max / 4)
+            FillColour = 0xFFDC0000;
+        else if (Value < Max / 2)
+            FillColour = 0xFFDC6000;
+        else if (Value < Max)
+            FillColour = 0xFF00DC00;
+        else
+            FillColour = 0xFF006EDC;
     }
     Draw();
 }
@@ -51,7 +55,9 @@ void TWidgetProgressBar::Draw()
     }
     SDL_Rect lit = fill;
     SDL_FillRect(s, &fill, FillColour);
-    if (Horizontal) lit.h = static_cast<Uint16>(lit.h / 2);
-    else lit.w = static_cast<Uint16>(lit.w / 2);
+    if (Horizontal)
+        lit.h = static_cast<Uint16>(lit.h / 2);
+    else
+        lit.w = static_cast<Uint16>(lit.w / 2);
     SDL_FillRect(s, &lit, light);
 }

@@ -3,12 +3,12 @@
 #include "u_diag.h"
 #include "u_ticks.h"
 
-TGameStateStack::~TGameStateStack()
-{
-    ReportLeftovers();
-}
+TGameStateStack::~TGameStateStack() { ReportLeftovers(); }
 
-void TGameStateStack::PushState(TGameState state) { PushEntry(std::make_unique<TGameStateEntry>(TGameStateEntry{state, 0, 0})); }
+void TGameStateStack::PushState(TGameState state)
+{
+    PushEntry(std::make_unique<TGameStateEntry>(TGameStateEntry{state, 0, 0}));
+}
 
 bool TGameStateStack::Pop()
 {
@@ -52,8 +52,7 @@ void TGameStateStack::Update()
 
 void TGameStateStack::Clear()
 {
-    while (!Empty())
-        Pop();
+    while (!Empty()) Pop();
 }
 
 void TGameStateStack::Print() const

@@ -13,6 +13,8 @@ void TStatistics::RecordDeath(int32_t killer, int32_t victim)
     const auto valid = [this](int32_t t) { return t >= 0 && t < static_cast<int32_t>(Teams.size()); };
     if (!valid(killer) || !valid(victim)) return;
     ++Teams[victim].Deads;
-    if (killer == victim) ++Teams[killer].Suicides;
-    else ++Teams[killer].Kills;
+    if (killer == victim)
+        ++Teams[killer].Suicides;
+    else
+        ++Teams[killer].Kills;
 }

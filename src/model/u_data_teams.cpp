@@ -15,8 +15,7 @@ TTeam::TTeam(int32_t index, int32_t nbVumps)
     : NbVumps(nbVumps), Index(index), Flag(LoadFlagImage(index, 0)), SmallFlag(LoadFlagImage(index, 1)),
       Vumps(static_cast<size_t>(nbVumps > 0 ? nbVumps : 0))
 {
-    for (int32_t j = 0; j < NbVumps; ++j)
-        Vumps[j].SetId(Index, j);
+    for (int32_t j = 0; j < NbVumps; ++j) Vumps[j].SetId(Index, j);
     InitMunitions();
     SelectFrom(0);
 }
@@ -30,8 +29,7 @@ void TTeam::InitMunitions()
 int32_t TTeam::TotalHealth() const
 {
     int32_t sum = 0;
-    for (const TVump& v : Vumps)
-        sum += v.Health;
+    for (const TVump& v : Vumps) sum += v.Health;
     return sum;
 }
 
@@ -73,7 +71,9 @@ TVump* TTeamsManager::GetVump(TVumpId id)
 {
     TTeam* team = GetTeam(id.Team);
     TVump* vump = team ? team->GetVump(id.Index) : nullptr;
-    if (!vump) DiagLine("ERREUR\xA0" "ACCES VUMP");
+    if (!vump)
+        DiagLine("ERREUR\xA0"
+                 "ACCES VUMP");
     return vump;
 }
 

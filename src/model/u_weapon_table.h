@@ -34,22 +34,22 @@ constexpr int32_t UnlimitedMunition = -1;
 
 // Identifier, internal name (the stem of its pictures), display name, aim kind, munitions a team
 // starts with, class.
-#define FRACASSOR_WEAPONS(ROW)                                                                                   \
-    ROW(WeaponBow, "bow", "Bow", AimPowered, 12, TWeaponBow)                                                     \
-    ROW(WeaponBazooka, "bazooka", "Bazooka", AimPowered, UnlimitedMunition, TWeaponBazooka)                      \
-    ROW(WeaponGrenade, "grenade", "Grenade", AimPowered, UnlimitedMunition, TWeaponGrenade)                      \
-    ROW(WeaponFragmentation, "fragmentation", "Fragmentation Bomb", AimPowered, 9, TWeaponFragmentationBomb)     \
-    ROW(WeaponGuidedMissile, "guided_missile", "Guided Missile", AimAngle, 2, TWeaponGuidedMissile)              \
-    ROW(WeaponGun, "gun", "Gun", AimAngle, 22, TWeaponGun)                                                       \
-    ROW(WeaponBombarVump, "bombarvump", "BombarVump", AimPoint, 4, TWeaponBombarVump)                            \
-    ROW(WeaponKrisboul, "krisboul", "Krisboul", AimPoint, 3, TWeaponKrisboul)                                    \
-    ROW(WeaponTelepod, "telepod", "Telepod", AimPoint, 3, TWeaponTelepod)                                        \
-    ROW(WeaponBat, "bat", "Bat", AimNone, UnlimitedMunition, TWeaponBat)                                         \
-    ROW(WeaponRisingTide, "rising_tide", "Rising Tide", AimNone, 1, TWeaponRisingTide)                           \
-    ROW(WeaponDynamite, "dynamite", "Dynamite", AimNone, 10, TWeaponDynamite)                                    \
-    ROW(WeaponAbandonment, "abandonment", "Pass", AimNone, UnlimitedMunition, TWeaponAbandonment)                \
-    ROW(WeaponSurrender, "surrender", "White Flag", AimNone, UnlimitedMunition, TWeaponSurrender)                \
-    ROW(WeaponKamikaze, "kamikaze", "Kamikaze", AimNone, 42, TWeaponKamikaze)                                    \
+#define FRACASSOR_WEAPONS(ROW)                                                                                         \
+    ROW(WeaponBow, "bow", "Bow", AimPowered, 12, TWeaponBow)                                                           \
+    ROW(WeaponBazooka, "bazooka", "Bazooka", AimPowered, UnlimitedMunition, TWeaponBazooka)                            \
+    ROW(WeaponGrenade, "grenade", "Grenade", AimPowered, UnlimitedMunition, TWeaponGrenade)                            \
+    ROW(WeaponFragmentation, "fragmentation", "Fragmentation Bomb", AimPowered, 9, TWeaponFragmentationBomb)           \
+    ROW(WeaponGuidedMissile, "guided_missile", "Guided Missile", AimAngle, 2, TWeaponGuidedMissile)                    \
+    ROW(WeaponGun, "gun", "Gun", AimAngle, 22, TWeaponGun)                                                             \
+    ROW(WeaponBombarVump, "bombarvump", "BombarVump", AimPoint, 4, TWeaponBombarVump)                                  \
+    ROW(WeaponKrisboul, "krisboul", "Krisboul", AimPoint, 3, TWeaponKrisboul)                                          \
+    ROW(WeaponTelepod, "telepod", "Telepod", AimPoint, 3, TWeaponTelepod)                                              \
+    ROW(WeaponBat, "bat", "Bat", AimNone, UnlimitedMunition, TWeaponBat)                                               \
+    ROW(WeaponRisingTide, "rising_tide", "Rising Tide", AimNone, 1, TWeaponRisingTide)                                 \
+    ROW(WeaponDynamite, "dynamite", "Dynamite", AimNone, 10, TWeaponDynamite)                                          \
+    ROW(WeaponAbandonment, "abandonment", "Pass", AimNone, UnlimitedMunition, TWeaponAbandonment)                      \
+    ROW(WeaponSurrender, "surrender", "White Flag", AimNone, UnlimitedMunition, TWeaponSurrender)                      \
+    ROW(WeaponKamikaze, "kamikaze", "Kamikaze", AimNone, 42, TWeaponKamikaze)                                          \
     ROW(WeaponArmagedon, "armagedon", "Armagedon", AimNone, 1, TWeaponArmagedon)
 
 struct TWeaponRow {
@@ -78,7 +78,10 @@ static_assert(WeaponRowsInOrder(), "one row per weapon identifier, in identifier
 // What an identifier outside the catalogue reads as.
 constexpr TWeaponRow UnknownWeapon{WeaponCount, "unknown", "Unknown", AimNone, 0};
 
-constexpr const TWeaponRow& WeaponRowOf(int32_t id) { return id >= 0 && id < WeaponCount ? WeaponRows[id] : UnknownWeapon; }
+constexpr const TWeaponRow& WeaponRowOf(int32_t id)
+{
+    return id >= 0 && id < WeaponCount ? WeaponRows[id] : UnknownWeapon;
+}
 
 inline std::string WeaponImageName(int32_t id, bool right)
 {

@@ -9,7 +9,8 @@
 TPhysics::TPhysics(TNoise& noise, TMessageList& messages, TPreferences& preferences, TStatistics& statistics,
                    int32_t nbTeams, int32_t nbVumps, int32_t nbAi, TEnginesFactory* engines, SurfacePtr terrain)
     : Noise(noise), Statistics(statistics), Preferences(preferences), NbTeams(nbTeams), NbVumps(nbVumps),
-      Terrain(terrain ? std::move(terrain) : LoadMapImage(SafeMapName(preferences.GameMap, DefaultGameMap), ConvertAlpha)),
+      Terrain(terrain ? std::move(terrain)
+                      : LoadMapImage(SafeMapName(preferences.GameMap, DefaultGameMap), ConvertAlpha)),
       Messages(messages)
 {
     Statistics.Reset(NbTeams, NbVumps);
@@ -66,8 +67,7 @@ bool TPhysics::Step()
 {
     bool result = true;
     if (Particles) Particles->Step();
-    if (Phase() == StateAfterMotion && !AnyVumpMoving() && !GameStates->HasTimer())
-        GameStates->SetTimer(SettleTime);
+    if (Phase() == StateAfterMotion && !AnyVumpMoving() && !GameStates->HasTimer()) GameStates->SetTimer(SettleTime);
     if (TurnEnding) result = TryEndTurn();
     if (Phase() == StateMotion && (!Weapons || Weapons->Step())) {
         GameStates->Pop();

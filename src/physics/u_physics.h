@@ -43,9 +43,8 @@ class TStatistics;
 class TPhysics {
 public:
     // Terrain, when given, is the match's terrain instead of the map named by the settings.
-    TPhysics(TNoise& noise, TMessageList& messages, TPreferences& preferences, TStatistics& statistics,
-             int32_t nbTeams, int32_t nbVumps, int32_t nbAi, TEnginesFactory* engines = nullptr,
-             SurfacePtr terrain = nullptr);
+    TPhysics(TNoise& noise, TMessageList& messages, TPreferences& preferences, TStatistics& statistics, int32_t nbTeams,
+             int32_t nbVumps, int32_t nbAi, TEnginesFactory* engines = nullptr, SurfacePtr terrain = nullptr);
     ~TPhysics();
     TPhysics(const TPhysics&) = delete;
     TPhysics& operator=(const TPhysics&) = delete;

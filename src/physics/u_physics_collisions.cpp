@@ -46,8 +46,7 @@ public:
         : Left(Round(body.Pos.X)), Right(Round(body.Pos.X + body.Width)), Top(Round(body.Pos.Y)),
           Bottom(Round(body.Pos.Y + body.Height)),
           Valid(TPixelRun::IsExact(body.Pos.X, Left) && TPixelRun::IsExact(body.Pos.Y, Top))
-    {
-    }
+    {}
     TPixelKey() = default;
     bool Same(const TPixelKey& o) const
     {
@@ -83,7 +82,8 @@ uint32_t SolidBit(const SDL_Surface* t)
 
 const uint32_t* RowOf(const SDL_Surface* t, int32_t y)
 {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) + static_cast<std::ptrdiff_t>(y) * t->pitch);
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * t->pitch);
 }
 
 // Whether any pixel of the row y from x0 to x1, all inside the terrain, is solid.
@@ -144,8 +144,7 @@ int32_t FirstSolidAlongY(const SDL_Surface* t, double x, double y, int32_t to)
 
 TCollisions::TCollisions(SDL_Surface* terrain, TRopeManager& rope, TDamage& damage, const int32_t& waterLevel)
     : Terrain(terrain), Rope(rope), Damage(damage), WaterLevel(waterLevel)
-{
-}
+{}
 
 bool TCollisions::IsOnGround(const TObject& body, TVector& p) const
 {
@@ -425,7 +424,7 @@ bool TCollisions::SweepMisses(const TObject& a, const TObject& b, TVector du, do
     const TVector cb = b.GetCenter();
     const double reachX = (a.Width + b.Width) / 2 + 1, reachY = (a.Height + b.Height) / 2 + 1;
     return cb.X < std::min(first.X, last.X) - reachX || cb.X > std::max(first.X, last.X) + reachX ||
-           cb.Y < std::min(first.Y, last.Y) - reachY || cb.Y > std::max(first.Y, last.Y) + reachY;
+        cb.Y < std::min(first.Y, last.Y) - reachY || cb.Y > std::max(first.Y, last.Y) + reachY;
 }
 
 bool TCollisions::SweepAgainst(TObject& a, const TObject& b) const { return SweepAgainst(a, b, FlightStart(a)); }

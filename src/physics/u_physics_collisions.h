@@ -31,7 +31,10 @@ public:
 
     bool Step(TObject& body, bool collide, bool move, bool bounce, bool& inWater);
     bool StepRope(TVump& body, bool collide, bool move, bool bounce, bool& inWater);
-    bool Step(TObject& body, TStepFlags how, bool& inWater) { return Step(body, how.Collide, how.Move, how.Bounce, inWater); }
+    bool Step(TObject& body, TStepFlags how, bool& inWater)
+    {
+        return Step(body, how.Collide, how.Move, how.Bounce, inWater);
+    }
     bool StepRope(TVump& body, TStepFlags how, bool& inWater)
     {
         return StepRope(body, how.Collide, how.Move, how.Bounce, inWater);

@@ -50,10 +50,9 @@ void Ring(int32_t cx, int32_t cy, int32_t cur, int32_t outer, Paint&& paint)
 class TRimDarkener {
 public:
     explicit TRimDarkener(SDL_Surface* surface)
-        : Pixels(static_cast<uint8_t*>(surface->pixels)), Pitch(surface->pitch), Width(static_cast<uint32_t>(surface->w)),
-          Height(static_cast<uint32_t>(surface->h)), Format(*surface->format)
-    {
-    }
+        : Pixels(static_cast<uint8_t*>(surface->pixels)), Pitch(surface->pitch),
+          Width(static_cast<uint32_t>(surface->w)), Height(static_cast<uint32_t>(surface->h)), Format(*surface->format)
+    {}
 
     void SetPercent(int32_t percent) { DarkenTable(percent, Table); }
 
@@ -64,11 +63,15 @@ public:
         const uint32_t w = word;
         const SDL_PixelFormat& f = Format;
         if (f.Amask != 0 && ((w & f.Amask) >> f.Ashift) < 128) return;
-        word = (w & f.Amask) | Channel(w, f.Rmask, f.Rshift) | Channel(w, f.Gmask, f.Gshift) | Channel(w, f.Bmask, f.Bshift);
+        word = (w & f.Amask) | Channel(w, f.Rmask, f.Rshift) | Channel(w, f.Gmask, f.Gshift) |
+            Channel(w, f.Bmask, f.Bshift);
     }
 
 private:
-    uint32_t Channel(uint32_t w, uint32_t mask, uint8_t shift) const { return uint32_t{Table[(w & mask) >> shift]} << shift; }
+    uint32_t Channel(uint32_t w, uint32_t mask, uint8_t shift) const
+    {
+        return uint32_t{Table[(w & mask) >> shift]} << shift;
+    }
 
     uint8_t* Pixels;
     int32_t Pitch;
@@ -105,8 +108,7 @@ void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx,
 
 TDamage::TDamage(SDL_Surface* terrain, TTeamsManager& teams, TStatistics& statistics, TNoise& noise)
     : Statistics(statistics), Teams(teams), Noise(noise), Terrain(terrain)
-{
-}
+{}
 
 void TDamage::Hurt(TVumpId id, int32_t amount)
 {

@@ -21,7 +21,8 @@ TRgba Decode(const SDL_PixelFormat* f, uint32_t pixel)
         SDL_GetRGBA(pixel, f, &c.R, &c.G, &c.B, &c.A);
         return c;
     }
-    return TRgba{static_cast<uint8_t>((pixel & f->Rmask) >> f->Rshift), static_cast<uint8_t>((pixel & f->Gmask) >> f->Gshift),
+    return TRgba{static_cast<uint8_t>((pixel & f->Rmask) >> f->Rshift),
+                 static_cast<uint8_t>((pixel & f->Gmask) >> f->Gshift),
                  static_cast<uint8_t>((pixel & f->Bmask) >> f->Bshift),
                  static_cast<uint8_t>(f->Amask ? (pixel & f->Amask) >> f->Ashift : 255)};
 }
@@ -30,7 +31,7 @@ uint32_t Encode(const SDL_PixelFormat* f, TRgba c)
 {
     if (!PlainFormat(f)) return SDL_MapRGBA(f, c.R, c.G, c.B, c.A);
     return (uint32_t{c.R} << f->Rshift) | (uint32_t{c.G} << f->Gshift) | (uint32_t{c.B} << f->Bshift) |
-           ((uint32_t{c.A} << f->Ashift) & f->Amask);
+        ((uint32_t{c.A} << f->Ashift) & f->Amask);
 }
 
 // C - Round(C * percent / 100) in 8-bit arithmetic; the halves of the division go to even.
@@ -87,7 +88,8 @@ void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent)
     const auto channel = [&](uint32_t mask, uint8_t shift) {
         return uint32_t{Darker(static_cast<uint8_t>((word & mask) >> shift), percent)} << shift;
     };
-    word = (word & f->Amask) | channel(f->Rmask, f->Rshift) | channel(f->Gmask, f->Gshift) | channel(f->Bmask, f->Bshift);
+    word =
+        (word & f->Amask) | channel(f->Rmask, f->Rshift) | channel(f->Gmask, f->Gshift) | channel(f->Bmask, f->Bshift);
 }
 
 void Darken(SDL_Surface* surface, TVector p, int32_t percent) { DarkenPixel(surface, Round(p.X), Round(p.Y), percent); }
@@ -133,7 +135,8 @@ void PlaceOnRope(const TRopeState& rope, TObject& body)
     if (!rope.Attached()) return;
     const TRopeNode& n = rope.Last();
     const double t = static_cast<double>(n.Angle * DegToRad);
-    body.Pos = Vector(n.X - n.Length * std::sin(t) - body.Width / 2.0, n.Y + n.Length * std::cos(t) - body.Height / 2.0);
+    body.Pos =
+        Vector(n.X - n.Length * std::sin(t) - body.Width / 2.0, n.Y + n.Length * std::cos(t) - body.Height / 2.0);
 }
 
 TCallback::~TCallback() = default;

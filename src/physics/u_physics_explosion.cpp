@@ -22,8 +22,7 @@ constexpr int32_t BoxHalf = 14;
 TExplosionsPhy::TExplosionsPhy(SDL_Surface* terrain, TDamage& damage, const std::unique_ptr<TExplosifsManager>& boxes,
                                TNoise& noise)
     : Terrain(terrain), Damage(damage), Boxes(boxes), Noise(noise)
-{
-}
+{}
 
 void TExplosionsPhy::Explode(TVector center, int32_t scatter, int32_t floor, int32_t size)
 {
@@ -60,13 +59,12 @@ bool TExplosionsPhy::AllFinished() const
     return true;
 }
 
-TExplosifsManager::TExplosifsManager(SDL_Surface* terrain, const TPreferences& preferences,
-                                     TExplosionsPhy& explosions, TCollisions& collisions, TExternalForces& forces)
+TExplosifsManager::TExplosifsManager(SDL_Surface* terrain, const TPreferences& preferences, TExplosionsPhy& explosions,
+                                     TCollisions& collisions, TExternalForces& forces)
     : Terrain(terrain), Preferences(preferences), Explosions(explosions),
       Items(static_cast<size_t>(preferences.NbExplosifs > 0 ? preferences.NbExplosifs : 0)), Collisions(collisions),
       Forces(forces)
-{
-}
+{}
 
 void TExplosifsManager::PlaceAll()
 {

@@ -29,8 +29,7 @@ TMovesManager::TMovesManager(SDL_Surface* terrain, TCollisions& collisions, TTea
 void TMovesManager::PlaceVumps()
 {
     for (auto& team : Teams.Teams)
-        for (TVump& v : team->Vumps)
-            PlaceVump(v);
+        for (TVump& v : team->Vumps) PlaceVump(v);
 }
 
 void TMovesManager::PlaceVump(TVump& vump)

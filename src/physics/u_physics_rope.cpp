@@ -21,8 +21,7 @@ bool TRopeManager::Fire(TVump& vump, double aim)
     const TVector d = Vector(std::cos(Rad(aim)), -std::sin(Rad(aim)));
     const TVector from = vump.GetCenter();
     TVector p = VectorAdd(from, d);
-    while (!IsOutside(Terrain, Round(p.X), Round(p.Y)) && !IsSolid(Terrain, p))
-        p = VectorAdd(p, d);
+    while (!IsOutside(Terrain, Round(p.X), Round(p.Y)) && !IsSolid(Terrain, p)) p = VectorAdd(p, d);
     State.Vump = &vump;
     if (IsOutside(Terrain, Round(p.X), Round(p.Y))) return false;
     AddNode(p, VectorDistance(from, p), 90 - aim);

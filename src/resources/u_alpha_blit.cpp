@@ -17,10 +17,10 @@ bool Handled(const SDL_Surface* src, const SDL_Surface* dst)
     const SDL_PixelFormat* s = src->format;
     const SDL_PixelFormat* d = dst->format;
     const bool image = s->BytesPerPixel == 4 && s->Amask != 0 && s->Aloss == 0 && (src->flags & SDL_SRCALPHA) &&
-                       !(src->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE && s->Rshift % 8 == 0 &&
-                       s->Gshift % 8 == 0 && s->Bshift % 8 == 0 && s->Ashift % 8 == 0;
+        !(src->flags & SDL_SRCCOLORKEY) && s->alpha == SDL_ALPHA_OPAQUE && s->Rshift % 8 == 0 && s->Gshift % 8 == 0 &&
+        s->Bshift % 8 == 0 && s->Ashift % 8 == 0;
     const bool target = d->BytesPerPixel == 4 && (d->Amask == 0 || d->Amask == s->Amask) && s->Rmask == d->Rmask &&
-                        s->Gmask == d->Gmask && s->Bmask == d->Bmask;
+        s->Gmask == d->Gmask && s->Bmask == d->Bmask;
     return src != dst && image && target && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst);
 }
 
@@ -93,7 +93,8 @@ void BlendRow(const uint32_t* s, uint32_t* d, int32_t n, uint32_t amask, int ash
 
 uint32_t* Row(const SDL_Surface* s, int32_t x, int32_t y)
 {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + x;
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) +
+        x;
 }
 }
 

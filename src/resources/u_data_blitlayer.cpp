@@ -46,10 +46,14 @@ void ClipBlitRects(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect* srcRect, 
                    SDL_Rect& srcOut, SDL_Rect& dstOut)
 {
     SDL_Rect srcIn, dstIn;
-    if (srcRect) srcIn = *srcRect;
-    else SDL_GetClipRect(src, &srcIn);
-    if (dstRect) dstIn = *dstRect;
-    else SDL_GetClipRect(dst, &dstIn);
+    if (srcRect)
+        srcIn = *srcRect;
+    else
+        SDL_GetClipRect(src, &srcIn);
+    if (dstRect)
+        dstIn = *dstRect;
+    else
+        SDL_GetClipRect(dst, &dstIn);
     TIntRect s = Widen(srcIn);
     TIntRect d = Widen(dstIn);
     s.x = MaxInt(0, MinInt(src->w, s.x));
@@ -81,8 +85,8 @@ void BlitLayer(SDL_Surface* src, const SDL_Rect* srcRect, SDL_Surface* dst, cons
     ClipBlitRects(src, dst, srcRect, dstRect, s, d);
     for (int32_t y = 0; y < s.h; ++y)
         for (int32_t x = 0; x < s.w; ++x) {
-            const Uint32 v = Combine(ReadPixel(src, s.x + x, s.y + y), src->format,
-                                     ReadPixel(dst, d.x + x, d.y + y), dst->format);
+            const Uint32 v =
+                Combine(ReadPixel(src, s.x + x, s.y + y), src->format, ReadPixel(dst, d.x + x, d.y + y), dst->format);
             WritePixel(dst, d.x + x, d.y + y, v);
         }
     SDL_UnlockSurface(dst);

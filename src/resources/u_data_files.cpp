@@ -23,17 +23,26 @@ namespace {
 SurfacePtr Convert(SurfacePtr decoded, int conversion)
 {
     SDL_Surface* converted = nullptr;
-    if (conversion & ConvertOpaque) converted = SDL_DisplayFormat(decoded.get());
-    else if (conversion & ConvertAlpha) converted = SDL_DisplayFormatAlpha(decoded.get());
-    else return decoded;
+    if (conversion & ConvertOpaque)
+        converted = SDL_DisplayFormat(decoded.get());
+    else if (conversion & ConvertAlpha)
+        converted = SDL_DisplayFormatAlpha(decoded.get());
+    else
+        return decoded;
     // Without an open video mode there is no display format; the decoded image still serves.
     return converted ? SurfacePtr(converted) : std::move(decoded);
 }
 
 const char* const Unknown = "unknown";
 
-uint32_t BigEndian32(const unsigned char* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
-uint32_t LittleEndian32(const unsigned char* b) { return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]; }
+uint32_t BigEndian32(const unsigned char* b)
+{
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+uint32_t LittleEndian32(const unsigned char* b)
+{
+    return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
+}
 
 // The size a PNG or BMP header declares, before anything is decoded; false for any other file.
 bool DeclaredSize(int fd, int64_t& width, int64_t& height)
@@ -109,7 +118,7 @@ std::string ImageSizeProblem(int64_t width, int64_t height)
 {
     if (width <= MaxImageSide && height <= MaxImageSide && width * height <= MaxImagePixels) return "";
     return std::to_string(width) + " x " + std::to_string(height) + " pixels is too large (at most " +
-           std::to_string(MaxImageSide) + " a side and " + std::to_string(MaxImagePixels) + " pixels in all)";
+        std::to_string(MaxImageSide) + " a side and " + std::to_string(MaxImagePixels) + " pixels in all)";
 }
 
 std::string ImageFileProblem(const std::string& path)
@@ -145,7 +154,8 @@ SurfacePtr LoadMapImage(const std::string& name, int conversion)
 SurfacePtr LoadCreditsImage(const std::string& name)
 {
     const std::string path = DataPath("credits", name);
-    return IsPlainName(name) ? LoadImage(path, ConvertAlpha) : Failed(path, "not a plain file name inside data/credits");
+    return IsPlainName(name) ? LoadImage(path, ConvertAlpha)
+                             : Failed(path, "not a plain file name inside data/credits");
 }
 
 SurfacePtr LoadOtherImage(const std::string& name, int conversion)

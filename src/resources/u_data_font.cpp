@@ -13,14 +13,16 @@ constexpr int32_t MaxCellHeight = 256;
 constexpr int32_t MaxTextWidth = 4096, MaxTextHeight = 4096;
 
 // How many cells of the given size fit the clipped text image.
-int64_t Fitting(int64_t wanted, int32_t cell, int32_t limit) { return cell == 0 ? wanted : std::min<int64_t>(wanted, limit / cell); }
+int64_t Fitting(int64_t wanted, int32_t cell, int32_t limit)
+{
+    return cell == 0 ? wanted : std::min<int64_t>(wanted, limit / cell);
+}
 }
 
 TFont::TFont()
     : Big(LoadFontImage("font_big.png")), Medium(LoadFontImage("font_medium.png")),
       Small(LoadFontImage("font_small.png"))
-{
-}
+{}
 
 SDL_Surface* TFont::Image(TFontSize size) const
 {

@@ -40,8 +40,10 @@ void RemoveStaleTemp()
 {
     struct stat st {};
     if (lstat(StaleTempName, &st) != 0) return;
-    if (S_ISDIR(st.st_mode)) rmdir(StaleTempName);
-    else unlink(StaleTempName);
+    if (S_ISDIR(st.st_mode))
+        rmdir(StaleTempName);
+    else
+        unlink(StaleTempName);
 }
 
 bool WriteAll(int fd, const std::string& text)
@@ -78,9 +80,12 @@ int CreateTemp(std::string& name)
 int DigitValue(char c, int base)
 {
     int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
     return d < base ? d : -1;
 }
 
@@ -151,8 +156,10 @@ std::string BoolToStr(bool b) { return b ? "True" : "False"; }
 
 void StrToBool(const std::string& text, bool& value)
 {
-    if (text == "True") value = true;
-    else if (text == "False") value = false;
+    if (text == "True")
+        value = true;
+    else if (text == "False")
+        value = false;
 }
 
 TPreferences::TPreferences() { Load(); }
@@ -168,19 +175,32 @@ void TPreferences::ApplyLine(const std::string& line)
     if (colon < 0) return;
     const std::string key = line.substr(0, colon - 1);
     const std::string value = colon < static_cast<int32_t>(line.size()) ? SubStr(line, colon + 1, -1) : "";
-    if (key == "active_music") StrToBool(value, ActiveMusic);
-    else if (key == "active_sounds") StrToBool(value, ActiveSounds);
-    else if (key == "fullscreen") StrToBool(value, Fullscreen);
-    else if (key == "scrolling") StrToBool(value, Scrolling);
-    else if (key == "resolution") Resolution = StrToResolution(value, 0);
-    else if (key == "nb_teams") NbTeams = StrToIntBounded(value, 4, 1, 4);
-    else if (key == "nb_vumps") NbVumps = StrToIntBounded(value, 7, 1, 300);
-    else if (key == "nb_ai") SetNbAi(StrToIntBounded(value, 0, 0, 3));
-    else if (key == "nb_explosifs") NbExplosifs = StrToIntBounded(value, 10, 0, 100);
-    else if (key == "game_map") GameMap = value;
-    else if (key == "game_background") GameBackground = value;
-    else if (key == "net_server") NetServer = value;
-    else if (key == "net_port") NetPort = StrToIntBounded(value, 0, 0, 65535);
+    if (key == "active_music")
+        StrToBool(value, ActiveMusic);
+    else if (key == "active_sounds")
+        StrToBool(value, ActiveSounds);
+    else if (key == "fullscreen")
+        StrToBool(value, Fullscreen);
+    else if (key == "scrolling")
+        StrToBool(value, Scrolling);
+    else if (key == "resolution")
+        Resolution = StrToResolution(value, 0);
+    else if (key == "nb_teams")
+        NbTeams = StrToIntBounded(value, 4, 1, 4);
+    else if (key == "nb_vumps")
+        NbVumps = StrToIntBounded(value, 7, 1, 300);
+    else if (key == "nb_ai")
+        SetNbAi(StrToIntBounded(value, 0, 0, 3));
+    else if (key == "nb_explosifs")
+        NbExplosifs = StrToIntBounded(value, 10, 0, 100);
+    else if (key == "game_map")
+        GameMap = value;
+    else if (key == "game_background")
+        GameBackground = value;
+    else if (key == "net_server")
+        NetServer = value;
+    else if (key == "net_port")
+        NetPort = StrToIntBounded(value, 0, 0, 65535);
 }
 
 void TPreferences::Load()

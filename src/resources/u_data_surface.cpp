@@ -9,15 +9,15 @@ namespace {
 bool SurfaceFits(int32_t width, int32_t height)
 {
     return width >= 0 && height >= 0 && width <= MaxImageSide && height <= MaxImageSide &&
-           int64_t{width} * height <= MaxImagePixels;
+        int64_t{width} * height <= MaxImagePixels;
 }
 
 SurfacePtr PlainSurface(int32_t width, int32_t height)
 {
     const SDL_Surface* video = SDL_GetVideoSurface();
     if (!video)
-        return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, width, height, 32, 0x00ff0000,
-                                               0x0000ff00, 0x000000ff, 0xff000000));
+        return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, width, height, 32, 0x00ff0000, 0x0000ff00,
+                                               0x000000ff, 0xff000000));
     const SDL_PixelFormat* f = video->format;
     return SurfacePtr(
         SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask));
@@ -53,12 +53,16 @@ void DrawBar(SDL_Surface* surface, SDL_Rect& rect, Uint32 color, bool horizontal
     SDL_FillRect(surface, &whole, SDL_MapRGB(surface->format, 0, 0, 0));
     InflateRect(rect, -1);
     SDL_Rect fill = rect;
-    if (horizontal) fill.w = static_cast<Uint16>(Round(fill.w * fraction));
-    else fill.h = static_cast<Uint16>(Round(fill.h * fraction));
+    if (horizontal)
+        fill.w = static_cast<Uint16>(Round(fill.w * fraction));
+    else
+        fill.h = static_cast<Uint16>(Round(fill.h * fraction));
     SDL_Rect filled = fill;
     SDL_FillRect(surface, &filled, color);
-    if (horizontal) fill.h = static_cast<Uint16>(fill.h / 2);
-    else fill.w = static_cast<Uint16>(fill.w / 2);
+    if (horizontal)
+        fill.h = static_cast<Uint16>(fill.h / 2);
+    else
+        fill.w = static_cast<Uint16>(fill.w / 2);
     Uint8 r, g, b;
     SDL_GetRGB(color, surface->format, &r, &g, &b);
     auto lighter = [](Uint8 c) { return static_cast<Uint8>(c + (255 - c) / 2); };

@@ -10,7 +10,7 @@ std::string Shortened(const std::string& line)
 {
     if (line.size() <= LongestLine) return line;
     return line.substr(0, KeptHead) + " [" + std::to_string(line.size() - KeptHead - KeptTail) + " bytes left out] " +
-           line.substr(line.size() - KeptTail);
+        line.substr(line.size() - KeptTail);
 }
 }
 

@@ -26,8 +26,8 @@ TFileText ReadRegularFile(const std::string& path, size_t maxBytes)
     if (fd < 0) {
         file.Error = errno;
         file.State = errno == ENOENT ? TFileState::Missing
-                     : errno == EINVAL ? TFileState::NotRegular
-                                       : TFileState::Unreadable;
+            : errno == EINVAL        ? TFileState::NotRegular
+                                     : TFileState::Unreadable;
         return file;
     }
     file.State = TFileState::Whole;
@@ -54,6 +54,6 @@ TFileText ReadRegularFile(const std::string& path, size_t maxBytes)
 bool IsPlainName(const std::string& name)
 {
     constexpr size_t LongestName = 255;
-    return name.size() <= LongestName && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
+    return name.size() <= LongestName && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+        name.find("..") == std::string::npos;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 uint32_t Ticks();
-void DriveTicks(uint32_t now);    // from now on Ticks() returns the driven value
-void AdvanceTicks(uint32_t ms);   // moves the driven clock forward
-void ReleaseTicks();              // back to SDL's counter
+void DriveTicks(uint32_t now);   // from now on Ticks() returns the driven value
+void AdvanceTicks(uint32_t ms);  // moves the driven clock forward
+void ReleaseTicks();             // back to SDL's counter
 bool TicksDriven();

@@ -90,8 +90,7 @@ void TDisplay::Present()
 
 TBasicScreen::TBasicScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : Display(display), Context(context), Font(font), Noise(noise)
-{
-}
+{}
 
 uint8_t TBasicScreen::HandOver(uint8_t action)
 {

@@ -5,9 +5,7 @@
 #include <SDL/SDL.h>
 #include <cstdlib>
 
-TContext::TContext() : Preferences(std::make_unique<TPreferences>()), Statistics(std::make_unique<TStatistics>())
-{
-}
+TContext::TContext() : Preferences(std::make_unique<TPreferences>()), Statistics(std::make_unique<TStatistics>()) {}
 
 TContext::~TContext()
 {

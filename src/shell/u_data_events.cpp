@@ -46,8 +46,10 @@ void TEventSource::Note(const SDL_Event& event)
 
 void SetKeyRepeat(bool fast)
 {
-    if (fast) SDL_EnableKeyRepeat(1, 50);
-    else SDL_EnableKeyRepeat(500, 500);
+    if (fast)
+        SDL_EnableKeyRepeat(1, 50);
+    else
+        SDL_EnableKeyRepeat(500, 500);
 }
 
 bool IsButtonPress(const SDL_Event& event, Uint8 button)

@@ -46,7 +46,6 @@ void* TStack::Top() const { return Head ? Head->Data : nullptr; }
 void TStack::Print() const
 {
     DiagLine("TStack.print --->");
-    for (const TStackNode* n = Head; n; n = n->Next)
-        DiagLine(std::to_string(reinterpret_cast<uintptr_t>(n->Data)));
+    for (const TStackNode* n = Head; n; n = n->Next) DiagLine(std::to_string(reinterpret_cast<uintptr_t>(n->Data)));
     DiagLine(">---");
 }

@@ -12,8 +12,7 @@
 
 TScreenStack::TScreenStack(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : Display(display), Context(context), Font(font), Noise(noise)
-{
-}
+{}
 
 std::unique_ptr<TBasicScreen> TScreenStack::MakeScreen(uint8_t action)
 {
@@ -48,10 +47,7 @@ void TScreenStack::PushScreen(uint8_t action, std::unique_ptr<TBasicScreen> scre
     PushEntry(std::make_unique<TScreenEntry>(TScreenEntry{action, std::move(screen)}));
 }
 
-void TScreenStack::PopScreen()
-{
-    Pop();
-}
+void TScreenStack::PopScreen() { Pop(); }
 
 TBasicScreen* TScreenStack::CurrentScreen() const
 {

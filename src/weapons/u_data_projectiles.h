@@ -21,7 +21,6 @@ public:
     double DisplayAngle();
     bool HasStruck(TVumpId id) const;
 
-
     double Angle = 0;
     int32_t Age = 0;
     bool Armed = false;

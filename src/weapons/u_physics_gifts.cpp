@@ -23,11 +23,10 @@ TWeaponId DrawGiftWeapon(const TMunitions& counts)
     return WeaponArmagedon;
 }
 
-TGiftsManager::TGiftsManager(SDL_Surface* map, TTeamsManager& teams, TExternalForces& forces,
-                             TCollisions& collisions, TMessageList& messages, TExplosionsPhy& explosions)
+TGiftsManager::TGiftsManager(SDL_Surface* map, TTeamsManager& teams, TExternalForces& forces, TCollisions& collisions,
+                             TMessageList& messages, TExplosionsPhy& explosions)
     : Map(map), Teams(teams), Forces(forces), Collisions(collisions), Messages(messages), Explosions(explosions)
-{
-}
+{}
 
 void TGiftsManager::DropGift()
 {

@@ -17,8 +17,7 @@ int32_t FountainFrameCount(TFountainKind kind)
 
 TParticlesFountain::TParticlesFountain(TFountainKind kind, TVector position)
     : Position(position), Kind(kind), FrameCount(FountainFrameCount(kind))
-{
-}
+{}
 
 void TParticlesFountain::Stop()
 {

@@ -17,11 +17,9 @@ static_assert(LaunchFire + LaunchSounds.size() == LaunchThrow + 1);
 }
 
 TProjectilesManager::TProjectilesManager(TDamage& damage, TNoise& noise, TTeamsManager& teams,
-                                         TExplosionsPhy& explosions, TExternalForces& forces,
-                                         TCollisions& collisions)
+                                         TExplosionsPhy& explosions, TExternalForces& forces, TCollisions& collisions)
     : Damage(damage), Explosions(explosions), Collisions(collisions), Forces(forces), Teams(teams), Noise(noise)
-{
-}
+{}
 
 TProjectile* TProjectilesManager::NewProjectile(TProjectileKind kind)
 {
@@ -63,7 +61,8 @@ void TProjectilesManager::StepOne(TProjectile& p)
 bool TProjectilesManager::TerrainHit(TProjectile& p)
 {
     bool inWater = false;
-    if (!Collisions.Step(p, {.Collide = p.StopsOnContact, .Move = p.SweepTest, .Bounce = p.Bounces}, inWater)) return false;
+    if (!Collisions.Step(p, {.Collide = p.StopsOnContact, .Move = p.SweepTest, .Bounce = p.Bounces}, inWater))
+        return false;
     if (p.DrownsInWater && inWater) {
         p.InWater = true;
         Noise.PlaySound(SoundWaterfall);

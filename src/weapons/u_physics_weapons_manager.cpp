@@ -22,7 +22,7 @@
 namespace {
 using TWeaponFactory = std::unique_ptr<TWeaponBasic> (*)(TWeaponsContext*);
 
-#define FRACASSOR_WEAPON_FACTORY(id, name, label, aim, munitions, cls)                                    \
+#define FRACASSOR_WEAPON_FACTORY(id, name, label, aim, munitions, cls)                                                 \
     [](TWeaponsContext* context) -> std::unique_ptr<TWeaponBasic> { return std::make_unique<cls>(context); },
 constexpr std::array<TWeaponFactory, WeaponCount> Factories{FRACASSOR_WEAPONS(FRACASSOR_WEAPON_FACTORY)};
 #undef FRACASSOR_WEAPON_FACTORY

@@ -7,10 +7,8 @@ constexpr int32_t Rise = 5;
 constexpr int32_t Fall = 10;
 }
 
-TWeaponRisingTide::TWeaponRisingTide(TWeaponsContext* context)
-    : TWeaponBasic(context), SavedLevel(*context->WaterLevel)
-{
-}
+TWeaponRisingTide::TWeaponRisingTide(TWeaponsContext* context) : TWeaponBasic(context), SavedLevel(*context->WaterLevel)
+{}
 
 bool TWeaponRisingTide::Step()
 {

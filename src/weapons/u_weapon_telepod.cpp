@@ -21,12 +21,8 @@ void TWeaponTelepod::Confetti(TVector at) const
 bool TWeaponTelepod::Step()
 {
     switch (++Ticks) {
-    case 1:
-        Confetti(Shooter()->Pos);
-        return false;
-    case 10:
-        Shooter()->Visible = false;
-        return false;
+    case 1: Confetti(Shooter()->Pos); return false;
+    case 10: Shooter()->Visible = false; return false;
     case 20:
         Context->Focus = Context->Shot.Target;
         Confetti(Context->Shot.Target);
@@ -36,7 +32,6 @@ bool TWeaponTelepod::Step()
         Shooter()->Visible = true;
         Play(SoundTelepod);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }

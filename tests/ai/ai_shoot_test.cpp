@@ -11,7 +11,7 @@
 namespace {
 constexpr int32_t FloorY = 500;
 constexpr double StandY = FloorY - 41;  // a Vump's feet row lies just above the ground
-constexpr double BlastReach = 150;  // of the standard explosion
+constexpr double BlastReach = 150;      // of the standard explosion
 
 // Flat ground under open sky: two teams of two, team 0 plays.
 struct ShootFixture : ::testing::Test {
@@ -68,12 +68,11 @@ TEST(AiAngles, LaunchAndSightAnglesFollowTheAimConvention)
         double X, Y;
         int32_t Launch, Sight;
     } cases[] = {
-        {100, -100, 45, 45},      // up and right
-        {-100, -100, 135, -225},  // up and left: the two conventions differ by a turn
-        {-100, 100, -135, 225},   // down and left
-        {100, 100, -45, -45},     // down and right
-        {0, -100, 90, 90},
-        {0, 100, 90, 90},  // straight below still reads 90
+        {100, -100, 45, 45},                        // up and right
+        {-100, -100, 135, -225},                    // up and left: the two conventions differ by a turn
+        {-100, 100, -135, 225},                     // down and left
+        {100, 100, -45, -45},                       // down and right
+        {0, -100, 90, 90},       {0, 100, 90, 90},  // straight below still reads 90
         {-100, 0, 180, -180},
     };
     for (const Case& c : cases) {
@@ -294,8 +293,7 @@ TEST(AiFlight, MatchesTheFlightSampledInOrderPointByPoint)
     // Uneven ground with overhangs and thin ledges, and flights of every kind across it.
     TAiWorld world(MakeTerrain(1200, 800), 2, 1);
     SDL_Surface* t = world.Terrain();
-    for (int32_t x = 0; x < 1200; x += 4)
-        Ground(t, x, 500 + static_cast<int32_t>(80 * std::sin(x / 60.0)), 4, 300);
+    for (int32_t x = 0; x < 1200; x += 4) Ground(t, x, 500 + static_cast<int32_t>(80 * std::sin(x / 60.0)), 4, 300);
     for (int32_t i = 0; i < 12; ++i) Ground(t, 80 * i + 30, 150 + 23 * i, 20 + 7 * i, 1 + i % 3);
     auto ai = world.MakeAi();
     ai->Shooter->Survey();
@@ -303,8 +301,7 @@ TEST(AiFlight, MatchesTheFlightSampledInOrderPointByPoint)
         for (int32_t i = 1; i <= 1000; ++i) {
             const double time = i * tau / 1000;
             const TVector p = VectorAdd(VectorAdd(s, VectorScale(u, time)), VectorScale(a, time * time / 2));
-            const TVector e =
-                VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))), 10);
+            const TVector e = VectorScale(VectorNormalize(VectorAdd(VectorNeg(u), VectorScale(a, -time / 2))), 10);
             if (IsSolid(t, p) || IsSolid(t, VectorAdd(p, VectorRotate(e, 90))) ||
                 IsSolid(t, VectorAdd(p, VectorRotate(e, -90))))
                 return false;
@@ -347,8 +344,8 @@ TFiredFlight FlyPlannedShot(TAiWorld& world, const TShot& shot, const TVump& sho
         flight.HitsGround |= IsSolid(world.Terrain(), p);
         if (mate == nullptr) continue;
         flight.ClosestToMate = std::min(flight.ClosestToMate, VectorDistance(p, mate->Pos));
-        flight.TouchesMate |= p.X + 5 >= mate->Pos.X && p.X <= mate->Pos.X + mate->Width &&
-                              p.Y + 5 >= mate->Pos.Y && p.Y <= mate->Pos.Y + mate->Height;
+        flight.TouchesMate |= p.X + 5 >= mate->Pos.X && p.X <= mate->Pos.X + mate->Width && p.Y + 5 >= mate->Pos.Y &&
+            p.Y <= mate->Pos.Y + mate->Height;
     }
     return flight;
 }

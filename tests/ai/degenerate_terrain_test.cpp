@@ -30,7 +30,10 @@ const TTerrainCase TerrainCases[] = {
     {"no ground", [] { return TerrainFromRects(800, 600, {}); }},
     {"1 x 4000 ground", [] { return Solid(1, 4000); }},
     {"4000 x 1 ground", [] { return Solid(4000, 1); }},
-    {"8000 x 4000, lower half ground", [] { return TerrainFromRects(8000, 4000, {{0, 2000, 8000, 2000}}); }},
+    {"8000 x 4000, lower half ground",
+     [] {
+         return TerrainFromRects(8000, 4000, {{0, 2000, 8000, 2000}});
+     }},
 };
 }
 

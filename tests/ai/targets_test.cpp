@@ -31,7 +31,8 @@ TEST(Targets, CrowdSortedAsInsertionSortedIt)
         RandomSeed(seed);
         // Coarse positions, so that many targets stand equally far; some are dead.
         for (int32_t t = 0; t < 4; ++t)
-            for (int32_t i = 0; i < 60; ++i) world.Stand(t, i, 10 * Random(40), 10 * Random(20)).Health = Random(4) ? 100 : 0;
+            for (int32_t i = 0; i < 60; ++i)
+                world.Stand(t, i, 10 * Random(40), 10 * Random(20)).Health = Random(4) ? 100 : 0;
         world.MakeCurrent(static_cast<int32_t>(seed % 4), static_cast<int32_t>(seed % 60));
         TTargetList targets;
         BuildTargets(*world.Physics->Teams, targets);

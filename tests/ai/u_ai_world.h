@@ -10,8 +10,7 @@
 
 class TAiWorld : public TMatchFixture {
 public:
-    TAiWorld(SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, int32_t nbAi = 0,
-             TEnginesFactory* engines = nullptr)
+    TAiWorld(SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, int32_t nbAi = 0, TEnginesFactory* engines = nullptr)
         : TMatchFixture(std::move(terrain), TMatchOptions{nbTeams, nbVumps, nbAi, 0, 1, engines})
     {
         for (auto& team : Physics->Teams->Teams)

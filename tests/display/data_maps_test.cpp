@@ -99,11 +99,13 @@ TEST(Maps, FilesTheMatchCannotOpenAreLeftOut)
     EXPECT_EQ(listed, (std::vector<std::string>{"back_day.png", "fore_ok.png"}));
     std::vector<std::string> left;
     for (const TLeftOutMap& m : maps.LeftOut) left.push_back(m.FileName + ": " + m.Reason);
-    EXPECT_EQ(left, (std::vector<std::string>{
-                        "fore_a..b.png: a name the match would not open",
-                        "fore_huge.png: 16000 x 16000 pixels is too large (at most 16383 a side and 33554432 pixels in all)",
-                        "fore_pipe.png: not a regular file", "fore_text.png: not a PNG image"}));
+    EXPECT_EQ(left,
+              (std::vector<std::string>{
+                  "fore_a..b.png: a name the match would not open",
+                  "fore_huge.png: 16000 x 16000 pixels is too large (at most 16383 a side and 33554432 pixels in all)",
+                  "fore_pipe.png: not a regular file", "fore_text.png: not a PNG image"}));
     const std::vector<std::string> lines = out.Lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "u_data_maps: data/maps/fore_a..b.png is left out of the list: a name the match would not open.");
+    EXPECT_EQ(lines[0],
+              "u_data_maps: data/maps/fore_a..b.png is left out of the list: a name the match would not open.");
 }

@@ -43,8 +43,8 @@ void Play(TGameDisplay& game, int& frame, int& turn)
     } else if (frame < 10) {
         game.MapDisplay->VumpDisplay->AddAim(turn % 3 == 0 ? -6 : 6);
     } else {
-        static const TWeaponId weapons[] = {WeaponBazooka, WeaponGun, WeaponBow, WeaponKrisboul, WeaponRisingTide,
-                                            WeaponGrenade};
+        static const TWeaponId weapons[] = {WeaponBazooka,  WeaponGun,        WeaponBow,
+                                            WeaponKrisboul, WeaponRisingTide, WeaponGrenade};
         const TWeaponId w = weapons[turn % 6];
         game.MapDisplay->SelectWeapon(w);
         game.MapDisplay->Fire(1000 + 200 * (turn % 5), Vector(200 + 100 * (turn % 5), 300));
@@ -58,9 +58,10 @@ void Play(TGameDisplay& game, int& frame, int& turn)
 std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, int& windowMismatches,
                                const std::string& background = "back_day.png", int* keptMoves = nullptr)
 {
-    WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:3\r\nnb_vumps:3\r\nnb_ai:0\r\nnb_explosifs:6\r\n"
-                            "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\ngame_map:" +
-                                map + "\r\ngame_background:" + background + "\r\n");
+    WriteFile("config.txt",
+              "resolution:800 x 600\r\nnb_teams:3\r\nnb_vumps:3\r\nnb_ai:0\r\nnb_explosifs:6\r\n"
+              "active_music:False\r\nactive_sounds:False\r\nscrolling:False\r\ngame_map:" +
+                  map + "\r\ngame_background:" + background + "\r\n");
     RandomSeed(7);
     DriveTicks(5000);
     TContext context;
@@ -139,8 +140,10 @@ TEST(FramePaths, CameraMovesKeepTheSceneWhereNoTerrainLiesAndLookLikeThePlainPat
     std::filesystem::create_directories("data/maps");
     for (const auto& entry : std::filesystem::directory_iterator(data))
         if (entry.path().filename() != "maps")
-            std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()), "data" / entry.path().filename());
-    std::filesystem::create_symlink(std::filesystem::canonical(data + "/maps/fore_basic.png"), "data/maps/fore_basic.png");
+            std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()),
+                                                      "data" / entry.path().filename());
+    std::filesystem::create_symlink(std::filesystem::canonical(data + "/maps/fore_basic.png"),
+                                    "data/maps/fore_basic.png");
     SurfacePtr pattern = CreateSurface(800, 600, false);
     for (int y = 0; y < 600; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pattern->pixels) + y * pattern->pitch);
@@ -156,9 +159,9 @@ TEST(FramePaths, CameraMovesKeepTheSceneWhereNoTerrainLiesAndLookLikeThePlainPat
 TEST(FramePaths, TileBlocksCoverEachMarkedTileOnceAndJoinEqualRuns)
 {
     TTileGrid grid(100, 70);
-    grid.Mark(SDL_Rect{5, 5, 40, 50});   // tiles 0..1 of rows 0..1
-    grid.Mark(SDL_Rect{10, 10, 20, 20}); // inside the first, adds nothing
-    grid.Mark(SDL_Rect{97, 40, 10, 30}); // tile 3 of rows 1..2, cut to the screen
+    grid.Mark(SDL_Rect{5, 5, 40, 50});    // tiles 0..1 of rows 0..1
+    grid.Mark(SDL_Rect{10, 10, 20, 20});  // inside the first, adds nothing
+    grid.Mark(SDL_Rect{97, 40, 10, 30});  // tile 3 of rows 1..2, cut to the screen
     const std::vector<SDL_Rect> blocks = grid.Blocks();
     ASSERT_EQ(blocks.size(), 2u);
     const SDL_Rect expected[] = {{0, 0, 64, 64}, {96, 32, 4, 38}};

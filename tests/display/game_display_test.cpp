@@ -29,9 +29,10 @@ protected:
     explicit GameScreen(bool scrolling = false)
     {
         DriveTicks(10000);
-        WriteFile("config.txt", "resolution:800 x 600\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:0\r\n"
-                                "active_music:False\r\nactive_sounds:False\r\nscrolling:" +
-                                    std::string(scrolling ? "True" : "False") + "\r\n");
+        WriteFile("config.txt",
+                  "resolution:800 x 600\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:0\r\n"
+                  "active_music:False\r\nactive_sounds:False\r\nscrolling:" +
+                      std::string(scrolling ? "True" : "False") + "\r\n");
         Context = std::make_unique<TContext>();
         Display = std::make_unique<TDisplay>(*Context->Preferences);
         Font = std::make_unique<TFont>();

@@ -7,11 +7,11 @@
 #include "u_explosifs_display.h"
 #include "u_explosion_display.h"
 #include "u_gifts_display.h"
+#include "u_map_moves.h"
 #include "u_particles_display.h"
+#include "u_physics_data.h"
 #include "u_physics_particles.h"
 #include "u_projectile_display.h"
-#include "u_map_moves.h"
-#include "u_physics_data.h"
 #include "u_rope_display.h"
 #include "u_test_env.h"
 #include "u_vump_display.h"
@@ -112,7 +112,8 @@ TEST(VumpLayer, GravesArePaintedIntoTheTerrainAndReported)
     EXPECT_EQ(changed[1].y, 328);
     int solid = 0;
     for (int y = changed[0].y; y < changed[0].y + changed[0].h; ++y)
-        for (int x = changed[0].x; x < changed[0].x + changed[0].w; ++x) solid += (PixelAt(rig.Terrain.get(), x, y) >> 24) >= 128;
+        for (int x = changed[0].x; x < changed[0].x + changed[0].w; ++x)
+            solid += (PixelAt(rig.Terrain.get(), x, y) >> 24) >= 128;
     EXPECT_GT(solid, 0);
 }
 
@@ -222,7 +223,8 @@ TEST(ParticlesLayer, FramesAreCentredOnTheParticleAndTheLastFrameIsNeverDrawn)
     std::vector<SurfacePtr>& frames = layer.SmokeFrames;
     for (size_t i = 0; i < frames.size(); ++i) {
         frames[i] = CreateSurface(5, 5, true);
-        SDL_FillRect(frames[i].get(), nullptr, SDL_MapRGBA(frames[i]->format, static_cast<Uint8>(10 * (i + 1)), 0, 0, 255));
+        SDL_FillRect(frames[i].get(), nullptr,
+                     SDL_MapRGBA(frames[i]->format, static_cast<Uint8>(10 * (i + 1)), 0, 0, 255));
     }
     std::list<std::unique_ptr<TParticlesFountain>> fountains;
     fountains.push_back(std::make_unique<TParticlesFountain>(FountainSmoke, Vector(0, 0)));
@@ -280,7 +282,8 @@ TEST(VumpLayer, VumpsLeftOutOffTheScreenWouldNotHaveReachedIt)
             for (int py = 0; py < h; ++py) {
                 const auto* seen = static_cast<const uint8_t*>(screen->pixels) + py * screen->pitch;
                 const auto* meant = static_cast<const uint8_t*>(large->pixels) + (py + h) * large->pitch + w * 4;
-                ASSERT_EQ(std::memcmp(seen, meant, static_cast<size_t>(w) * 4), 0) << "Vump at " << x << "," << y << ", row " << py;
+                ASSERT_EQ(std::memcmp(seen, meant, static_cast<size_t>(w) * 4), 0)
+                    << "Vump at " << x << "," << y << ", row " << py;
                 for (int px = 0; px < w && !any; px += 4) any = PixelAt(screen, px, py) != 0;
             }
             (any ? drawnOnScreen : left) += 1;

@@ -45,10 +45,9 @@ std::vector<Uint32> Pixels(SDL_Surface* s)
 struct TPanelsRig {
     TPanelsRig(int teams, int vumps, int tw, int th, int bw = 2048, int bh = 1536)
         : Display(Preferences), Terrain(CreateSurface(tw, th, true)), Background(CreateSurface(bw, bh, false)),
-          Camera(Display, Terrain.get(), Background.get()), Teams(teams, vumps, 0), Rope(Terrain.get()),
-          Forces(Rope), Timer(42000)
-    {
-    }
+          Camera(Display, Terrain.get(), Background.get()), Teams(teams, vumps, 0), Rope(Terrain.get()), Forces(Rope),
+          Timer(42000)
+    {}
     TScratchDir Scratch;
     TPreferences Preferences;
     TDisplay Display;

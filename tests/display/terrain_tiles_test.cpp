@@ -28,7 +28,8 @@ SurfacePtr MakeTarget(int bpp)
     for (Sint16 x = 0; x < 130; ++x)
         for (Sint16 y = 0; y < 120; y = static_cast<Sint16>(y + 10)) {
             SDL_Rect cell{x, y, 1, 10};
-            SDL_FillRect(target.get(), &cell, SDL_MapRGB(target->format, static_cast<Uint8>(x * 2), 200, static_cast<Uint8>(y)));
+            SDL_FillRect(target.get(), &cell,
+                         SDL_MapRGB(target->format, static_cast<Uint8>(x * 2), 200, static_cast<Uint8>(y)));
         }
     return target;
 }
@@ -41,7 +42,8 @@ struct TPlacement {
 };
 
 // Draws through the tiles and plainly onto copies of the same target and counts the rows that differ.
-int Differences(TTerrainTiles& tiles, SDL_Surface* terrain, int bpp, SDL_Rect source, SDL_Rect dest, const SDL_Rect* clip)
+int Differences(TTerrainTiles& tiles, SDL_Surface* terrain, int bpp, SDL_Rect source, SDL_Rect dest,
+                const SDL_Rect* clip)
 {
     SurfacePtr expected = MakeTarget(bpp), actual = MakeTarget(bpp);
     SDL_SetClipRect(expected.get(), clip);
@@ -66,7 +68,7 @@ TEST(TerrainTiles, DrawLikeThePlainBlitWhereverTheyLandAndHoweverClipped)
         {{0, 0, 100, 110}, {0, 0, 0, 0}, nullptr, 32},     {{5, 3, 90, 60}, {17, 11, 0, 0}, nullptr, 32},
         {{0, 0, 100, 110}, {-20, -15, 0, 0}, nullptr, 32}, {{10, 20, 80, 50}, {40, 50, 0, 0}, nullptr, 32},
         {{0, 0, 100, 110}, {3, 9, 0, 0}, &clip, 32},       {{33, 31, 60, 70}, {-5, 2, 0, 0}, &clip, 32},
-        {{0, 64, 100, 46}, {0, 0, 0, 0}, &clip, 32},      {{0, 64, 100, 46}, {10, -20, 0, 0}, nullptr, 32},
+        {{0, 64, 100, 46}, {0, 0, 0, 0}, &clip, 32},       {{0, 64, 100, 46}, {10, -20, 0, 0}, nullptr, 32},
         {{0, 0, 100, 110}, {6, 4, 0, 0}, nullptr, 16},     {{0, 0, 100, 110}, {6, 4, 0, 0}, &clip, 16},
     };
     TTerrainTiles tiles;

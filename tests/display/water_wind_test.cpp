@@ -14,8 +14,7 @@ struct TWaterRig {
     TWaterRig(int tw, int th)
         : Display(Preferences), Terrain(CreateSurface(tw, th, true)), Background(CreateSurface(tw, th, false)),
           Camera(Display, Terrain.get(), Background.get()), Water(Display, Camera, Terrain.get())
-    {
-    }
+    {}
     TScratchDir Scratch;
     TPreferences Preferences;
     TDisplay Display;
@@ -77,7 +76,10 @@ TEST(Wind, PercentAndCompactBar)
     struct TCase {
         int Wind, Percent, X, W;
     };
-    const TCase cases[] = {{-500, 100, 100 - 60, 60}, {250, 50, 100, 30}, {0, 0, 100, 0}, {-4, 0, 100, 0},
+    const TCase cases[] = {{-500, 100, 100 - 60, 60},
+                           {250, 50, 100, 30},
+                           {0, 0, 100, 0},
+                           {-4, 0, 100, 0},
                            {499, 99, 100, 59}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Wind);

@@ -151,8 +151,9 @@ TEST(Credits, OnlyTheBeginningOfAHugeFileIsRead)
     WriteFile("data/credits/credits.txt", text);
     TStdoutCapture out;
     TFramesManager frames;
-    EXPECT_EQ(out.Lines(), std::vector<std::string>{
-                               "data/credits/credits.txt is longer than 65536 bytes: only its beginning is read."});
+    EXPECT_EQ(
+        out.Lines(),
+        std::vector<std::string>{"data/credits/credits.txt is longer than 65536 bytes: only its beginning is read."});
     size_t count = 0;
     for (const TFrame* f = frames.First.get(); f; f = f->Next.get(), ++count)
         EXPECT_LE(f->Text.size(), TFramesManager::MaxLineBytes + 1);

@@ -47,8 +47,7 @@ inline void WriteFonts()
 inline void FlushEvents()
 {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
 }
 
 // Queues the event; a key press is queued as a tap, its release right behind it, as a keyboard sends it.

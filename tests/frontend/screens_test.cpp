@@ -220,11 +220,13 @@ TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShow
     uint8_t action = ActBack;
     EXPECT_TRUE(panel.HandleEvent(KeyDown(SDLK_RETURN), action));
     EXPECT_EQ(action, ActBack);
-    EXPECT_EQ(panel.NoticeText(), "data/maps/fore_cut.png cannot be loaded: choose another one.\n"
-                                  "Left out of the lists: 2 files, among them\n"
-                                  "fore_huge.png: 16000 x 16000 pixels is too large");
+    EXPECT_EQ(panel.NoticeText(),
+              "data/maps/fore_cut.png cannot be loaded: choose another one.\n"
+              "Left out of the lists: 2 files, among them\n"
+              "fore_huge.png: 16000 x 16000 pixels is too large");
     const auto lines = out.Lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "u_panel_game: data/maps/fore_cut.png cannot be loaded: choose another one."),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "u_panel_game: data/maps/fore_cut.png cannot be loaded: choose another one."),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "u_data_maps: data/maps/fore_tall.png is left out of the list: 800 x 32769 pixels is too large "

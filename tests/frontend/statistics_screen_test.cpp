@@ -10,7 +10,8 @@ protected:
     void SetUp() override
     {
         MakeDirs("data/game-images");
-        for (int t = 0; t < 4; ++t) WriteImage("data/game-images/flags-" + std::to_string(t) + "-0.png", 60, 40, 0, 0, 255);
+        for (int t = 0; t < 4; ++t)
+            WriteImage("data/game-images/flags-" + std::to_string(t) + "-0.png", 60, 40, 0, 0, 255);
         WriteImage("data/game-images/award.png", 10, 10, 255, 255, 0);
         TScreenFixture::SetUp();
     }

@@ -40,11 +40,18 @@ TEST(WidgetBasic, HitTestTakesTheRightAndBottomEdgesAndAnyKey)
         SDL_Event Event;
         bool Taken;
     } cases[] = {
-        {MouseDown(10, 20), true},   {MouseDown(110, 70), true},  {MouseDown(111, 20), false},
-        {MouseDown(10, 71), false},  {MouseDown(9, 20), false},   {MouseDown(50, 19), false},
-        {MouseDown(60, 40, SDL_BUTTON_RIGHT), true}, {KeyDown(SDLK_a), true}, {MouseMotion(50, 40), false},
+        {MouseDown(10, 20), true},
+        {MouseDown(110, 70), true},
+        {MouseDown(111, 20), false},
+        {MouseDown(10, 71), false},
+        {MouseDown(9, 20), false},
+        {MouseDown(50, 19), false},
+        {MouseDown(60, 40, SDL_BUTTON_RIGHT), true},
+        {KeyDown(SDLK_a), true},
+        {MouseMotion(50, 40), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(w.HandleEvent(c.Event), c.Taken) << c.Event.button.x << "," << c.Event.button.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(w.HandleEvent(c.Event), c.Taken) << c.Event.button.x << "," << c.Event.button.y;
 }
 
 TEST(WidgetBasic, InactiveWidgetsAreFaded)
@@ -256,8 +263,8 @@ TEST(WidgetProgressBar, ColoursByLevelAndDrawsNoMarkAtZero)
     const struct {
         int32_t Value;
         Uint32 Fill;
-    } levels[] = {{0, 0xFFDC0000}, {24, 0xFFDC0000}, {25, 0xFFDC6000}, {49, 0xFFDC6000},
-                  {50, 0xFF00DC00}, {99, 0xFF00DC00}, {100, 0xFF006EDC}, {150, 0xFF006EDC}, {-3, 0xFFDC0000}};
+    } levels[] = {{0, 0xFFDC0000},  {24, 0xFFDC0000},  {25, 0xFFDC6000},  {49, 0xFFDC6000}, {50, 0xFF00DC00},
+                  {99, 0xFF00DC00}, {100, 0xFF006EDC}, {150, 0xFF006EDC}, {-3, 0xFFDC0000}};
     for (const auto& l : levels) {
         bar.SetValue(l.Value);
         EXPECT_EQ(bar.FillColour, l.Fill) << l.Value;

@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     second.Save();
     // A computer-team count not below the team count is dropped on reading, by design; all else round-trips.
     if (first.NbAi < first.NbTeams && Slurp(TPreferences::FileName) != written) std::abort();
-    if ((size == 0 || std::memchr(data, '\r', size) == nullptr) && WrittenFor(WithCrLf(data, size)) != written) std::abort();
+    if ((size == 0 || std::memchr(data, '\r', size) == nullptr) && WrittenFor(WithCrLf(data, size)) != written)
+        std::abort();
     return 0;
 }

@@ -22,8 +22,8 @@ TEST_F(GameStates, CurrentOnAnEmptyStackIsNormalAndSaysSo)
     TStdoutCapture out;
     EXPECT_EQ(Stack.Current(), StateNormal);
     EXPECT_EQ(Stack.Current(), StateNormal);
-    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"Game stack was empty while current",
-                                                     "Game stack was empty while current"}));
+    EXPECT_EQ(out.Lines(),
+              (std::vector<std::string>{"Game stack was empty while current", "Game stack was empty while current"}));
 }
 
 TEST_F(GameStates, CountdownExpiresOnTheFirstUpdateAtItsEnd)
@@ -75,8 +75,9 @@ TEST_F(GameStates, ClearPrintAndMisuse)
     Stack.Print();
     Stack.Clear();
     EXPECT_FALSE(Stack.Pop());
-    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"TStack.print --->", "StateGift", "StateNormal", "<---",
-                                                     "Stack was empty while pop !"}));
+    EXPECT_EQ(out.Lines(),
+              (std::vector<std::string>{"TStack.print --->", "StateGift", "StateNormal", "<---",
+                                        "Stack was empty while pop !"}));
     EXPECT_EQ(StateName(4), "");
 }
 

@@ -6,8 +6,7 @@
 namespace {
 void KillAll(TTeam& team)
 {
-    for (TVump& v : team.Vumps)
-        v.Health = 0;
+    for (TVump& v : team.Vumps) v.Health = 0;
 }
 }
 
@@ -19,8 +18,7 @@ TEST(Teams, ComputerTeamsAreTheLastOnes)
     } cases[] = {{0, {false, false, false, false}}, {1, {false, false, false, true}}, {2, {false, false, true, true}}};
     for (const auto& c : cases) {
         TTeamsManager teams(4, 2, c.Ai);
-        for (int32_t i = 0; i < 4; ++i)
-            EXPECT_EQ(teams.Teams[i]->IsAi, c.IsAi[i]) << c.Ai << " " << i;
+        for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(teams.Teams[i]->IsAi, c.IsAi[i]) << c.Ai << " " << i;
     }
 }
 
@@ -73,8 +71,7 @@ TEST(Teams, ADeadSelectedVumpMovesOnToTheNextLivingOne)
         TTeamsManager teams(2, 4, 0);
         TTeam& t = *teams.Teams[1];
         t.SelectFrom(2);
-        for (int32_t d : c.Dead)
-            t.Vumps[d].Health = 0;
+        for (int32_t d : c.Dead) t.Vumps[d].Health = 0;
         ASSERT_TRUE(teams.SelectNextTeam());
         EXPECT_EQ(teams.Current.Team, 1);
         EXPECT_EQ(teams.Current.Index, c.Expected);
@@ -106,5 +103,9 @@ TEST(Teams, LookupsOutOfRangeGiveNothing)
     EXPECT_EQ(teams.GetVump(TVumpId{0, 5}), nullptr);
     EXPECT_EQ(teams.GetVump(TVumpId{7, 0}), nullptr);
     EXPECT_NE(teams.GetVump(TVumpId{1, 1}), nullptr);
-    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"ERREUR\xA0" "ACCES VUMP", "ERREUR\xA0" "ACCES VUMP"}));
+    EXPECT_EQ(out.Lines(),
+              (std::vector<std::string>{"ERREUR\xA0"
+                                        "ACCES VUMP",
+                                        "ERREUR\xA0"
+                                        "ACCES VUMP"}));
 }

@@ -27,7 +27,7 @@ TEST_F(Collisions, FallDamageRoundsHalvesToEven)
         int32_t Loss;
         bool Hard;
     } cases[] = {{500, 0, false}, {505, 0, false}, {510, 0, false}, {520, 1, true},
-                 {530, 2, true},   {550, 2, true},   {570, 4, true},   {700, 10, true}};
+                 {530, 2, true},  {550, 2, true},  {570, 4, true},  {700, 10, true}};
     for (const auto& c : cases) {
         V.Health = 100;
         Falling(V, c.Speed);
@@ -175,8 +175,8 @@ TEST_F(Collisions, OutOfMapAtTheBordersAndUnderWater)
     const struct {
         double X, Y;
         bool Out;
-    } cases[] = {{400.5, 10, true}, {400, 10, false}, {-0.1, 10, true}, {10, -0.1, true}, {10, 295.5, true},
-                 {10, 295, false}};
+    } cases[] = {{400.5, 10, true}, {400, 10, false},  {-0.1, 10, true},
+                 {10, -0.1, true},  {10, 295.5, true}, {10, 295, false}};
     TProjectileBody shell;
     for (const auto& c : cases) {
         shell.Pos = Vector(c.X, c.Y);
@@ -234,7 +234,8 @@ TEST_F(Collisions, SweepGivesWhatTryingEveryStepGives)
         TProjectileBody shell;
         shell.Width = 1 + Random(12);
         shell.Height = 1 + Random(12);
-        shell.Pos = Vector(V.Pos.X - 80 + Random(160) + Random(100) / 100.0, V.Pos.Y - 80 + Random(160) + Random(100) / 100.0);
+        shell.Pos =
+            Vector(V.Pos.X - 80 + Random(160) + Random(100) / 100.0, V.Pos.Y - 80 + Random(160) + Random(100) / 100.0);
         shell.Speed = Vector(Random(3001) - 1500 + Random(10) / 10.0, Random(3001) - 1500);
         TProjectileBody twin = shell;
         const bool expected = SweepStepByStep(C, twin, V);

@@ -11,8 +11,7 @@ namespace {
 std::vector<TPuff> Puffs(const TExplosion& e)
 {
     std::vector<TPuff> all;
-    for (const TPuff* p = nullptr; e.NextPuff(p);)
-        all.push_back(*p);
+    for (const TPuff* p = nullptr; e.NextPuff(p);) all.push_back(*p);
     return all;
 }
 
@@ -21,8 +20,7 @@ class Explosions : public ::testing::Test {
 protected:
     Explosions()
     {
-        for (int32_t t = 0; t < 2; ++t)
-            M.Place(t, 0, 10 + 20 * t, 10);
+        for (int32_t t = 0; t < 2; ++t) M.Place(t, 0, 10 + 20 * t, 10);
     }
     TMatchFixture M{TerrainFromRects(1200, 600, {{0, 100, 1200, 500}}), {.Boxes = 3}};
     TExplosionsPhy& E = *M.Physics->Explosions;
@@ -48,8 +46,7 @@ TEST(Explosion, PuffsRingsSizesAndFrames)
     }
     const TExplosion kamikaze(0, 0, 150, 300, 150);
     int larger = 0;
-    for (const TPuff& p : Puffs(kamikaze))
-        larger += p.Size > (p.Frame == -7 ? 150 : 300);
+    for (const TPuff& p : Puffs(kamikaze)) larger += p.Size > (p.Frame == -7 ? 150 : 300);
     EXPECT_GT(larger, 0) << "a floor above 100 makes later puffs larger than their base";
 }
 
@@ -110,15 +107,13 @@ TEST_F(Explosions, ABoxReachedByAPuffStartsAnExplosionUpdatedFromTheNextStep)
     B.Items[0].Pos = Vector(700, 72);
     B.Items[1].Pos = Vector(820, 72);
     E.Explode(Vector(600, 86), 0, 75, 150);
-    for (int update = 1; update <= 7; ++update)
-        E.Update();
+    for (int update = 1; update <= 7; ++update) E.Update();
     EXPECT_EQ(B.Items.size(), 2u);
     E.Update();
     ASSERT_EQ(B.Items.size(), 1u) << "the first box went off on the eighth update";
     ASSERT_EQ(E.Explosions.size(), 2u);
     EXPECT_EQ(E.Explosions[1]->Age, 0) << "not updated in the pass that created it";
-    for (int update = 1; update <= 7; ++update)
-        E.Update();
+    for (int update = 1; update <= 7; ++update) E.Update();
     EXPECT_EQ(B.Items.size(), 1u);
     E.Update();
     EXPECT_TRUE(B.Items.empty()) << "the second box on the new explosion's eighth update";
@@ -129,8 +124,7 @@ TEST_F(Explosions, ABoxReachedByAPuffStartsAnExplosionUpdatedFromTheNextStep)
 TEST_F(Explosions, DetonateMovesTheLastBoxIntoTheGap)
 {
     B.Items.resize(3);
-    for (int i = 0; i < 3; ++i)
-        B.Items[i].Pos = Vector(100 * i + 300, 72);
+    for (int i = 0; i < 3; ++i) B.Items[i].Pos = Vector(100 * i + 300, 72);
     B.Detonate(0);
     ASSERT_EQ(B.Items.size(), 2u);
     EXPECT_DOUBLE_EQ(B.Items[0].Pos.X, 500);

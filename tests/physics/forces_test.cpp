@@ -47,8 +47,8 @@ TEST_F(Forces, OneTickOfEachKindOfBody)
     const struct {
         TObject* Body;
         double Vx, Vy;
-    } cases[] = {{&vump, 0, 49.45},   {&box, -25, 49.45},    {&gift, 0, 19.45},
-                 {&landed, 0, 49.45}, {&still, 30, -40},     {&shell, -25, 49.45}};
+    } cases[] = {{&vump, 0, 49.45},   {&box, -25, 49.45}, {&gift, 0, 19.45},
+                 {&landed, 0, 49.45}, {&still, 30, -40},  {&shell, -25, 49.45}};
     for (const auto& c : cases) {
         F.Apply(*c.Body);
         EXPECT_NEAR(c.Body->Speed.X, c.Vx, 1e-9) << c.Body->Class;
@@ -74,8 +74,11 @@ TEST_F(Forces, SpinSlowsWrapsAndStandsVumpsUpright)
     const struct {
         double Speed, Rotation, NewSpeed, NewRotation;
         bool IsVump;
-    } cases[] = {{10, 40, 0, 0, true},        {10, 40, 0, 39.75, false}, {-600, 10, -585, 360 - 19, true},
-                 {-10, 0, 0, 0, true},        {-200, -350.75, -185, 360, true}};
+    } cases[] = {{10, 40, 0, 0, true},
+                 {10, 40, 0, 39.75, false},
+                 {-600, 10, -585, 360 - 19, true},
+                 {-10, 0, 0, 0, true},
+                 {-200, -350.75, -185, 360, true}};
     for (const auto& c : cases) {
         TVump v;
         TExplosif b;

@@ -26,7 +26,6 @@ protected:
         M.Place(0, 0, x, y);
         V.Facing = facing;
     }
-
 };
 }
 

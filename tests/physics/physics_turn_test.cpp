@@ -111,8 +111,7 @@ protected:
     Turns()
     {
         for (int32_t t = 0; t < 2; ++t)
-            for (int32_t j = 0; j < 2; ++j)
-                M.Place(t, j, 50 + 150 * t + 60 * j, 159);
+            for (int32_t j = 0; j < 2; ++j) M.Place(t, j, 50 + 150 * t + 60 * j, 159);
         M.Frame();
     }
     TFakeFactory Engines;
@@ -369,8 +368,7 @@ TEST(TurnsComputer, TheComputerPlayerIsStartedAndStepped)
     ASSERT_TRUE(m.UntilNextTurn(100));
     EXPECT_EQ(engines.Ai->Starts, 1);
     EXPECT_EQ(m.Physics->Teams->Current.Index, 1) << "switched to its next Vump";
-    while (m.State() != StateNormal)
-        m.Frame();
+    while (m.State() != StateNormal) m.Frame();
     m.Frames(3);
     EXPECT_GE(engines.Ai->Steps, 3);
     EXPECT_EQ(m.Physics->Teams->Current.Team, 1);
@@ -389,8 +387,7 @@ TEST(TurnsPlacement, AMapWithoutGroundStartsAndTheMatchEnds)
     EXPECT_FALSE(m.Running);
     EXPECT_TRUE(m.Statistics.Finished);
     for (auto& team : m.Physics->Teams->Teams)
-        for (TVump& v : team->Vumps)
-            EXPECT_TRUE(v.Removed);
+        for (TVump& v : team->Vumps) EXPECT_TRUE(v.Removed);
 }
 
 TEST(TurnsPlacement, AMapWithoutRoomStartsAndRuns)
@@ -417,8 +414,7 @@ TEST(TurnsPlacement, AMissingMapGivesAnEmptyTerrainAndAMatchThatEnds)
 
 TEST_F(Turns, ATeamWithoutALivingVumpIsNeverDereferenced)
 {
-    for (TVump& v : P.Teams->Teams[0]->Vumps)
-        v.Health = 0;
+    for (TVump& v : P.Teams->Teams[0]->Vumps) v.Health = 0;
     P.Teams->NextVump();
     ASSERT_EQ(P.Teams->Current.Index, -1);
     P.Move(0, 0);

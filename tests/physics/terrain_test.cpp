@@ -23,7 +23,10 @@ Uint8 RedAt(SDL_Surface* s, int x, int y)
     return r;
 }
 
-SurfacePtr Solid(int w, int h) { return TerrainFromRects(w, h, {{0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)}}); }
+SurfacePtr Solid(int w, int h)
+{
+    return TerrainFromRects(w, h, {{0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)}});
+}
 
 // Ground below a line that descends one pixel per pixel to the right from (0, 20).
 SurfacePtr Slope()
@@ -53,9 +56,8 @@ TEST(Terrain, PointsRoundHalvesToEvenAndOutsideIsEmpty)
         double X, Y;
         bool Solid;
     } cases[] = {{-0.4, 10, true}, {-0.6, 10, false}, {2.5, 0, true}, {3.5, 0, true}, {3.4, 0, false},
-                 {1.5, 0, true}, {6.0, 0, false}, {0, 12, false}, {0, -1, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(IsSolid(s.get(), Vector(c.X, c.Y)), c.Solid) << c.X << "," << c.Y;
+                 {1.5, 0, true},   {6.0, 0, false},   {0, 12, false}, {0, -1, false}};
+    for (const auto& c : cases) EXPECT_EQ(IsSolid(s.get(), Vector(c.X, c.Y)), c.Solid) << c.X << "," << c.Y;
     EXPECT_EQ(GetPixel(s.get(), -1, 0), 0u);
     EXPECT_TRUE(IsOutside(s.get(), 6, 0));
     EXPECT_FALSE(IsOutside(s.get(), 5, 11));
@@ -113,8 +115,7 @@ TEST(Terrain, CarveHoleOfZeroRadiusTakesTheCentreOnly)
     SurfacePtr s = Solid(5, 5);
     CarveHole(s.get(), 0, 0, 2, 2);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(AlphaAt(s.get(), x, y) >= 128, !(x == 2 && y == 2)) << x << "," << y;
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(AlphaAt(s.get(), x, y) >= 128, !(x == 2 && y == 2)) << x << "," << y;
 }
 
 TEST(Terrain, CarveHoleEmptiesTheDiscAndDarkensTheRimTowardTheCrater)
@@ -184,8 +185,10 @@ void ReferenceCarveHole(SDL_Surface* s, int32_t r, int32_t b, int32_t cx, int32_
         while (x <= y) {
             const int32_t points[8][2] = {{x, y}, {y, x}, {x, -y}, {y, -x}, {-x, y}, {-y, x}, {-x, -y}, {-y, -x}};
             for (const auto& p : points) {
-                if (cur > r) ReferenceDarken(s, cx + p[0], cy + p[1], level);
-                else PutPixel(clear, Vector(cx + p[0], cy + p[1]), s);
+                if (cur > r)
+                    ReferenceDarken(s, cx + p[0], cy + p[1], level);
+                else
+                    PutPixel(clear, Vector(cx + p[0], cy + p[1]), s);
             }
             if (2 * x <= d) {
                 d = d - 2 * x - 1;
@@ -229,9 +232,9 @@ TEST(Terrain, CarveHoleGivesThePixelsOfThePlainRasterisation)
     struct TCrater {
         int32_t Radius, Border, X, Y;
     };
-    const TCrater craters[] = {{0, 0, 10, 10}, {0, 1, 0, 0},     {3, 0, 5, 5},      {12, 50, 45, 35},  {30, 15, -5, 20},
-                               {20, 20, 85, 65}, {5, 50, 45, -40}, {10, 10, 200, 200}, {62, 50, 45, 35}, {15, 15, 89, 0},
-                               {1, 130, 45, 35}};
+    const TCrater craters[] = {{0, 0, 10, 10},   {0, 1, 0, 0},     {3, 0, 5, 5},     {12, 50, 45, 35},
+                               {30, 15, -5, 20}, {20, 20, 85, 65}, {5, 50, 45, -40}, {10, 10, 200, 200},
+                               {62, 50, 45, 35}, {15, 15, 89, 0},  {1, 130, 45, 35}};
     unsigned seed = 1;
     for (const TFormat& f : formats) {
         for (const TCrater& c : craters) {

@@ -34,8 +34,7 @@ TEST(MessageList, KeepsTheLastFiveOldestFirst)
     TMessageList list(font);
     {
         TStdoutCapture out;
-        for (int i = 1; i <= 10; ++i)
-            list.Add("m" + std::to_string(i));
+        for (int i = 1; i <= 10; ++i) list.Add("m" + std::to_string(i));
         const std::vector<std::string> lines = out.Lines();
         ASSERT_EQ(lines.size(), 10u);
         EXPECT_EQ(lines[0], "* Message * : m1");

@@ -44,9 +44,9 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b)
     BlitAlpha(src, part ? &ourPart : nullptr, actual.get(), at ? &ourAt : nullptr);
     if (!SamePixels(expected.get(), actual.get())) return ::testing::AssertionFailure() << "pixels differ";
     if (sdlAt.x != ourAt.x || sdlAt.y != ourAt.y || sdlAt.w != ourAt.w || sdlAt.h != ourAt.h)
-        return ::testing::AssertionFailure() << "result rectangle " << ourAt.x << "," << ourAt.y << " " << ourAt.w << "x"
-                                             << ourAt.h << " instead of " << sdlAt.x << "," << sdlAt.y << " " << sdlAt.w
-                                             << "x" << sdlAt.h;
+        return ::testing::AssertionFailure()
+            << "result rectangle " << ourAt.x << "," << ourAt.y << " " << ourAt.w << "x" << ourAt.h << " instead of "
+            << sdlAt.x << "," << sdlAt.y << " " << sdlAt.w << "x" << sdlAt.h;
     return ::testing::AssertionSuccess();
 }
 }
@@ -102,15 +102,15 @@ TEST(AlphaBlit, ClipsAndReportsTheBlittedRectangleAsSdlDoes)
     };
     const SDL_Rect all{0, 0, 60, 40}, inner{7, 5, 30, 20};
     const TCase cases[] = {
-        {false, {}, false, {}, all},                 // both rectangles missing
-        {false, {}, true, {11, 9, 0, 0}, all},       // whole image at a place
-        {true, {3, 2, 20, 15}, true, {50, 30, 0, 0}, all}, // runs off the right and bottom
-        {true, {-5, -4, 30, 30}, true, {2, 3, 0, 0}, all}, // part starts before the image
-        {true, {10, 5, 100, 100}, true, {0, 0, 0, 0}, all}, // part larger than the image
-        {false, {}, true, {-20, -10, 0, 0}, all},    // lands above and left of the target
-        {false, {}, true, {2, 1, 0, 0}, inner},      // cut by the clip rectangle on every side
-        {false, {}, true, {45, 33, 0, 0}, inner},    // wholly outside the clip rectangle
-        {true, {0, 0, 0, 10}, true, {5, 5, 0, 0}, all}, // empty part
+        {false, {}, false, {}, all},                         // both rectangles missing
+        {false, {}, true, {11, 9, 0, 0}, all},               // whole image at a place
+        {true, {3, 2, 20, 15}, true, {50, 30, 0, 0}, all},   // runs off the right and bottom
+        {true, {-5, -4, 30, 30}, true, {2, 3, 0, 0}, all},   // part starts before the image
+        {true, {10, 5, 100, 100}, true, {0, 0, 0, 0}, all},  // part larger than the image
+        {false, {}, true, {-20, -10, 0, 0}, all},            // lands above and left of the target
+        {false, {}, true, {2, 1, 0, 0}, inner},              // cut by the clip rectangle on every side
+        {false, {}, true, {45, 33, 0, 0}, inner},            // wholly outside the clip rectangle
+        {true, {0, 0, 0, 10}, true, {5, 5, 0, 0}, all},      // empty part
     };
     for (const TCase& c : cases) {
         SDL_SetClipRect(target.get(), &c.Clip);
@@ -157,7 +157,8 @@ TEST(AlphaBlit, OntoAnAlphaTargetKeepsTheTargetsAlpha)
     ASSERT_EQ(panel->format->Rmask, opaque->format->Rmask);
     // Every alpha along the rows, fully opaque and fully clear included.
     SurfacePtr image = Make(256, 20, true, [](SDL_Surface* s, int x, int y) {
-        return SDL_MapRGBA(s->format, static_cast<Uint8>(255 - x), static_cast<Uint8>(y * 12), 99, static_cast<Uint8>(x));
+        return SDL_MapRGBA(s->format, static_cast<Uint8>(255 - x), static_cast<Uint8>(y * 12), 99,
+                           static_cast<Uint8>(x));
     });
     const SDL_Rect spots[] = {{17, 9, 0, 0}, {60, 50, 0, 0}, {-30, -5, 0, 0}, {3, 30, 0, 0}};
     for (const SDL_Rect& spot : spots) {

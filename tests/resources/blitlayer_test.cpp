@@ -93,8 +93,8 @@ TEST(BlitLayer, ClipsBothRectangles)
         BlitLayer(src.get(), c.HasSrc ? &c.SrcRect : nullptr, dst.get(), &c.DstRect);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
-                const bool inside = x >= c.Copied.x && x < c.Copied.x + c.Copied.w && y >= c.Copied.y &&
-                                    y < c.Copied.y + c.Copied.h;
+                const bool inside =
+                    x >= c.Copied.x && x < c.Copied.x + c.Copied.w && y >= c.Copied.y && y < c.Copied.y + c.Copied.h;
                 EXPECT_EQ(ReadRgba(dst.get(), x, y), inside ? From(x + c.Dx, y + c.Dy) : clear)
                     << c.Name << " at " << x << ',' << y;
             }

@@ -51,7 +51,8 @@ TEST(BrokenInput, SettingsFilesOfGarbage)
         {"NUL bytes inside values", std::string("nb_teams:2\0x\nnb_vumps:\0\ngame_map:a\0b.png\n", 38)},
         {"a line of colons", std::string(5000, ':')},
         {"a one-megabyte value", "game_map:" + std::string(1 << 20, 'm') + "\r\n"},
-        {"numbers past 32 bits", "nb_teams:99999999999999999999\nnb_vumps:-99999999999999999999\nnet_port:$FFFFFFFFF\n"},
+        {"numbers past 32 bits",
+         "nb_teams:99999999999999999999\nnb_vumps:-99999999999999999999\nnet_port:$FFFFFFFFF\n"},
         {"signs and prefixes alone", "nb_teams:-\nnb_vumps:+\nnb_ai:$\nnb_explosifs:0x\nnet_port:x\n"},
         {"only line ends", std::string(3000, '\r') + std::string(3000, '\n')},
         {"keys without values", "nb_teams:\nresolution:\nfullscreen:\nnb_ai:\n"},
@@ -68,7 +69,8 @@ TEST(BrokenInput, ImagesThatCannotBeDecodedLoadEmptyForEveryCode)
     WriteFile("broken/header-only.png", ReadFile("data/maps/fore_basic.png").substr(0, 33));
     WriteFile("broken/empty.png", "");
     // A header that describes 0 x 0 pixels.
-    WriteFile("broken/zero.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\0\x08\x06\0\0\0\x3b\x8b\x7c\x12", 33));
+    WriteFile("broken/zero.png",
+              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\0\x08\x06\0\0\0\x3b\x8b\x7c\x12", 33));
     for (const char* name : {"cut-menu.png", "cut-terrain.png", "header-only.png", "empty.png", "zero.png"}) {
         for (int code : {ConvertNone, ConvertOpaque, ConvertAlpha}) {
             const std::string path = std::string("broken/") + name;

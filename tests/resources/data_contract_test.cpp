@@ -21,250 +21,270 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface load(const std::string& path) { return Surface(IMG_Load(path.c_str()), SDL_FreeSurface); }
 
-const std::vector<std::string> kWeapons = {"bow",      "bazooka",  "grenade",     "fragmentation", "guided_missile", "gun",
-                                           "bombarvump", "krisboul", "telepod",   "bat",           "rising_tide",    "dynamite",
-                                           "abandonment", "surrender", "kamikaze", "armagedon"};
-const std::vector<std::string> kProjectiles = {"bazooka", "bow",   "grenade",        "fragmentation", "gun",
+const std::vector<std::string> kWeapons = {
+    "bow",     "bazooka", "grenade",     "fragmentation", "guided_missile", "gun",       "bombarvump", "krisboul",
+    "telepod", "bat",     "rising_tide", "dynamite",      "abandonment",    "surrender", "kamikaze",   "armagedon"};
+const std::vector<std::string> kProjectiles = {"bazooka",  "bow",   "grenade",        "fragmentation", "gun",
                                                "krisboul", "plane", "guided_missile", "dynamite",      "meteorite"};
 
 // A layout rule: exact size (0 = any), a width and height divisor, and whether alpha is required.
 struct Shape {
-  std::string path;
-  int w = 0, h = 0;
-  int wDiv = 1, hDiv = 1;
-  bool alpha = false;
+    std::string path;
+    int w = 0, h = 0;
+    int wDiv = 1, hDiv = 1;
+    bool alpha = false;
 };
 
-std::vector<Shape> shapes() {
-  std::vector<Shape> s;
-  auto game = [&](const std::string& name, int w = 0, int h = 0, int wDiv = 1, int hDiv = 1) {
-    s.push_back({"data/game-images/" + name, w, h, wDiv, hDiv, true});
-  };
-  for (const char* f : {"font_big.png", "font_medium.png", "font_small.png"}) s.push_back({std::string("data/fonts/") + f, 0, 0, 95, 1, true});
-  for (int t = 0; t < 4; ++t) {
-    for (int v = 0; v < 2; ++v) game("flags-" + std::to_string(t) + "-" + std::to_string(v) + ".png");
-    game("vump-bellyhead-" + std::to_string(t) + ".png", 0, 0, 2, 1);
-  }
-  for (const auto& k : kWeapons) {
-    game("weapons-" + k + "-left.png");
-    game("weapons-" + k + "-right.png");
-    game("weapons-min-" + k + ".png", 32, 32);
-  }
-  for (const auto& k : kProjectiles) game("projectiles-" + k + ".png", k == "krisboul" ? 300 : 0, k == "krisboul" ? 120 : 0);
-  game("vump-legs.png", 32, 192);
-  for (const char* f : {"big-arrow.png", "vump-base.png", "vump-dead.png", "weapons-nothing-left.png", "weapons-nothing-right.png",
-                        "bubble.png", "emotivump-idea.png", "emotivump-telepod.png", "big-arrow-rotate.png", "rope_node.png", "award.png"})
-    game(f);
-  game("water_front.png", 350);
-  game("water_back.png", 350);
-  game("wind_sock-left.png");
-  game("wind_sock-right.png");
-  game("weapons-min-cross.png", 32, 32);
-  game("explosion-frames.png", 0, 0, 1, 6);
-  game("smoke-frames.png", 0, 0, 1, 6);
-  game("tinysmoke-frames.png", 0, 0, 1, 4);
-  game("particles-confetti.png", 0, 0, 1, 5);
-  game("particles-firesmoke.png", 0, 0, 1, 6);
-  game("explosif.png", 28, 28);
-  game("gift-healing.png", 32, 32);
-  game("gift-surprise.png", 32, 32);
-  game("parachute.png", 48);
-  game("esc-menu-bg.png", 500, 300);
-  auto other = [&](const std::string& name, int w = 0, int h = 0, bool alpha = false) {
-    s.push_back({"data/other-images/" + name, w, h, 1, 1, alpha});
-  };
-  other("icon.png", 0, 0, true);
-  other("cursor.png", 0, 0, true);
-  other("loading.png");
-  other("mainmenu-bg.png", 800, 600);
-  other("options-bg.png", 800, 600);
-  other("fracassor.small.png", 0, 0, true);
-  for (const char* m : {"quick_match", "options", "credits", "quit"}) other(std::string("mainmenu-items-") + m + ".png", 128, 128, true);
-  for (const char* o : {"music", "sounds", "fullscreen", "scrolling"}) other(std::string("options-items-") + o + ".png", 128, 128);
-  other("widgets-cross.png", 128, 128);
-  for (const char* b : {"cancel.png", "ok.png", "top.png", "bottom.png", "quit-mini.png"}) other(b);
-  s.push_back({"data/maps/fore_basic.png", 0, 0, 1, 1, true});
-  s.push_back({"data/maps/back_day.png", 2048, 1536, 1, 1, false});
-  return s;
+std::vector<Shape> shapes()
+{
+    std::vector<Shape> s;
+    auto game = [&](const std::string& name, int w = 0, int h = 0, int wDiv = 1, int hDiv = 1) {
+        s.push_back({"data/game-images/" + name, w, h, wDiv, hDiv, true});
+    };
+    for (const char* f : {"font_big.png", "font_medium.png", "font_small.png"})
+        s.push_back({std::string("data/fonts/") + f, 0, 0, 95, 1, true});
+    for (int t = 0; t < 4; ++t) {
+        for (int v = 0; v < 2; ++v) game("flags-" + std::to_string(t) + "-" + std::to_string(v) + ".png");
+        game("vump-bellyhead-" + std::to_string(t) + ".png", 0, 0, 2, 1);
+    }
+    for (const auto& k : kWeapons) {
+        game("weapons-" + k + "-left.png");
+        game("weapons-" + k + "-right.png");
+        game("weapons-min-" + k + ".png", 32, 32);
+    }
+    for (const auto& k : kProjectiles)
+        game("projectiles-" + k + ".png", k == "krisboul" ? 300 : 0, k == "krisboul" ? 120 : 0);
+    game("vump-legs.png", 32, 192);
+    for (const char* f : {"big-arrow.png", "vump-base.png", "vump-dead.png", "weapons-nothing-left.png",
+                          "weapons-nothing-right.png", "bubble.png", "emotivump-idea.png", "emotivump-telepod.png",
+                          "big-arrow-rotate.png", "rope_node.png", "award.png"})
+        game(f);
+    game("water_front.png", 350);
+    game("water_back.png", 350);
+    game("wind_sock-left.png");
+    game("wind_sock-right.png");
+    game("weapons-min-cross.png", 32, 32);
+    game("explosion-frames.png", 0, 0, 1, 6);
+    game("smoke-frames.png", 0, 0, 1, 6);
+    game("tinysmoke-frames.png", 0, 0, 1, 4);
+    game("particles-confetti.png", 0, 0, 1, 5);
+    game("particles-firesmoke.png", 0, 0, 1, 6);
+    game("explosif.png", 28, 28);
+    game("gift-healing.png", 32, 32);
+    game("gift-surprise.png", 32, 32);
+    game("parachute.png", 48);
+    game("esc-menu-bg.png", 500, 300);
+    auto other = [&](const std::string& name, int w = 0, int h = 0, bool alpha = false) {
+        s.push_back({"data/other-images/" + name, w, h, 1, 1, alpha});
+    };
+    other("icon.png", 0, 0, true);
+    other("cursor.png", 0, 0, true);
+    other("loading.png");
+    other("mainmenu-bg.png", 800, 600);
+    other("options-bg.png", 800, 600);
+    other("fracassor.small.png", 0, 0, true);
+    for (const char* m : {"quick_match", "options", "credits", "quit"})
+        other(std::string("mainmenu-items-") + m + ".png", 128, 128, true);
+    for (const char* o : {"music", "sounds", "fullscreen", "scrolling"})
+        other(std::string("options-items-") + o + ".png", 128, 128);
+    other("widgets-cross.png", 128, 128);
+    for (const char* b : {"cancel.png", "ok.png", "top.png", "bottom.png", "quit-mini.png"}) other(b);
+    s.push_back({"data/maps/fore_basic.png", 0, 0, 1, 1, true});
+    s.push_back({"data/maps/back_day.png", 2048, 1536, 1, 1, false});
+    return s;
 }
 
 class DataContract : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(DataContract, PictureHasItsLayout) {
-  const Shape& sh = GetParam();
-  Surface img = load(sh.path);
-  ASSERT_TRUE(img) << sh.path << ": " << IMG_GetError();
-  EXPECT_GT(img->w, 0) << sh.path;
-  EXPECT_GT(img->h, 0) << sh.path;
-  if (sh.w) {
-    EXPECT_EQ(img->w, sh.w) << sh.path;
-  }
-  if (sh.h) {
-    EXPECT_EQ(img->h, sh.h) << sh.path;
-  }
-  EXPECT_EQ(img->w % sh.wDiv, 0) << sh.path << " width " << img->w;
-  EXPECT_EQ(img->h % sh.hDiv, 0) << sh.path << " height " << img->h;
-  if (sh.alpha) {
-    EXPECT_NE(img->format->Amask, 0u) << sh.path << " has no alpha channel";
-  }
+TEST_P(DataContract, PictureHasItsLayout)
+{
+    const Shape& sh = GetParam();
+    Surface img = load(sh.path);
+    ASSERT_TRUE(img) << sh.path << ": " << IMG_GetError();
+    EXPECT_GT(img->w, 0) << sh.path;
+    EXPECT_GT(img->h, 0) << sh.path;
+    if (sh.w) {
+        EXPECT_EQ(img->w, sh.w) << sh.path;
+    }
+    if (sh.h) {
+        EXPECT_EQ(img->h, sh.h) << sh.path;
+    }
+    EXPECT_EQ(img->w % sh.wDiv, 0) << sh.path << " width " << img->w;
+    EXPECT_EQ(img->h % sh.hDiv, 0) << sh.path << " height " << img->h;
+    if (sh.alpha) {
+        EXPECT_NE(img->format->Amask, 0u) << sh.path << " has no alpha channel";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DataContract, ::testing::ValuesIn(shapes()),
                          [](const ::testing::TestParamInfo<Shape>& i) {
-                           std::string n = i.param.path.substr(5);
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
+                             std::string n = i.param.path.substr(5);
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
                          });
 
-TEST(DataContractFonts, CellsAreThreeQuartersOfTheHeight) {
-  for (const char* f : {"data/fonts/font_big.png", "data/fonts/font_medium.png", "data/fonts/font_small.png"}) {
-    Surface img = load(f);
-    ASSERT_TRUE(img) << f;
-    EXPECT_EQ(img->w, 95 * (3 * img->h / 4)) << f;
-  }
+TEST(DataContractFonts, CellsAreThreeQuartersOfTheHeight)
+{
+    for (const char* f : {"data/fonts/font_big.png", "data/fonts/font_medium.png", "data/fonts/font_small.png"}) {
+        Surface img = load(f);
+        ASSERT_TRUE(img) << f;
+        EXPECT_EQ(img->w, 95 * (3 * img->h / 4)) << f;
+    }
 }
 
-TEST(DataContractCreature, BodyHalvesMatchTheFrameAndTheLegs) {
-  for (int t = 0; t < 4; ++t) {
-    Surface body = load("data/game-images/vump-bellyhead-" + std::to_string(t) + ".png");
-    ASSERT_TRUE(body);
-    EXPECT_EQ(body->w, 32) << "two halves of the 16-pixel frame";
-    EXPECT_LE(body->h + 24, 50) << "body and legs fit the 50-pixel frame";
-  }
+TEST(DataContractCreature, BodyHalvesMatchTheFrameAndTheLegs)
+{
+    for (int t = 0; t < 4; ++t) {
+        Surface body = load("data/game-images/vump-bellyhead-" + std::to_string(t) + ".png");
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->w, 32) << "two halves of the 16-pixel frame";
+        EXPECT_LE(body->h + 24, 50) << "body and legs fit the 50-pixel frame";
+    }
 }
 
 // Every pixel's alpha from a 32-bit RGBA PNG.
-std::vector<Uint8> alphas(SDL_Surface* s) {
-  std::vector<Uint8> a;
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
-      Uint8 r, g, b, al;
-      SDL_GetRGBA(p, s->format, &r, &g, &b, &al);
-      a.push_back(al);
+std::vector<Uint8> alphas(SDL_Surface* s)
+{
+    std::vector<Uint8> a;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+            Uint8 r, g, b, al;
+            SDL_GetRGBA(p, s->format, &r, &g, &b, &al);
+            a.push_back(al);
+        }
+    SDL_UnlockSurface(s);
+    return a;
+}
+
+std::vector<fs::path> maps(const std::string& prefix)
+{
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator("data/maps"))
+        if (e.path().filename().string().rfind(prefix, 0) == 0 && e.path().extension() == ".png")
+            out.push_back(e.path());
+    return out;
+}
+
+TEST(DataContractMaps, TerrainsHaveGroundAndSky)
+{
+    auto terrains = maps("fore_");
+    ASSERT_GE(terrains.size(), 4u);
+    bool small = false;
+    for (const auto& p : terrains) {
+        Surface img = load(p.string());
+        ASSERT_TRUE(img) << p;
+        ASSERT_EQ(img->format->BitsPerPixel, 32) << p;
+        ASSERT_NE(img->format->Amask, 0u) << p;
+        size_t ground = 0;
+        auto a = alphas(img.get());
+        for (Uint8 v : a) ground += v >= 128;
+        EXPECT_GT(ground, a.size() / 10) << p << " has too little ground";
+        EXPECT_LT(ground, a.size() * 9 / 10) << p << " has too little sky";
+        if (img->w < 800 && img->h < 600) {
+            small = true;
+        } else {
+            EXPECT_GE(img->w * img->h, 2000 * 1000) << p;
+        }
     }
-  SDL_UnlockSurface(s);
-  return a;
+    EXPECT_TRUE(small) << "one terrain smaller than 800 x 600";
 }
 
-std::vector<fs::path> maps(const std::string& prefix) {
-  std::vector<fs::path> out;
-  for (const auto& e : fs::directory_iterator("data/maps"))
-    if (e.path().filename().string().rfind(prefix, 0) == 0 && e.path().extension() == ".png") out.push_back(e.path());
-  return out;
-}
-
-TEST(DataContractMaps, TerrainsHaveGroundAndSky) {
-  auto terrains = maps("fore_");
-  ASSERT_GE(terrains.size(), 4u);
-  bool small = false;
-  for (const auto& p : terrains) {
-    Surface img = load(p.string());
-    ASSERT_TRUE(img) << p;
-    ASSERT_EQ(img->format->BitsPerPixel, 32) << p;
-    ASSERT_NE(img->format->Amask, 0u) << p;
-    size_t ground = 0;
-    auto a = alphas(img.get());
-    for (Uint8 v : a) ground += v >= 128;
-    EXPECT_GT(ground, a.size() / 10) << p << " has too little ground";
-    EXPECT_LT(ground, a.size() * 9 / 10) << p << " has too little sky";
-    if (img->w < 800 && img->h < 600) {
-      small = true;
-    } else {
-      EXPECT_GE(img->w * img->h, 2000 * 1000) << p;
+TEST(DataContractMaps, BackgroundsCoverTheLargestScreen)
+{
+    auto backs = maps("back_");
+    ASSERT_GE(backs.size(), 3u);
+    for (const auto& p : backs) {
+        Surface img = load(p.string());
+        ASSERT_TRUE(img) << p;
+        EXPECT_GE(img->w, 2048) << p;
+        EXPECT_GE(img->h, 1536) << p;
     }
-  }
-  EXPECT_TRUE(small) << "one terrain smaller than 800 x 600";
-}
-
-TEST(DataContractMaps, BackgroundsCoverTheLargestScreen) {
-  auto backs = maps("back_");
-  ASSERT_GE(backs.size(), 3u);
-  for (const auto& p : backs) {
-    Surface img = load(p.string());
-    ASSERT_TRUE(img) << p;
-    EXPECT_GE(img->w, 2048) << p;
-    EXPECT_GE(img->h, 1536) << p;
-  }
 }
 
 class DataContractSound : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 512) == 0;
-  }
-  static void TearDownTestSuite() {
-    if (opened) Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  static bool opened;
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 512) == 0;
+    }
+    static void TearDownTestSuite()
+    {
+        if (opened) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    static bool opened;
 };
 bool DataContractSound::opened = false;
 
-TEST_F(DataContractSound, EveryEffectAndTheMusicLoad) {
-  ASSERT_TRUE(opened) << Mix_GetError();
-  for (const char* f : {"jump.wav", "fire.wav", "arrow.wav", "plant.wav", "explosion.wav", "han.ogg", "bounce.wav", "throw.wav",
-                        "earthquake.wav", "waterfall.wav", "objectfall.wav", "takeobject.wav", "plane.wav", "fuiii.wav",
-                        "telepod.wav"}) {
-    Mix_Chunk* c = Mix_LoadWAV((std::string("data/noise/") + f).c_str());
-    EXPECT_NE(c, nullptr) << f << ": " << Mix_GetError();
-    if (c) {
-      EXPECT_GT(c->alen, 0u) << f;
-      Mix_FreeChunk(c);
+TEST_F(DataContractSound, EveryEffectAndTheMusicLoad)
+{
+    ASSERT_TRUE(opened) << Mix_GetError();
+    for (const char* f : {"jump.wav", "fire.wav", "arrow.wav", "plant.wav", "explosion.wav", "han.ogg", "bounce.wav",
+                          "throw.wav", "earthquake.wav", "waterfall.wav", "objectfall.wav", "takeobject.wav",
+                          "plane.wav", "fuiii.wav", "telepod.wav"}) {
+        Mix_Chunk* c = Mix_LoadWAV((std::string("data/noise/") + f).c_str());
+        EXPECT_NE(c, nullptr) << f << ": " << Mix_GetError();
+        if (c) {
+            EXPECT_GT(c->alen, 0u) << f;
+            Mix_FreeChunk(c);
+        }
     }
-  }
-  Mix_Music* m = Mix_LoadMUS("data/noise/temp_islandam.ogg");
-  EXPECT_NE(m, nullptr) << Mix_GetError();
-  if (m) Mix_FreeMusic(m);
+    Mix_Music* m = Mix_LoadMUS("data/noise/temp_islandam.ogg");
+    EXPECT_NE(m, nullptr) << Mix_GetError();
+    if (m) Mix_FreeMusic(m);
 }
 
-TEST_F(DataContractSound, EveryVoiceGroupHasSeveralClips) {
-  ASSERT_TRUE(opened) << Mix_GetError();
-  for (const char* group : {"turn", "success", "fail", "suffer", "dead", "win", "fly"}) {
-    int clips = 0;
-    for (const auto& e : fs::directory_iterator("data/noise/voices")) {
-      if (e.path().filename().string().rfind(group, 0) != 0) continue;
-      Mix_Chunk* c = Mix_LoadWAV(e.path().c_str());
-      EXPECT_NE(c, nullptr) << e.path();
-      if (c) {
-        ++clips;
-        Mix_FreeChunk(c);
-      }
+TEST_F(DataContractSound, EveryVoiceGroupHasSeveralClips)
+{
+    ASSERT_TRUE(opened) << Mix_GetError();
+    for (const char* group : {"turn", "success", "fail", "suffer", "dead", "win", "fly"}) {
+        int clips = 0;
+        for (const auto& e : fs::directory_iterator("data/noise/voices")) {
+            if (e.path().filename().string().rfind(group, 0) != 0) continue;
+            Mix_Chunk* c = Mix_LoadWAV(e.path().c_str());
+            EXPECT_NE(c, nullptr) << e.path();
+            if (c) {
+                ++clips;
+                Mix_FreeChunk(c);
+            }
+        }
+        EXPECT_GE(clips, 2) << group;
     }
-    EXPECT_GE(clips, 2) << group;
-  }
 }
 
-TEST(DataContractCredits, FramesNameTheirPictures) {
-  std::ifstream in("data/credits/credits.txt");
-  ASSERT_TRUE(in) << "data/credits/credits.txt";
-  int frames = 0, titles = 0;
-  std::vector<std::string> images;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line == "#Newframe") ++frames;
-    if (line.rfind("#Title:", 0) == 0) ++titles;
-    if (line.rfind("#Img:", 0) == 0) images.push_back(line.substr(5));
-  }
-  EXPECT_GE(frames, 3);
-  EXPECT_EQ(titles, frames);
-  EXPECT_EQ(images.size(), size_t(frames));
-  for (const auto& i : images) {
-    Surface img = load("data/credits/" + i);
-    ASSERT_TRUE(img) << i;
-    EXPECT_LE(img->w, 800) << i;
-    EXPECT_LE(img->h, 400) << i;
-  }
+TEST(DataContractCredits, FramesNameTheirPictures)
+{
+    std::ifstream in("data/credits/credits.txt");
+    ASSERT_TRUE(in) << "data/credits/credits.txt";
+    int frames = 0, titles = 0;
+    std::vector<std::string> images;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "#Newframe") ++frames;
+        if (line.rfind("#Title:", 0) == 0) ++titles;
+        if (line.rfind("#Img:", 0) == 0) images.push_back(line.substr(5));
+    }
+    EXPECT_GE(frames, 3);
+    EXPECT_EQ(titles, frames);
+    EXPECT_EQ(images.size(), size_t(frames));
+    for (const auto& i : images) {
+        Surface img = load("data/credits/" + i);
+        ASSERT_TRUE(img) << i;
+        EXPECT_LE(img->w, 800) << i;
+        EXPECT_LE(img->h, 400) << i;
+    }
 }
 
-TEST(DataContractSize, WholeDirectoryStaysSmall) {
-  uintmax_t total = 0;
-  for (const auto& e : fs::recursive_directory_iterator("data"))
-    if (e.is_regular_file()) total += e.file_size();
-  EXPECT_LT(total, 40u * 1024 * 1024);
+TEST(DataContractSize, WholeDirectoryStaysSmall)
+{
+    uintmax_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator("data"))
+        if (e.is_regular_file()) total += e.file_size();
+    EXPECT_LT(total, 40u * 1024 * 1024);
 }
 
 }  // namespace

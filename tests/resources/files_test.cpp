@@ -82,8 +82,8 @@ TEST(Files, SafeMapNameStaysInsideTheMapsFolder)
     const std::pair<const char*, const char*> cases[] = {
         {"fore_cave.png", "fore_cave.png"}, {"", ""},
         {"../x.png", "fore_basic.png"},     {"a/b.png", "fore_basic.png"},
-        {"a\\b.png", "fore_basic.png"},    {"/etc/passwd", "fore_basic.png"},
-        {"fore..png", "fore_basic.png"},   {"fore_.x.png", "fore_.x.png"},
+        {"a\\b.png", "fore_basic.png"},     {"/etc/passwd", "fore_basic.png"},
+        {"fore..png", "fore_basic.png"},    {"fore_.x.png", "fore_.x.png"},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(SafeMapName(name, "fore_basic.png"), expected) << name;
 }

@@ -59,8 +59,8 @@ TEST_F(FontTest, CellSizeIsThreeQuartersOfTheHeight)
 
 TEST_F(FontTest, GlyphRectTreatsUnprintableAsBlank)
 {
-    const std::pair<char, int> cases[] = {{' ', 0}, {'!', 24}, {'A', 33 * 24}, {'~', 2256},
-                                          {'\x1f', 0}, {'\x7f', 0}, {'\xe9', 0}, {'\r', 0}};
+    const std::pair<char, int> cases[] = {{' ', 0},    {'!', 24},   {'A', 33 * 24}, {'~', 2256},
+                                          {'\x1f', 0}, {'\x7f', 0}, {'\xe9', 0},    {'\r', 0}};
     for (const auto& [c, x] : cases) {
         const SDL_Rect r = Font->GlyphRect(c, FontBig);
         EXPECT_EQ(r.x, x) << int(static_cast<unsigned char>(c));
@@ -75,8 +75,8 @@ TEST_F(FontTest, TextSizeCountsColumnsOfTheLongestLineAndLines)
     const struct {
         std::string Text;
         int Columns, Lines;
-    } cases[] = {{"", 0, 1},   {"a", 1, 1},        {"ab\n", 2, 2},     {"ab\nc", 2, 2}, {"a\nbcd\ne", 3, 3},
-                 {"\n\n", 0, 3}, {"a\rb", 3, 1},   {"\xe9t\xe9", 3, 1}};
+    } cases[] = {{"", 0, 1},          {"a", 1, 1},    {"ab\n", 2, 2}, {"ab\nc", 2, 2},
+                 {"a\nbcd\ne", 3, 3}, {"\n\n", 0, 3}, {"a\rb", 3, 1}, {"\xe9t\xe9", 3, 1}};
     for (const auto& c : cases) {
         const SDL_Rect r = Font->TextSize(c.Text, FontMedium);
         EXPECT_EQ(r.w, 6 * c.Columns) << c.Text;
@@ -150,10 +150,10 @@ TEST_F(FontTest, OverLongTextIsClippedNeverLost)
         TFontSize Size;
         int W, H;
     } cases[] = {
-        {std::string(683, 'W'), FontBig, 4080, 32},        // 170 cells of 24
-        {std::string(1093, 'm'), FontMedium, 4092, 8},     // 682 cells of 6
-        {std::string(6000, '\n'), FontSmall, 0, 4095},     // 585 lines of 7
-        {noise, FontMedium, -1, 4096},  // its widest line depends on where the line feeds fall
+        {std::string(683, 'W'), FontBig, 4080, 32},     // 170 cells of 24
+        {std::string(1093, 'm'), FontMedium, 4092, 8},  // 682 cells of 6
+        {std::string(6000, '\n'), FontSmall, 0, 4095},  // 585 lines of 7
+        {noise, FontMedium, -1, 4096},                  // its widest line depends on where the line feeds fall
     };
     for (const auto& c : cases) {
         SurfacePtr image = Font->RenderText(c.Text, c.Size, 0);

@@ -16,7 +16,7 @@ namespace {
 std::string TooLarge(const std::string& path, int w, int h)
 {
     return path + ": " + std::to_string(w) + " x " + std::to_string(h) +
-           " pixels is too large (at most 16383 a side and 33554432 pixels in all), not loaded";
+        " pixels is too large (at most 16383 a side and 33554432 pixels in all), not loaded";
 }
 
 void ExpectRefused(const std::string& path, const std::vector<std::string>& lines)
@@ -51,7 +51,8 @@ TEST(HostileImages, SizesPastTheLimitsAreRefusedFromTheHeader)
     ExpectRefused("wide.png", {TooLarge("wide.png", 16384, 1)});
     ExpectRefused("area.png", {TooLarge("area.png", 8192, 4097)});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "something was decoded";
-    EXPECT_EQ(ImageFileProblem("area.png"), "8192 x 4097 pixels is too large (at most 16383 a side and 33554432 pixels in all)");
+    EXPECT_EQ(ImageFileProblem("area.png"),
+              "8192 x 4097 pixels is too large (at most 16383 a side and 33554432 pixels in all)");
 }
 
 TEST(HostileImages, TheLargestTerrainsStillLoad)
@@ -90,9 +91,10 @@ TEST(HostileImages, CreditsPicturesStayInsideTheirFolder)
         TStdoutCapture out;
         SurfacePtr image = LoadCreditsImage("../../x.png");
         EXPECT_EQ(image->w, 0);
-        EXPECT_EQ(out.Lines(), (std::vector<std::string>{
-                                   "data/credits/../../x.png: not a plain file name inside data/credits, not loaded",
-                                   "Loading data/credits/../../x.png failed."}));
+        EXPECT_EQ(
+            out.Lines(),
+            (std::vector<std::string>{"data/credits/../../x.png: not a plain file name inside data/credits, not loaded",
+                                      "Loading data/credits/../../x.png failed."}));
     }
     EXPECT_EQ(LoadCreditsImage("inside.png")->w, 3);
     ASSERT_EQ(chdir("../.."), 0);

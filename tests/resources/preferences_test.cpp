@@ -12,19 +12,26 @@
 #include <unistd.h>
 
 namespace {
-const char* const Keys[] = {"active_music", "active_sounds", "fullscreen",   "scrolling", "resolution",
-                            "nb_teams",     "nb_vumps",      "nb_ai",        "nb_explosifs", "game_map",
-                            "game_background", "net_server", "net_port"};
+const char* const Keys[] = {"active_music",    "active_sounds", "fullscreen", "scrolling",    "resolution",
+                            "nb_teams",        "nb_vumps",      "nb_ai",      "nb_explosifs", "game_map",
+                            "game_background", "net_server",    "net_port"};
 
 // The file Save writes for the defaults with some values replaced.
 std::string Written(const std::map<std::string, std::string>& changed = {})
 {
-    std::map<std::string, std::string> v = {
-        {"active_music", "True"},   {"active_sounds", "True"},         {"fullscreen", "False"},
-        {"scrolling", "False"},     {"resolution", "800 x 600"},       {"nb_teams", "4"},
-        {"nb_vumps", "7"},          {"nb_ai", "0"},                    {"nb_explosifs", "0"},
-        {"game_map", "fore_basic.png"}, {"game_background", "back_day.png"}, {"net_server", "127.0.0.1"},
-        {"net_port", "1234"}};
+    std::map<std::string, std::string> v = {{"active_music", "True"},
+                                            {"active_sounds", "True"},
+                                            {"fullscreen", "False"},
+                                            {"scrolling", "False"},
+                                            {"resolution", "800 x 600"},
+                                            {"nb_teams", "4"},
+                                            {"nb_vumps", "7"},
+                                            {"nb_ai", "0"},
+                                            {"nb_explosifs", "0"},
+                                            {"game_map", "fore_basic.png"},
+                                            {"game_background", "back_day.png"},
+                                            {"net_server", "127.0.0.1"},
+                                            {"net_port", "1234"}};
     for (const auto& [k, value] : changed) v[k] = value;
     std::string text;
     for (const char* k : Keys) text += std::string(k) + ":" + v[k] + "\r\n";
@@ -84,17 +91,18 @@ const TFileCase FileCases[] = {
     {"hex digit in decimal", "nb_vumps:1f", {{"nb_vumps", "7"}}},
     {"leading zeros", "nb_vumps:000000000000000000000000000042", {{"nb_vumps", "42"}}},
     {"exponent is no number", "nb_vumps:1e2", {{"nb_vumps", "7"}}},
-    {"booleans", "active_music:False\nactive_sounds:False\nfullscreen:True\nscrolling:True",
+    {"booleans",
+     "active_music:False\nactive_sounds:False\nfullscreen:True\nscrolling:True",
      {{"active_music", "False"}, {"active_sounds", "False"}, {"fullscreen", "True"}, {"scrolling", "True"}}},
-    {"boolean in other case unchanged", "fullscreen:true\nactive_music:FALSE\nscrolling:True \nactive_sounds:",
-     {}},
+    {"boolean in other case unchanged", "fullscreen:true\nactive_music:FALSE\nscrolling:True \nactive_sounds:", {}},
     {"resolution label", "resolution:1024 x 768", {{"resolution", "1024 x 768"}}},
     {"last resolution", "resolution:2048 x 1536", {{"resolution", "2048 x 1536"}}},
     {"resolution without blanks gives 0", "resolution:1280 x 720\nresolution:1024x768", {}},
     {"resolution with a trailing blank gives 0", "resolution:1024 x 768 ", {}},
     {"further colons belong to the value", "game_map:a:b.png", {{"game_map", "a:b.png"}}},
     {"empty string value", "game_map:", {{"game_map", ""}}},
-    {"strings are not trimmed", "game_background: back day.png \nnet_server:::1",
+    {"strings are not trimmed",
+     "game_background: back day.png \nnet_server:::1",
      {{"game_background", " back day.png "}, {"net_server", "::1"}}},
     {"capital key ignored", "Nb_teams:2\nNB_VUMPS:3", {}},
     {"blank before key ignored", " nb_teams:2", {}},
@@ -109,7 +117,9 @@ const TFileCase FileCases[] = {
     {"4000 leading zeros", "nb_vumps:" + std::string(4000, '0') + "5", {{"nb_vumps", "5"}}},
     // Past the caps: a line longer than 4096 bytes is skipped whole, and nothing after 64 KiB is read.
     {"a 60000-byte value is skipped", "game_map:" + std::string(60000, 'm') + "\nnb_teams:3", {{"nb_teams", "3"}}},
-    {"a line just over the cap is skipped", "nb_teams:2" + std::string(4087, ' ') + "\nnb_vumps:5", {{"nb_vumps", "5"}}},
+    {"a line just over the cap is skipped",
+     "nb_teams:2" + std::string(4087, ' ') + "\nnb_vumps:5",
+     {{"nb_vumps", "5"}}},
     {"settings past 64 KiB are not read", std::string(70000, '\n') + "nb_teams:3", {}},
     {"unknown keys are not kept", "colour:blue\nnb_vumps:3\n# comment", {{"nb_vumps", "3"}}},
 };
@@ -122,12 +132,11 @@ TEST_P(PreferencesFile, ReadsThenWritesThirteenLines)
     EXPECT_EQ(ReadAndWriteBack(GetParam().File), Written(GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreferencesFile, ::testing::ValuesIn(FileCases),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* c = info.param.Name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PreferencesFile, ::testing::ValuesIn(FileCases), [](const auto& info) {
+    std::string n;
+    for (const char* c = info.param.Name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return n;
+});
 
 TEST(Preferences, MissingFileGivesDefaultsAndOnlySaveCreatesIt)
 {
@@ -244,7 +253,8 @@ TEST(Preferences, SaveThatCannotReplaceTheFileRemovesItsTemporary)
         ADD_FAILURE() << "Save over a directory succeeded";
     } catch (const TInOutError& e) {
         EXPECT_NE(e.Code, 0);
-        EXPECT_THAT(e.what(), ::testing::MatchesRegex("config\\.txt\\.[A-Za-z0-9]{6} could not be renamed to config\\.txt .*"));
+        EXPECT_THAT(e.what(),
+                    ::testing::MatchesRegex("config\\.txt\\.[A-Za-z0-9]{6} could not be renamed to config\\.txt .*"));
     }
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_EQ(entry.path().filename(), "config.txt") << "left behind";
@@ -265,8 +275,9 @@ TEST(Preferences, OnlyARegularFileIsRead)
         TStdoutCapture out;
         TPreferences p;
         EXPECT_EQ(p.NbTeams, 4) << what;
-        EXPECT_EQ(out.Lines(), std::vector<std::string>{
-                                   "config.txt is not a regular file: it is not read, and a new one is written at exit."})
+        EXPECT_EQ(out.Lines(),
+                  std::vector<std::string>{
+                      "config.txt is not a regular file: it is not read, and a new one is written at exit."})
             << what;
     }
 }
@@ -286,9 +297,18 @@ struct TBoundedCase {
 TEST(StrToIntBounded, ParsesFallsBackAndClamps)
 {
     const TBoundedCase cases[] = {
-        {"5", 9, 0, 10, 5},   {"-5", 9, 0, 10, 0},  {"50", 9, 0, 10, 10}, {"", 9, 0, 10, 9},
-        {"x", 9, 0, 10, 9},   {"x", 50, 0, 10, 10}, {"x", -3, 0, 10, 0},  {"$A", 0, 0, 100, 10},
-        {"  7", 0, 0, 10, 7}, {"7  ", 1, 0, 10, 1}, {"+0", 5, 0, 10, 0},  {"-0x10", 0, -100, 100, -16},
+        {"5", 9, 0, 10, 5},
+        {"-5", 9, 0, 10, 0},
+        {"50", 9, 0, 10, 10},
+        {"", 9, 0, 10, 9},
+        {"x", 9, 0, 10, 9},
+        {"x", 50, 0, 10, 10},
+        {"x", -3, 0, 10, 0},
+        {"$A", 0, 0, 100, 10},
+        {"  7", 0, 0, 10, 7},
+        {"7  ", 1, 0, 10, 1},
+        {"+0", 5, 0, 10, 0},
+        {"-0x10", 0, -100, 100, -16},
         // min above max: the minimum is tested first
         {"5", 0, 10, 3, 10},
     };
@@ -312,9 +332,9 @@ TEST(SubStr, BoundsCountFromTheEndAndClamp)
         int32_t First, Last;
         const char* Expected;
     } cases[] = {
-        {"hello", 2, 4, "ell"}, {"hello", -3, -1, "llo"}, {"hello", 0, 2, "he"}, {"hello", 4, 2, ""},
-        {"hello", 2, 99, "ello"}, {"hello", -99, 2, "he"}, {"hello", 6, -1, "o"}, {"hello", 1, -6, "h"},
-        {"", 1, -1, ""},         {"", 0, 0, ""},
+        {"hello", 2, 4, "ell"},   {"hello", -3, -1, "llo"}, {"hello", 0, 2, "he"}, {"hello", 4, 2, ""},
+        {"hello", 2, 99, "ello"}, {"hello", -99, 2, "he"},  {"hello", 6, -1, "o"}, {"hello", 1, -6, "h"},
+        {"", 1, -1, ""},          {"", 0, 0, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SubStr(c.Text, c.First, c.Last), c.Expected) << c.Text << ' ' << c.First << ' ' << c.Last;

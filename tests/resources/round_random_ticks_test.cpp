@@ -7,7 +7,7 @@
 
 TEST(Round, HalvesToEvenAndTruncTowardZero)
 {
-    const std::pair<double, int32_t> rounds[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+    const std::pair<double, int32_t> rounds[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0},
                                                  {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (const auto& [x, r] : rounds) EXPECT_EQ(Round(x), r) << x;
     const std::pair<double, int32_t> truncs[] = {{2.9, 2}, {-2.9, -2}, {-0.1, 0}, {7, 7}};

@@ -19,8 +19,12 @@ std::string SilentWav(int milliseconds)
 {
     const uint32_t data = 44100u * 4u * static_cast<uint32_t>(milliseconds) / 1000u;
     std::string w = "RIFF";
-    auto u32 = [&w](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff); };
-    auto u16 = [&w](uint16_t v) { for (int i = 0; i < 2; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff); };
+    auto u32 = [&w](uint32_t v) {
+        for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&w](uint16_t v) {
+        for (int i = 0; i < 2; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
     u32(36 + data);
     w += "WAVEfmt ";
     u32(16);
@@ -65,9 +69,10 @@ TEST_F(SoundTest, VoiceGroupsMatchTheirPrefixInAnyCaseAndReportEmptyOnes)
 {
     TStdoutCapture out;
     TNoise noise(Prefs);
-    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"Aucune voix pour \"success\"", "Aucune voix pour \"faaail\"",
-                                                      "Aucune voix pour \"suffer\"", "Aucune voix pour \"death\"",
-                                                      "Aucune voix pour \"fly\""}));
+    EXPECT_EQ(out.Lines(),
+              (std::vector<std::string>{"Aucune voix pour \"success\"", "Aucune voix pour \"faaail\"",
+                                        "Aucune voix pour \"suffer\"", "Aucune voix pour \"death\"",
+                                        "Aucune voix pour \"fly\""}));
     EXPECT_EQ(noise.Voices[VoiceTurn - EffectCount].size(), 1u);
     EXPECT_EQ(noise.Voices[VoiceWin - EffectCount].size(), 2u);  // not "xwin.wav"
     EXPECT_NE(noise.Effects[SoundJump], nullptr);
@@ -102,10 +107,12 @@ TEST_F(SoundTest, VoicesLoadedAreBoundedWhateverTheFolderHolds)
         for (const ChunkPtr& voice : group) total += voice ? voice->alen : 0;
     EXPECT_LT(total, TNoise::MaxVoiceBytesInAll + (2u << 20));
     for (const ChunkPtr& voice : noise.Voices[VoiceDead - EffectCount]) EXPECT_EQ(voice, nullptr);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "data/noise/voices/dead-long.wav: longer than 1048576 bytes, not loaded"),
-              lines.end());
-    for (const std::string& line : {std::string("data/noise/voices: 3001 \"turn\" voices, only the first 16 are loaded"),
-                                    std::string("data/noise/voices: the voices loaded fill 33554432 bytes, no more are loaded")})
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "data/noise/voices/dead-long.wav: longer than 1048576 bytes, not loaded"),
+        lines.end());
+    for (const std::string& line :
+         {std::string("data/noise/voices: 3001 \"turn\" voices, only the first 16 are loaded"),
+          std::string("data/noise/voices: the voices loaded fill 33554432 bytes, no more are loaded")})
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 

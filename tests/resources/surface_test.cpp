@@ -84,8 +84,8 @@ TEST_F(DrawBarTest, HorizontalRoundsHalfToEvenAndHighlightsTheUpperHalf)
     SDL_Rect after;
     // inside 8 wide: 8 x 0.3125 = 2.5 rounds to 2
     EXPECT_EQ(Draw({1, 0, 10, 6}, true, 0.3125, &after),
-              (std::vector<std::string>{".kkkkkkkkkk.", ".kLLkkkkkkk.", ".kLLkkkkkkk.", ".krrkkkkkkk.",
-                                        ".krrkkkkkkk.", ".kkkkkkkkkk."}));
+              (std::vector<std::string>{".kkkkkkkkkk.", ".kLLkkkkkkk.", ".kLLkkkkkkk.", ".krrkkkkkkk.", ".krrkkkkkkk.",
+                                        ".kkkkkkkkkk."}));
     EXPECT_TRUE(SameRect(after, {2, 1, 8, 4}));
     // 8 x 0.4375 = 3.5 rounds to 4
     EXPECT_EQ(Draw({1, 0, 10, 6}, true, 0.4375)[3], ".krrrrkkkkk.");
@@ -95,18 +95,18 @@ TEST_F(DrawBarTest, VerticalGrowsDownAndHighlightsTheLeftHalf)
 {
     // inside 7 wide and 4 high: 4 x 0.375 = 1.5 rounds to 2; the highlight is 7 div 2 = 3 wide
     EXPECT_EQ(Draw({0, 0, 9, 6}, false, 0.375),
-              (std::vector<std::string>{"kkkkkkkkk...", "kLLLrrrrk...", "kLLLrrrrk...", "kkkkkkkkk...",
-                                        "kkkkkkkkk...", "kkkkkkkkk..."}));
+              (std::vector<std::string>{"kkkkkkkkk...", "kLLLrrrrk...", "kLLLrrrrk...", "kkkkkkkkk...", "kkkkkkkkk...",
+                                        "kkkkkkkkk..."}));
 }
 
 TEST_F(DrawBarTest, EmptyAndFull)
 {
     EXPECT_EQ(Draw({0, 0, 12, 6}, true, 0),
-              (std::vector<std::string>{"kkkkkkkkkkkk", "kkkkkkkkkkkk", "kkkkkkkkkkkk", "kkkkkkkkkkkk",
-                                        "kkkkkkkkkkkk", "kkkkkkkkkkkk"}));
+              (std::vector<std::string>{"kkkkkkkkkkkk", "kkkkkkkkkkkk", "kkkkkkkkkkkk", "kkkkkkkkkkkk", "kkkkkkkkkkkk",
+                                        "kkkkkkkkkkkk"}));
     EXPECT_EQ(Draw({0, 0, 12, 6}, true, 1),
-              (std::vector<std::string>{"kkkkkkkkkkkk", "kLLLLLLLLLLk", "kLLLLLLLLLLk", "krrrrrrrrrrk",
-                                        "krrrrrrrrrrk", "kkkkkkkkkkkk"}));
+              (std::vector<std::string>{"kkkkkkkkkkkk", "kLLLLLLLLLLk", "kLLLLLLLLLLk", "krrrrrrrrrrk", "krrrrrrrrrrk",
+                                        "kkkkkkkkkkkk"}));
 }
 
 TEST_F(DrawBarTest, TooSmallForAnInsideIsAllBlack)
@@ -132,8 +132,9 @@ protected:
 TEST_F(RoundCornersTest, ClearsEachCornerOutsideTheQuarterCircle)
 {
     // radius 3: column heights 3 - round(sqrt((6 - i) i)) = 3, 1, 0
-    EXPECT_EQ(Round(8, 8, 3), (std::vector<std::string>{"..####..", ".######.", ".######.", "########",
-                                                        "########", ".######.", ".######.", "..####.."}));
+    EXPECT_EQ(Round(8, 8, 3),
+              (std::vector<std::string>{"..####..", ".######.", ".######.", "########", "########", ".######.",
+                                        ".######.", "..####.."}));
     EXPECT_EQ(Round(3, 3, 3), (std::vector<std::string>{"...", ".#.", "..."}));
 }
 

@@ -59,7 +59,7 @@ TEST(DirectionAngle, Quadrants)
 {
     const struct {
         double X, Y, Angle;
-    } cases[] = {{0, -5, 90}, {0, 5, 90}, {-1, 0, 180}, {1, 1, 45}, {-1, -1, 225},
+    } cases[] = {{0, -5, 90}, {0, 5, 90}, {-1, 0, 180}, {1, 1, 45},  {-1, -1, 225},
                  {0, 0, 0},   {1, 0, 0},  {2, -2, -45}, {-1, 1, 135}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(DirectionAngle(c.X, c.Y), c.Angle) << c.X << ',' << c.Y;
 }

@@ -35,7 +35,8 @@ TEST(ContextDeathTest, UnwritableSettingsEndTheProgramWithAReport)
             dup2(2, 1);
             TContext context;
         },
-        ::testing::ExitedWithCode(5), "Runtime error 5: config\\.txt\\.[A-Za-z0-9]+ could not be renamed to config\\.txt");
+        ::testing::ExitedWithCode(5),
+        "Runtime error 5: config\\.txt\\.[A-Za-z0-9]+ could not be renamed to config\\.txt");
     EXPECT_EQ(ReadFile("config.txt/kept"), "x");
 }
 

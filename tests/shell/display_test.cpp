@@ -176,7 +176,7 @@ TEST(DisplayDeathTest, EndsWhenNoModeOpens)
         {
             SDL_Quit();
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);  // no video at all: every mode fails
-            dup2(2, 1);                                       // the report goes to standard output
+            dup2(2, 1);                                      // the report goes to standard output
             TDisplay display(prefs);
         },
         ::testing::ExitedWithCode(1), "Could not open an 800 x 600 window");

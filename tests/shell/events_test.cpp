@@ -12,8 +12,7 @@ void Push(SDL_Event e) { SDL_PushEvent(&e); }
 void Flush()
 {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
 }
 
 // What the source hands on: each event's type and whether it was a repeated key-down.
@@ -53,14 +52,15 @@ TEST(EventSource, TellsTheFirstKeyDownOfAPressFromItsRepeats)
     Push(KeyEvent(SDLK_w, true));
     Push(KeyEvent(SDLK_w, false));
     using E = std::vector<std::pair<Uint8, bool>>;
-    EXPECT_EQ(Drained(source), (E{{SDL_KEYDOWN, false},
-                                  {SDL_KEYDOWN, true},
-                                  {SDL_KEYDOWN, true},
-                                  {SDL_KEYUP, false},
-                                  {SDL_KEYDOWN, false},
-                                  {SDL_KEYUP, false},
-                                  {SDL_KEYDOWN, false},
-                                  {SDL_KEYUP, false}}));
+    EXPECT_EQ(Drained(source),
+              (E{{SDL_KEYDOWN, false},
+                 {SDL_KEYDOWN, true},
+                 {SDL_KEYDOWN, true},
+                 {SDL_KEYUP, false},
+                 {SDL_KEYDOWN, false},
+                 {SDL_KEYUP, false},
+                 {SDL_KEYDOWN, false},
+                 {SDL_KEYUP, false}}));
 }
 
 TEST(PointInRect, HalfOpenGrownByTheMargin)
@@ -70,8 +70,8 @@ TEST(PointInRect, HalfOpenGrownByTheMargin)
         int32_t X, Y, Margin;
         bool Inside;
     } cases[] = {
-        {10, 20, 0, true},  {14, 23, 0, true},  {15, 20, 0, false}, {10, 24, 0, false}, {9, 20, 0, false},
-        {10, 19, 0, false}, {15, 24, 2, true},  {16, 25, 2, true},  {17, 20, 2, false}, {8, 18, 2, true},
+        {10, 20, 0, true},  {14, 23, 0, true},  {15, 20, 0, false},  {10, 24, 0, false}, {9, 20, 0, false},
+        {10, 19, 0, false}, {15, 24, 2, true},  {16, 25, 2, true},   {17, 20, 2, false}, {8, 18, 2, true},
         {7, 20, 2, false},  {12, 22, -1, true}, {14, 22, -1, false}, {11, 21, -1, true},
     };
     for (const auto& c : cases)

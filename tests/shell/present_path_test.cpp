@@ -23,8 +23,10 @@ public:
     ~TSavedVariables()
     {
         for (int i = 0; i < 2; ++i) {
-            if (Had[i]) setenv(Variables[i], Value[i].c_str(), 1);
-            else unsetenv(Variables[i]);
+            if (Had[i])
+                setenv(Variables[i], Value[i].c_str(), 1);
+            else
+                unsetenv(Variables[i]);
         }
     }
 

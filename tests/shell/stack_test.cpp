@@ -67,8 +67,7 @@ TEST(Stack, DestroyedNonEmptyReportsAndDumps)
     {
         TStack empty;
     }
-    EXPECT_EQ(out.Lines(),
-              (std::vector<std::string>{"Stack wasn't empty !", "TStack.print --->", Addr(&a), ">---"}));
+    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"Stack wasn't empty !", "TStack.print --->", Addr(&a), ">---"}));
 }
 
 TEST(Stack, DerivedStackReportsItsOwnWayOnce)

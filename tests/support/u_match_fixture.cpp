@@ -18,8 +18,7 @@ SurfacePtr TerrainFromRects(int32_t width, int32_t height, std::initializer_list
 {
     SurfacePtr s = CreateSurface(width, height, true);
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
-    for (SDL_Rect r : ground)
-        SDL_FillRect(s.get(), &r, GroundColor(s.get()));
+    for (SDL_Rect r : ground) SDL_FillRect(s.get(), &r, GroundColor(s.get()));
     return s;
 }
 

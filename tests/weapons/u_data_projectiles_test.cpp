@@ -6,8 +6,8 @@
 // u_physics_projectiles_test.cpp; here what only the contact search and the drawing read.
 TEST(Projectile, EveryKindButTheKrisboulBlockIsASmallRotatingShotThatStopsWhereItTouches)
 {
-    const char* const names[] = {"bazooka", "bow", "grenade", "fragmentation", "gun", "krisboul", "plane",
-                                 "guided_missile", "dynamite", "meteorite"};
+    const char* const names[] = {"bazooka",  "bow",   "grenade",        "fragmentation", "gun",
+                                 "krisboul", "plane", "guided_missile", "dynamite",      "meteorite"};
     for (int k = 0; k < ProjectileKindCount; ++k) {
         const auto kind = static_cast<TProjectileKind>(k);
         SCOPED_TRACE(names[k]);
@@ -53,8 +53,8 @@ TEST(Projectile, DisplayAngleFollowsTheFlightClockwiseOnScreen)
     struct TRow {
         double X, Y, Angle;
     };
-    const TRow rows[] = {{10, 0, 0}, {10, 10, 45}, {-10, 0, 180}, {-10, 10, 135}, {-10, -10, 225},
-                         {10, -10, -45}, {0, 5, 90}, {0, -5, 90}};
+    const TRow rows[] = {{10, 0, 0},      {10, 10, 45},   {-10, 0, 180}, {-10, 10, 135},
+                         {-10, -10, 225}, {10, -10, -45}, {0, 5, 90},    {0, -5, 90}};
     for (const TRow& r : rows) {
         TProjectile p(ProjectileBazooka);
         p.Speed = Vector(r.X, r.Y);

@@ -29,8 +29,9 @@ TEST(Projectiles, LaunchSoundsByKind)
     const struct {
         TProjectileKind Kind;
         TSoundId Sound;
-    } launches[] = {{ProjectileBazooka, SoundFire}, {ProjectileGun, SoundFire}, {ProjectileGuidedMissile, SoundFire},
-                    {ProjectileBow, SoundArrow}, {ProjectileGrenade, SoundThrow}, {ProjectileFragmentation, SoundThrow}};
+    } launches[] = {{ProjectileBazooka, SoundFire},       {ProjectileGun, SoundFire},
+                    {ProjectileGuidedMissile, SoundFire}, {ProjectileBow, SoundArrow},
+                    {ProjectileGrenade, SoundThrow},      {ProjectileFragmentation, SoundThrow}};
     TWeaponsMatch m(FlatGround());
     for (const auto& l : launches) {
         const int32_t before = m.Played(l.Sound);
@@ -84,8 +85,10 @@ TEST(Projectiles, EventFlagsAreClearedAtEveryStepButWaterStays)
     bool touched = false, clearedAfter = false;
     for (int i = 0; i < 40; ++i) {
         t.M.Match.Frame();
-        if (bullet.HitVump) touched = true;
-        else if (touched) clearedAfter = true;
+        if (bullet.HitVump)
+            touched = true;
+        else if (touched)
+            clearedAfter = true;
     }
     EXPECT_TRUE(touched);
     EXPECT_TRUE(clearedAfter);
@@ -198,9 +201,9 @@ void ExpectGround(const TKindBehaviour& b)
     const bool blast = m.ExplosionCount() > 0;
     const bool hole = !blast && !IsSolid(m.Map(), Vector(Trunc(p.Pos.X), 405));
     const TOnGround seen = !p.HitTerrain ? TOnGround::Passes
-                           : blast       ? TOnGround::Blast
-                           : p.Stuck     ? TOnGround::Sticks
-                           : hole        ? TOnGround::Holes
+        : blast                          ? TOnGround::Blast
+        : p.Stuck                        ? TOnGround::Sticks
+        : hole                           ? TOnGround::Holes
                                          : TOnGround::Touches;
     EXPECT_EQ(seen, b.Ground);
     EXPECT_EQ(p.Stuck, m.Played(SoundPlant) == 1);
@@ -221,12 +224,12 @@ void ExpectVump(const TKindBehaviour& b)
         m.Match.Frame();
         reported = p.HitVump;
     }
-    const TOnVump seen = !reported                    ? TOnVump::Passes
-                         : m.ExplosionCount() > 0     ? TOnVump::Blast
-                         : target.Health == 0         ? TOnVump::Kills
-                         : target.Health == 70        ? TOnVump::Hurt30
-                         : target.Health == 50        ? TOnVump::Hurt50
-                                                      : TOnVump::Touches;
+    const TOnVump seen = !reported ? TOnVump::Passes
+        : m.ExplosionCount() > 0   ? TOnVump::Blast
+        : target.Health == 0       ? TOnVump::Kills
+        : target.Health == 70      ? TOnVump::Hurt30
+        : target.Health == 50      ? TOnVump::Hurt50
+                                   : TOnVump::Touches;
     EXPECT_EQ(seen, b.Vump);
     EXPECT_EQ(m.Played(VoiceSuffer), seen == TOnVump::Passes || seen == TOnVump::Touches ? 0 : 1);
 }

@@ -11,11 +11,21 @@ struct TFireCase {
 };
 
 const TFireCase Cases[] = {
-    {WeaponBow, 30, 600, {}},           {WeaponBazooka, 45, 500, {}},       {WeaponGrenade, 45, 300, {}},
-    {WeaponFragmentation, 60, 300, {}}, {WeaponGuidedMissile, 30, 0, {}},   {WeaponGun, 10, 0, {}},
-    {WeaponBombarVump, 0, 0, {500, 300}}, {WeaponKrisboul, 0, 0, {500, 300}}, {WeaponTelepod, 0, 0, {450, 300}},
-    {WeaponBat, 0, 0, {}},              {WeaponRisingTide, 0, 0, {}},       {WeaponDynamite, 0, 0, {}},
-    {WeaponAbandonment, 0, 0, {}},      {WeaponSurrender, 0, 0, {}},        {WeaponKamikaze, 0, 0, {}},
+    {WeaponBow, 30, 600, {}},
+    {WeaponBazooka, 45, 500, {}},
+    {WeaponGrenade, 45, 300, {}},
+    {WeaponFragmentation, 60, 300, {}},
+    {WeaponGuidedMissile, 30, 0, {}},
+    {WeaponGun, 10, 0, {}},
+    {WeaponBombarVump, 0, 0, {500, 300}},
+    {WeaponKrisboul, 0, 0, {500, 300}},
+    {WeaponTelepod, 0, 0, {450, 300}},
+    {WeaponBat, 0, 0, {}},
+    {WeaponRisingTide, 0, 0, {}},
+    {WeaponDynamite, 0, 0, {}},
+    {WeaponAbandonment, 0, 0, {}},
+    {WeaponSurrender, 0, 0, {}},
+    {WeaponKamikaze, 0, 0, {}},
     {WeaponArmagedon, 0, 0, {}},
 };
 static_assert(std::size(Cases) == WeaponCount);

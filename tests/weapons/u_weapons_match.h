@@ -85,7 +85,8 @@ inline bool SolidAt(SDL_Surface* s, int32_t x, int32_t y) { return IsSolid(s, Ve
 // Ground from the given row down to the bottom, across the whole width.
 inline SurfacePtr FlatGround(int32_t w = 800, int32_t h = 600, int32_t top = 400)
 {
-    return TerrainFromRects(w, h, {{0, static_cast<Sint16>(top), static_cast<Uint16>(w), static_cast<Uint16>(h - top)}});
+    return TerrainFromRects(w, h,
+                            {{0, static_cast<Sint16>(top), static_cast<Uint16>(w), static_cast<Uint16>(h - top)}});
 }
 
 inline int32_t CountFountains(TParticlesManager& m, TFountainKind kind)

@@ -82,8 +82,8 @@ TEST(ThrownWeapons, AShotIntoTheGroundAtTheShootersFeetStrikesOnlyTheGround)
                 d.M.Fire(d.M.Shot(weapon, angle, power));
                 d.M.RunWeapon();
                 const TProjectile& shot = d.M.LastSeen();
-                const std::string what = std::to_string(weapon) + " at " + std::to_string(angle) + ", " +
-                                         std::to_string(power);
+                const std::string what =
+                    std::to_string(weapon) + " at " + std::to_string(angle) + ", " + std::to_string(power);
                 EXPECT_TRUE(shot.HitTerrain) << what;
                 EXPECT_FALSE(shot.HitVump) << what;
                 EXPECT_EQ(d.M.ExplosionCount(), weapon == WeaponBazooka ? 1u : 0u) << what;
