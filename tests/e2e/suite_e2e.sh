@@ -62,15 +62,17 @@ su_diff() {
 
 su_expect_differs() { [ "$(su_diff "$@")" != 0 ] || fc_fail "$2 is the same as $1${3:+ in $3}"; }
 
-# Shoots until two shots in a row are the same (the screen has settled); fails after the given seconds.
+# Shoots until three shots in a row are the same (the screen has settled: the logo's damped swing can
+# pass one place twice, 0.3 s apart, but not three times); fails after the given seconds.
 su_settle() {
-    local name=$1 limit=${2:-10} deadline
+    local name=$1 limit=${2:-10} deadline same=0
     deadline=$(($(fc_now_ms) + limit * 1000))
     su_shot "$name-prev"
     while :; do
         sleep 0.3
         su_shot "$name"
-        [ "$(su_diff "$name-prev" "$name")" = 0 ] && break
+        if [ "$(su_diff "$name-prev" "$name")" = 0 ]; then same=$((same + 1)); else same=0; fi
+        [ $same -ge 2 ] && break
         [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the screen did not settle for $name within $limit s"
         cp "$FC_SHOT" "$E2E_OUT/suite-$name-prev.png"
     done
