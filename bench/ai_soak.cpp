@@ -225,9 +225,9 @@ void ReportTerrain(const std::string& name, const TTally& t)
                 Count(t.Matches), Count(t.Stalemates), Count(t.Shots), Percent(t.Hurting, t.Shots),
                 Percent(t.HurtingBy[WeaponBazooka], t.ShotsBy[WeaponBazooka]),
                 Percent(t.HurtingBy[WeaponBow], t.ShotsBy[WeaponBow]),
-                Percent(t.HurtingBy[WeaponGun], t.ShotsBy[WeaponGun]),
-                Count(t.OwnDamage), Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t),
-                Count(t.Teleports), Count(t.Passes));
+                Percent(t.HurtingBy[WeaponGun], t.ShotsBy[WeaponGun]), Count(t.OwnDamage),
+                Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t), Count(t.Teleports),
+                Count(t.Passes));
 }
 
 void Report(const TTally& t, double seconds, size_t terrains)
@@ -238,14 +238,13 @@ void Report(const TTally& t, double seconds, size_t terrains)
     std::printf("  shots %lld, damaging an enemy %lld (%.1f%%); teleports %lld, passes %lld\n", Count(t.Shots),
                 Count(t.Hurting), Percent(t.Hurting, t.Shots), Count(t.Teleports), Count(t.Passes));
     std::printf("  idle turns %lld (%lld with a shot refused)\n", Count(t.Idle), Count(t.Refused));
-    std::printf("  own side: %lld health lost to its own shots, %lld shots (%.1f%%) hurting it\n",
-                Count(t.OwnDamage), Count(t.OwnHurting), Percent(t.OwnHurting, t.Shots));
+    std::printf("  own side: %lld health lost to its own shots, %lld shots (%.1f%%) hurting it\n", Count(t.OwnDamage),
+                Count(t.OwnHurting), Percent(t.OwnHurting, t.Shots));
     for (TWeaponId w : {WeaponBazooka, WeaponBow, WeaponGun})
         std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
                     Percent(t.HurtingBy[w], t.ShotsBy[w]));
     std::printf("  average turns per match %.1f\n", PerMatch(t.Turns, t));
-    std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n",
-                t.WorstPlanFrameMs);
+    std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n", t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
 }
@@ -261,7 +260,9 @@ int main(int argc, char** argv)
     const size_t terrains = maps.empty() ? 3 : maps.size();
     std::vector<TTally> byTerrain(terrains);
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     {
         TMatchGround ground;
         TQuietStdout quiet;
@@ -269,8 +270,10 @@ int main(int argc, char** argv)
             const int32_t nbTeams = 2 + match % 3;
             const int32_t nbVumps = 2 + (match / 3) % 3;
             SurfacePtr terrain;
-            if (maps.empty()) terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
-            else ground.Preferences.GameMap = maps[match % maps.size()];
+            if (maps.empty())
+                terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
+            else
+                ground.Preferences.GameMap = maps[match % maps.size()];
             PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, byTerrain[match % terrains]);
         }
     }

@@ -35,7 +35,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideo
 
 namespace {
 constexpr int32_t MatchFrameLimit = 3000;
-const char* const Maps[] = {"fore_basic.png", "fore_islands.png", "fore_caves.png", "fore_canyon.png", "fore_arena.png"};
+const char* const Maps[] = {"fore_basic.png", "fore_islands.png", "fore_caves.png", "fore_canyon.png",
+                            "fore_arena.png"};
 
 struct TTally {
     int64_t Matches = 0, Ended = 0, Left = 0, Frames = 0, Events = 0, Options = 0, Faults = 0;
@@ -85,7 +86,8 @@ SDL_Event RandomEvent(const TGameDisplay& game, int32_t w, int32_t h)
         const char c = letters[Random(sizeof letters)];
         return Key(static_cast<SDLKey>(c), static_cast<Uint16>(c));
     }
-    if (r < 63) return Mouse(SDL_MOUSEBUTTONDOWN, Random(2) ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN, Random(w), Random(h));
+    if (r < 63)
+        return Mouse(SDL_MOUSEBUTTONDOWN, Random(2) ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN, Random(w), Random(h));
     if (r < 68) return Mouse(SDL_MOUSEBUTTONDOWN, Random(4) ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT, Random(w), Random(h));
     if (r < 75) return Mouse(SDL_MOUSEMOTION, 0, Random(w), Random(h));
     if (r < 76) return Key(SDLK_ESCAPE, 27);
@@ -103,10 +105,10 @@ void WriteConfig(const std::string& resolution, const char* map)
 {
     const int32_t teams = 2 + Random(3);
     std::ofstream out("config.txt");
-    out << "active_music:False\r\nactive_sounds:" << (Random(2) ? "True" : "False") << "\r\nscrolling:"
-        << (Random(3) == 0 ? "True" : "False") << "\r\nresolution:" << resolution << "\r\nnb_teams:" << teams
-        << "\r\nnb_vumps:" << 1 + Random(7) << "\r\nnb_ai:" << Random(teams + 1) << "\r\nnb_explosifs:" << Random(11)
-        << "\r\ngame_map:" << map << "\r\n";
+    out << "active_music:False\r\nactive_sounds:" << (Random(2) ? "True" : "False")
+        << "\r\nscrolling:" << (Random(3) == 0 ? "True" : "False") << "\r\nresolution:" << resolution
+        << "\r\nnb_teams:" << teams << "\r\nnb_vumps:" << 1 + Random(7) << "\r\nnb_ai:" << Random(teams + 1)
+        << "\r\nnb_explosifs:" << Random(11) << "\r\ngame_map:" << map << "\r\n";
 }
 
 void RunMatch(uint64_t seed, TTally& tally)

@@ -70,8 +70,7 @@ SurfacePtr Caves()
     SurfacePtr s = Blank(1000, 700);
     Fill(s.get(), 0, 0, 1000, 60);
     Fill(s.get(), 0, 500, 1000, 200);
-    for (int i = 0; i < 8; ++i)
-        Fill(s.get(), 60 + 120 * i, 150 + 40 * (i % 3), 80, 25);
+    for (int i = 0; i < 8; ++i) Fill(s.get(), 60 + 120 * i, 150 + 40 * (i % 3), 80, 25);
     Fill(s.get(), 480, 60, 40, 300);
     return s;
 }
@@ -79,8 +78,7 @@ SurfacePtr Caves()
 SurfacePtr Islands()
 {
     SurfacePtr s = Blank(1400, 500);
-    for (int i = 0; i < 6; ++i)
-        Fill(s.get(), 40 + 230 * i, 300 - 30 * (i % 2), 150, 120);
+    for (int i = 0; i < 6; ++i) Fill(s.get(), 40 + 230 * i, 300 - 30 * (i % 2), 150, 120);
     return s;
 }
 
@@ -93,14 +91,15 @@ SurfacePtr Solid()
 
 std::vector<TTerrainSource> Terrains()
 {
-    std::vector<TTerrainSource> all = {
-        {"hills", Hills}, {"caves", Caves}, {"islands", Islands}, {"empty", [] { return Blank(500, 400); }},
-        {"solid", Solid}};
+    std::vector<TTerrainSource> all = {{"hills", Hills},
+                                       {"caves", Caves},
+                                       {"islands", Islands},
+                                       {"empty", [] { return Blank(500, 400); }},
+                                       {"solid", Solid}};
     if (DIR* dir = opendir("data/maps")) {
         while (const dirent* e = readdir(dir)) {
             const std::string name = e->d_name;
-            if (name.rfind("fore_", 0) == 0)
-                all.push_back({name, [name] { return LoadMapImage(name, ConvertAlpha); }});
+            if (name.rfind("fore_", 0) == 0) all.push_back({name, [name] { return LoadMapImage(name, ConvertAlpha); }});
         }
         closedir(dir);
     }
@@ -172,8 +171,7 @@ void Command(TPhysics& p, TSoakLayer& layer, TTally& tally)
 int32_t AliveTeams(TPhysics& p)
 {
     int32_t alive = 0;
-    for (const auto& team : p.Teams->Teams)
-        alive += team->TotalHealth() > 0;
+    for (const auto& team : p.Teams->Teams) alive += team->TotalHealth() > 0;
     return alive;
 }
 
@@ -204,8 +202,7 @@ void RunMatch(const TTerrainSource& source, uint64_t seed, TTally& tally)
         if (step < MatchSteps) Command(p, layer, tally);
         if (step == MatchSteps)
             for (size_t t = 1; t < p.Teams->Teams.size(); ++t)
-                for (TVump& v : p.Teams->Teams[t]->Vumps)
-                    p.Damage->Kill(v.Id);
+                for (TVump& v : p.Teams->Teams[t]->Vumps) p.Damage->Kill(v.Id);
         running = p.Step();
         AdvanceTicks(50);
         ++tally.Steps;
@@ -251,12 +248,12 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     dup2(out, 1);
     close(out);
-    std::printf("match_soak: %zu terrains, %lld matches (%lld ended), %lld steps, %lld turns, %lld explosions, %lld faults\n",
-                terrains.size(), static_cast<long long>(tally.Matches), static_cast<long long>(tally.Ended),
-                static_cast<long long>(tally.Steps), static_cast<long long>(tally.Turns),
-                static_cast<long long>(tally.Explosions), static_cast<long long>(tally.Faults));
-    for (const std::string& note : tally.Notes)
-        std::printf("  fault: %s\n", note.c_str());
+    std::printf(
+        "match_soak: %zu terrains, %lld matches (%lld ended), %lld steps, %lld turns, %lld explosions, %lld faults\n",
+        terrains.size(), static_cast<long long>(tally.Matches), static_cast<long long>(tally.Ended),
+        static_cast<long long>(tally.Steps), static_cast<long long>(tally.Turns),
+        static_cast<long long>(tally.Explosions), static_cast<long long>(tally.Faults));
+    for (const std::string& note : tally.Notes) std::printf("  fault: %s\n", note.c_str());
     std::fflush(stdout);
     ReleaseTicks();
     // No SDL_Quit: the SDL 1.2 layer would drop its video surface unfreed there, and the leak checker

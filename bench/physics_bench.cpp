@@ -1,7 +1,8 @@
 // The physics step of a busy match: four teams of seven Vumps (kept alive, so all 28 stay in play),
 // ten explosive boxes, and every 20 steps a standard explosion and one of the kamikaze's size going
 // off among them; beside it, in the same run, the cost of carving the same craters alone.
-// The same with four teams of 300 Vumps. Per-step figures are counters in microseconds: median, 99th percentile and worst step.
+// The same with four teams of 300 Vumps. Per-step figures are counters in microseconds: median, 99th percentile and
+// worst step.
 #include "u_data_font.h"
 #include "u_data_preferences.h"
 #include "u_data_statistics.h"
@@ -60,8 +61,7 @@ public:
         Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, 4, vumps, 0, nullptr, Terrain());
         Physics->VumpDisplay = &Layer;
         for (auto& team : Physics->Teams->Teams)
-            for (TVump& v : team->Vumps)
-                v.Health = 1000000;
+            for (TVump& v : team->Vumps) v.Health = 1000000;
     }
     ~TBusyMatch() { Physics->GameStates->Clear(); }
 
@@ -149,21 +149,18 @@ void BM_CarveSameCratersAlone(benchmark::State& state)
         if (cycle % CyclesPerMatch == 0) terrain = Terrain();
         const std::vector<TCrater>& craters = Cycles[cycle % Cycles.size()];
         const auto start = std::chrono::steady_clock::now();
-        for (const TCrater& c : craters)
-            CarveHole(terrain.get(), (5 * c.Size / 6) / 2, 50, c.X, c.Y);
+        for (const TCrater& c : craters) CarveHole(terrain.get(), (5 * c.Size / 6) / 2, 50, c.X, c.Y);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         us.push_back(seconds * 1e6);
         ++cycle;
     }
     Report(state, us);
-    state.counters["per_step_us"] = benchmark::Counter(
-        [&] {
-            double sum = 0;
-            for (double v : us)
-                sum += v;
-            return sum / us.size() / CycleSteps;
-        }());
+    state.counters["per_step_us"] = benchmark::Counter([&] {
+        double sum = 0;
+        for (double v : us) sum += v;
+        return sum / us.size() / CycleSteps;
+    }());
 }
 }
 

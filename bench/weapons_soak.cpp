@@ -220,7 +220,8 @@ int main(int argc, char** argv)
     for (int32_t kind = 0; sound && std::chrono::steady_clock::now() < deadline; ++kind)
         sound = soak.PlayMatch(kind, deadline);
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "weapons soak: %.0f s, %lld matches, %lld turns, %lld frames, %lld shots (%lld refused), "
+    std::fprintf(stderr,
+                 "weapons soak: %.0f s, %lld matches, %lld turns, %lld frames, %lld shots (%lld refused), "
                  "%lld extra crates, %lld opened while walking, %lld steering keys, %s\n",
                  elapsed, static_cast<long long>(counts.Matches), static_cast<long long>(counts.Turns),
                  static_cast<long long>(counts.Frames), static_cast<long long>(counts.Shots),

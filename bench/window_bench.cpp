@@ -15,14 +15,14 @@
 // a screenshot of the window can be compared with what the game drew (bench/present_paths.sh does).
 #include "match_script.h"
 #include "scratch_folder.h"
+#include "u_ai.h"
+#include "u_ai_engines.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
-#include "u_ai.h"
-#include "u_ai_engines.h"
-#include "u_screen_damage.h"
 #include "u_present_path.h"
 #include "u_random.h"
+#include "u_screen_damage.h"
 #include "u_sound.h"
 #include "u_ticks.h"
 
@@ -33,8 +33,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -87,8 +87,10 @@ void Memory(double& now, double& peak)
     std::string key;
     double kb = 0;
     while (status >> key) {
-        if (key == "VmRSS:" && status >> kb) now = kb / 1024;
-        else if (key == "VmHWM:" && status >> kb) peak = kb / 1024;
+        if (key == "VmRSS:" && status >> kb)
+            now = kb / 1024;
+        else if (key == "VmHWM:" && status >> kb)
+            peak = kb / 1024;
     }
 }
 
@@ -132,8 +134,9 @@ std::string Note(TGameDisplay& game, double work, double cpu)
     for (const SDL_Rect& r : damage.Sent) area += static_cast<long>(r.w) * r.h;
     const TAi* ai = game.MapDisplay->Match.Ai();
     char line[200];
-    std::snprintf(line, sizeof line, "work %6.2f main cpu %6.2f | %s %3zu rects %5.1f %% of the screen | state %d ai %d/%d",
-                  work, cpu, damage.SentAll ? "whole" : "parts", damage.Sent.size(),
+    std::snprintf(line, sizeof line,
+                  "work %6.2f main cpu %6.2f | %s %3zu rects %5.1f %% of the screen | state %d ai %d/%d", work, cpu,
+                  damage.SentAll ? "whole" : "parts", damage.Sent.size(),
                   100.0 * static_cast<double>(area) / (game.Display.Screen->w * game.Display.Screen->h),
                   static_cast<int>(game.GameStates.Current()), ai && ai->Active ? 1 : 0, ai ? ai->State : -1);
     return line;
@@ -144,7 +147,8 @@ void ShowSlowest(const std::vector<double>& work, const std::vector<std::string>
     std::vector<size_t> order(work.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return work[a] > work[b]; });
-    for (size_t i = 0; i < std::min<size_t>(order.size(), 12); ++i) std::printf("  slow: %s\n", notes[order[i]].c_str());
+    for (size_t i = 0; i < std::min<size_t>(order.size(), 12); ++i)
+        std::printf("  slow: %s\n", notes[order[i]].c_str());
 }
 
 int ShowExactly(const std::string& file)
@@ -234,11 +238,12 @@ int Run(const TScenario& s, const std::string& map)
     const double wholeMedian = wholeWork.empty() ? 0 : Summarise(wholeWork).Median;
     std::printf("%-10s %-11s %-18s frames %3zu | work median %5.2f p99 %5.2f worst %6.2f | memcpy %4.2f "
                 "unchanged present %5.2f | median/present %4.2f p99/present %4.2f | cpu all threads %5.2f main %5.2f "
-                "(p99 %5.2f) ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load %5.2f s | rss %4.0f MB peak %4.0f MB\n",
+                "(p99 %5.2f) ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load "
+                "%5.2f s | rss %4.0f MB peak %4.0f MB\n",
                 s.Name, s.Resolution, map.c_str(), work.size(), w.Median, w.P99, w.Worst, copy.Median, present.Median,
                 w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, m.P99, a.Median / m.Median,
-                100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian, 100.0 * WaitMs / (WaitMs + w.Median),
-                loadMs / 1000, rss, peak);
+                100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian,
+                100.0 * WaitMs / (WaitMs + w.Median), loadMs / 1000, rss, peak);
     std::fflush(stdout);
     return 0;
 }
