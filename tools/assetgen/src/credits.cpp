@@ -111,9 +111,8 @@ Canvas fontPicture(const Face& mono) {
 }
 
 Canvas artPicture() {
-  TerrainSpec arena = terrainSpecs().back();
-  Canvas sky = renderBackground(Sky::Day, 380, 280);
-  Canvas ground = renderTerrain(arena).resized(380, 280);
+  Canvas sky = backgroundNamed("day").render(380, 280);
+  Canvas ground = renderTerrain(terrainNamed("arena")).resized(380, 280);
   sky.draw(ground, 0, 0);
   Canvas c(400, 300);
   c.fill(box(0, 0, 400, 300, 10), rgb(200, 160, 70));

@@ -102,9 +102,7 @@ void writeFrontEnd(Output& out, const Face& bold) {
 
 void writeMaps(Output& out) {
   for (const TerrainSpec& s : terrainSpecs()) out.image("maps", "fore_" + s.name + ".png", renderTerrain(s), true);
-  out.image("maps", "back_day.png", renderBackground(Sky::Day, 2048, 1536), false);
-  out.image("maps", "back_sunset.png", renderBackground(Sky::Sunset, 2048, 1536), false);
-  out.image("maps", "back_night.png", renderBackground(Sky::Night, 2048, 1536), false);
+  for (const BackgroundSpec& b : backgroundSpecs()) out.image("maps", "back_" + b.name + ".png", b.render(2048, 1536), false);
 }
 
 void writeSounds(Output& out, const std::string& tmp) {
