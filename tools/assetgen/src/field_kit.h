@@ -67,6 +67,17 @@ class Profile {
   std::vector<float> v_;
 };
 
+struct Knot {
+  float x, y;
+};
+// A height through the given knots (sorted by x), eased between them, level beyond the ends.
+inline float throughKnots(const std::vector<Knot>& k, float x) {
+  if (x <= k.front().x) return k.front().y;
+  for (size_t i = 1; i < k.size(); ++i)
+    if (x <= k[i].x) return k[i - 1].y + (k[i].y - k[i - 1].y) * smoothstep(k[i - 1].x, k[i].x, x);
+  return k.back().y;
+}
+
 // Air along the places where a slow noise crosses its middle value: winding tunnels about
 // `width` pixels across (stretch > 1 lays them down).
 inline float tunnel(float x, float y, uint32_t seed, float scale, float width, float stretch) {

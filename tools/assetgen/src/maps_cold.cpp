@@ -32,10 +32,10 @@ Material graniteAndSnow(uint32_t seed) {
     c = mix(c, rgb(70, 72, 84), smoothstep(0.982f, 0.997f, crack) * 0.7f);
     c = shade(c, 0.9f + 0.2f * fbm(g.x / 70, g.y / 50, seed + 6, 3));
     float lens = noise2(g.x * 0.5f, g.y, seed + 4, 300, 3);
-    if (lens > 0.2f && g.dist > 14) {
-      Rgba ice = mix(kIce, kDeepIce, clamp01((lens - 0.2f) * 7));
+    if (lens > 0.24f && g.dist > 14) {
+      Rgba ice = mix(kIce, kDeepIce, clamp01((lens - 0.24f) * 7));
       ice = mix(ice, rgb(225, 240, 250), smoothstep(0.93f, 0.99f, ridged(g.x, g.y * 2, seed + 5, 60, 2)) * 0.7f);
-      c = mix(c, ice, smoothstep(0.2f, 0.23f, lens));
+      c = mix(c, ice, smoothstep(0.24f, 0.27f, lens));
     }
     c = stones(c, g, seed, 26, 0.12f, rgb(90, 92, 104), rgb(160, 160, 170));
     // frost on cave walls and ceilings
@@ -47,25 +47,31 @@ Material graniteAndSnow(uint32_t seed) {
 
 // The line of the peaks: cones of rock stepped into ledges, a wide valley in the middle.
 float peaksLine(float x) {
-  const float cx[5] = {520, 1350, 2200, 2950, 3650}, top[5] = {980, 560, 1500, 760, 1020}, k[5] = {1.5f, 1.25f, 0.5f, 1.35f, 1.45f};
-  float h = 2500;
-  for (int i = 0; i < 5; ++i) h = std::min(h, top[i] + k[i] * std::abs(x - cx[i]) + 0.0002f * (x - cx[i]) * (x - cx[i]));
-  h += 110 * noise2(x, 0, 801, 260, 4) + 40 * noise2(x, 0, 802, 60, 3);
+  static const std::vector<Knot> knots = {
+      {0, 2900},    {200, 1900},  {380, 1250},  {520, 950},   {650, 1000},  {850, 1500},  {1000, 1850}, {1150, 1450}, {1300, 800},
+      {1400, 640},  {1520, 700},  {1700, 1150}, {1950, 1650}, {2250, 1900}, {2550, 1800}, {2750, 1250}, {2900, 820},  {3000, 800},
+      {3150, 1200}, {3400, 1750}, {3580, 1200}, {3680, 1050}, {3780, 1120}, {3950, 1800}, {4096, 2900}};
+  float h = 2000 - (2000 - throughKnots(knots, x)) * 0.75f + 110 * noise2(x, 0, 801, 260, 4) + 40 * noise2(x, 0, 802, 60, 3);
   return terraced(h, 170, 0.55f);
 }
 
 struct Ledge {
   float x, dir;  // where it leaves the slope and which way it reaches
 };
-const Ledge kPeakLedges[] = {{900, 1}, {1050, -1}, {1700, 1}, {1900, -1}, {2600, -1}, {3300, 1}, {3380, -1}, {300, 1}};
-const float kPeakCaverns[4][4] = {{1350, 1500, 300, 130}, {2950, 1750, 260, 120}, {620, 1900, 230, 100}, {3650, 2050, 210, 100}};
+const Ledge kPeakLedges[] = {{330, 1}, {1250, 1}, {1850, -1}, {2650, 1}, {3800, -1}};
+// Grottos opening on the flanks: centre x, how far in, half width, half height.
+const float kPeakGrottos[6][4] = {{650, 80, 130, 60}, {1500, 80, 150, 65}, {2080, 90, 200, 80}, {2420, 90, 180, 75}, {3080, 70, 140, 60}, {3720, 70, 120, 55}};
+// Tunnels right through a peak, from flank to flank.
+const float kPeakTunnels[2][4] = {{1150, 1560, 1750, 1500}, {2780, 1380, 3230, 1420}};
 
 Field peaksField() {
   const float W = 4096;
   auto line = std::make_shared<Profile>(int(W), peaksLine);
   return [line, W](float x, float y) {
     float h = (*line)(x);
-    if (y < h - 200) return h - y;  // open sky, far above the rock
+    // a natural arch over the open valley
+    float arch = x > 2060 && x < 2640 && y > 1600 && y < 1800 ? segment(x, y, 2100, 1760, 2600, 1700, 18) + 10 * noise2(x, y, 807, 25) : 1e3f;
+    if (y < h - 200) return std::min(h - y, arch);  // open sky, far above the rock
     float f = (h - y) + 60 * noise2(x, y, 803, 90) + sideFalloff(x, W, 260);
     // shelves of rock reaching out of the slopes, a hollow under each
     for (const Ledge& l : kPeakLedges) {
@@ -76,22 +82,75 @@ Field peaksField() {
       f = smin(f, shelf, 12);
       f = carve(f, std::max(blob(x, y, l.x - l.dir * 40, ly + 95, 110, 55), ly + 125 - y));
     }
-    // tunnels through the mountains, well below the surface, mostly lying down so they can be walked
-    float deep = smoothstep(h + 140, h + 300, y);
-    if (deep > 0) f = carve(f, tunnel(x, y, 805, 900, 90, 2.2f) + (1 - deep) * 1e3f);
-    // ice caverns with level floors
-    for (const auto& v : kPeakCaverns)
-      if (std::abs(x - v[0]) < v[2] + 40 && std::abs(y - v[1]) < v[3] + 40)
-        f = carve(f, std::max(blob(x, y, v[0], v[1], v[2], v[3]) + 14 * noise2(x, y, 806, 40), y - v[1] - v[3] * 0.55f));
-    // a natural arch over the gap between the two eastern peaks
-    if (x > 2520 && x < 2840 && y > 1080 && y < 1290) f = smin(f, segment(x, y, 2560, 1240, 2800, 1120, 18) + 10 * noise2(x, y, 807, 25), 16);
+    for (const auto& g : kPeakGrottos) {
+      if (std::abs(x - g[0]) > g[2] + 30) continue;
+      float cy = (*line)(g[0]) + g[1];
+      f = carve(f, std::max(blob(x, y, g[0], cy, g[2], g[3]) + 12 * noise2(x, y, 806, 40), y - cy - g[3] * 0.5f));
+    }
+    for (const auto& t : kPeakTunnels)
+      if (x > t[0] - 60 && x < t[2] + 60) f = carve(f, std::max(segment(x, y, t[0], t[1], t[2], t[3], 40) + 10 * noise2(x, y, 805, 40), y - std::max(t[1], t[3]) - 22));
+    f = smin(f, arch, 16);
     return f;
   };
 }
 
 // Where the bridge of planks lies: across the notch between the two western peaks.
 void peaksDressing(Canvas& c) {
-  drawPlankBridge(c, spanAcross(c, 750, 1190));
+  drawPlankBridge(c, spanAcross(c, 1000, 1620));
+  drawPlankBridge(c, spanAcross(c, 3400, 1560));
+}
+
+// The glacier: a tongue of ice flowing down over dark bedrock from the west, split by crevasses
+// (snow bridges over some), breaking into seracs at its snout; a moraine of boulders beside it.
+float glacierBed(float x) { return 560 + 0.22f * x + 60 * noise2(x, 0, 851, 300, 3); }
+float glacierIceTop(float x) { return 330 + 0.16f * x + 50 * std::sin(x / 300) + 25 * noise2(x, 0, 852, 150, 3); }
+const float kCrevasses[5][2] = {{520, 170}, {820, 210}, {1120, 190}, {1430, 220}, {1700, 160}};  // x, depth
+
+float glacierField(float x, float y) {
+  const float W = 2400;
+  float bed = (glacierBed(x) - y) + 40 * noise2(x, y, 853, 70);
+  float ice = glacierIceTop(x) - y;
+  ice = std::max(ice, x - 2000 - 50 * noise2(0, y, 854, 60));  // the snout
+  for (const auto& c : kCrevasses) {
+    float top = glacierIceTop(c[0]);
+    float wedge = std::abs(x - c[0] - 8 * std::sin(y / 23)) - 28 * clamp01(1 - (y - top) / c[1]);
+    ice = carve(ice, std::max(wedge, top - 40 - y));
+  }
+  // seracs tumbling from the snout
+  for (int i = 0; i < 3; ++i) {
+    float sx = 2030 + i * 95, st = glacierBed(sx) - 90 - 70 * hashUnit(i, 0, 855);
+    ice = std::min(ice, slab(x, y, sx, st + 0.4f * (x - sx), sx + 75, glacierBed(sx) + 20) + 6 * noise2(x, y, 856, 15));
+  }
+  float f = std::min(bed, ice + 10 * noise2(x, y, 857, 40));
+  // snow bridges over two of the crevasses
+  for (int i : {1, 3}) {
+    float cx = kCrevasses[i][0], top = glacierIceTop(cx);
+    f = std::min(f, slab(x, y, cx - 45, top - 8, cx + 45, top + 6) + 4 * noise2(x, y, 858, 10));
+  }
+  // an ice cave under the ice, where meltwater ran
+  f = carve(f, std::max(segment(x, y, 300, glacierBed(300) - 30, 900, glacierBed(900) - 40, 40) + 10 * noise2(x, y, 859, 40), y - glacierBed(x) + 2));
+  return f + sideFalloff(x, W, 90);
+}
+
+Material glacierIce(uint32_t seed) {
+  return [seed](const GroundPoint& g) {
+    Rgba c;
+    if (g.y > glacierBed(g.x) + 30 * noise2(g.x, g.y, seed + 1, 70) - 20) {
+      // dark schist under the ice, with quartz veins
+      c = mix(rgb(112, 106, 112), rgb(80, 78, 88), strata(g.x, g.y - 0.4f * g.x, seed + 2, 13, 90));
+      c = mix(c, rgb(200, 200, 205), smoothstep(0.992f, 0.998f, ridged(g.x, g.y, seed + 3, 160, 3)) * 0.6f);
+      c = stones(c, g, seed, 20, 0.1f, rgb(120, 116, 120), rgb(170, 165, 170));
+    } else {
+      // ice in annual bands bent by the flow, dirtier near the bed, bluer in depth
+      float band = strata(g.x, g.y - 0.16f * g.x + 30 * std::sin(g.x / 200), seed + 4, 6, 40);
+      c = mix(rgb(172, 214, 236), rgb(96, 160, 210), clamp01(g.dist / 60) * 0.7f + 0.3f * band);
+      c = mix(c, rgb(120, 130, 140), smoothstep(0.93f, 0.99f, band) * 0.4f);  // dust layers
+      c = mix(c, rgb(236, 246, 252), smoothstep(0.96f, 0.99f, ridged(g.x, g.y * 3, seed + 5, 50, 2)) * 0.5f);
+    }
+    c = grain(c, g.x, g.y, seed + 6, 6, 0.05f);
+    c = snowCap(c, g, seed);
+    return recede(c, g, 18);
+  };
 }
 
 }  // namespace
@@ -99,5 +158,6 @@ void peaksDressing(Canvas& c) {
 std::vector<TerrainSpec> coldTerrains() {
   return {
       {"peaks", 4096, 3072, peaksField(), graniteAndSnow(800), peaksDressing},
+      {"glacier", 2400, 1200, glacierField, glacierIce(850), {}},
   };
 }
