@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/tools/assetgen/build"
 
-packages=(cmake ninja-build g++ pkg-config libpng-dev libfreetype-dev fonts-dejavu-core libvorbis-dev espeak-ng)
+packages=(cmake ninja-build g++ pkg-config libpng-dev libfreetype-dev fonts-dejavu-core libvorbis-dev espeak-ng sox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -24,6 +24,7 @@ cmake --build "$build" -j8
 # write into a fresh folder, then swap: a failed run leaves the old data in place
 rm -rf "$root/data.new"
 "$build/assetgen" "$root/data.new" "$root/tools/contact_sheet.png" "$build/tmp"
+bash "$root/tools/check_sounds.sh" "$root/data.new"
 rm -rf "$root/data"
 mv "$root/data.new" "$root/data"
 echo "data/: $(find "$root/data" -type f | wc -l) files, $(du -sh "$root/data" | cut -f1)"

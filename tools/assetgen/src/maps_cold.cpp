@@ -58,7 +58,18 @@ float peaksLine(float x) {
 struct Ledge {
   float x, dir;  // where it leaves the slope and which way it reaches
 };
-const Ledge kPeakLedges[] = {{330, 1}, {1250, 1}, {1850, -1}, {2650, 1}, {3800, -1}};
+// Shelves every 170 pixels along the range, each reaching out over the downhill side: on a map this
+// tall the slopes alone would leave too few places to stand.
+std::vector<Ledge> peakLedges(const Profile& line) {
+  std::vector<Ledge> out;
+  for (float x = 300; x < 3820; x += 170) {
+    float slope = line(x + 40) - line(x - 40);
+    if (std::abs(slope) > 20) out.push_back({x, slope > 0 ? 1.0f : -1.0f});
+  }
+  return out;
+}
+// Natural arches of rock across the deep valleys: from, to, thickness.
+const float kPeakArches[4][5] = {{2100, 1760, 2600, 1700, 18}, {880, 1420, 1180, 1380, 16}, {3260, 1330, 3560, 1390, 16}, {1700, 1300, 2010, 1420, 16}};
 // Grottos opening on the flanks: centre x, how far in, half width, half height.
 const float kPeakGrottos[6][4] = {{650, 80, 130, 60}, {1500, 80, 150, 65}, {2080, 90, 200, 80}, {2420, 90, 180, 75}, {3080, 70, 140, 60}, {3720, 70, 120, 55}};
 // Tunnels right through a peak, from flank to flank.
@@ -67,15 +78,18 @@ const float kPeakTunnels[2][4] = {{1150, 1560, 1750, 1500}, {2780, 1380, 3230, 1
 Field peaksField() {
   const float W = 4096;
   auto line = std::make_shared<Profile>(int(W), peaksLine);
-  return [line, W](float x, float y) {
+  auto ledges = std::make_shared<std::vector<Ledge>>(peakLedges(*line));
+  return [line, ledges, W](float x, float y) {
     float h = (*line)(x);
-    // a natural arch over the open valley
-    float arch = x > 2060 && x < 2640 && y > 1600 && y < 1800 ? segment(x, y, 2100, 1760, 2600, 1700, 18) + 10 * noise2(x, y, 807, 25) : 1e3f;
+    float arch = 1e3f;
+    for (const auto& a : kPeakArches)
+      if (x > a[0] - 40 && x < a[2] + 40 && y > std::min(a[1], a[3]) - 60 && y < std::max(a[1], a[3]) + 60)
+        arch = std::min(arch, segment(x, y, a[0], a[1], a[2], a[3], a[4]) + 10 * noise2(x, y, 807, 25));
     if (y < h - 200) return std::min(h - y, arch);  // open sky, far above the rock
     float f = (h - y) + 60 * noise2(x, y, 803, 90) + sideFalloff(x, W, 260);
     // shelves of rock reaching out of the slopes, a hollow under each
-    for (const Ledge& l : kPeakLedges) {
-      float reach = l.x + l.dir * 200;
+    for (const Ledge& l : *ledges) {
+      float reach = l.x + l.dir * 150;
       if (x < std::min(l.x, reach) - 160 || x > std::max(l.x, reach) + 160) continue;
       float ly = (*line)(l.x) + 6;
       float shelf = slab(x, y, std::min(l.x, reach), ly, std::max(l.x, reach), ly + 26) + 8 * noise2(x, y, 804, 30);
@@ -89,6 +103,20 @@ Field peaksField() {
     }
     for (const auto& t : kPeakTunnels)
       if (x > t[0] - 60 && x < t[2] + 60) f = carve(f, std::max(segment(x, y, t[0], t[1], t[2], t[3], 40) + 10 * noise2(x, y, 805, 40), y - std::max(t[1], t[3]) - 22));
+    // two galleries under the range, in stretches that leave pillars of rock under every block;
+    // every stretch opens to the sea or to a shaft
+    const float stretch[9][3] = {{0, 150, 700},    {0, 850, 1400},  {0, 1600, 2900}, {0, 3100, 3600}, {0, 3750, 3950},
+                                 {1, 100, 1100},   {1, 1300, 2500}, {1, 2700, 3300}, {1, 3450, 4000}};  // level, from, to
+    for (const auto& r : stretch) {
+      float base = r[0] > 0 ? 2560.0f : 2150.0f;
+      float floor = base + 60 * std::sin(x / 310 + base) + 25 * noise2(x, 0, 808 + uint32_t(r[0]), 120, 2);
+      if (y < floor - 140 || y > floor + 10 || x < r[1] - 20 || x > r[2] + 20) continue;
+      f = carve(f, std::max(std::max(floor - 100 - y + 14 * noise2(x, y, 809, 40), y - floor), std::max(r[1] - x, x - r[2])));
+    }
+    // shafts from three valleys down to the upper gallery, and two between the galleries
+    const float shaft[5][3] = {{1000, 0, 2150}, {2250, 0, 2150}, {3400, 0, 2150}, {1350, 2050, 2560}, {2800, 2050, 2560}};
+    for (const auto& v : shaft)
+      if (std::abs(x - v[0]) < 80) f = carve(f, std::max(std::abs(x - v[0] - 20 * std::sin(y / 90)) - 45, std::max(std::max(h + 40, v[1]) - y, y - v[2])));
     f = smin(f, arch, 16);
     return f;
   };

@@ -97,11 +97,13 @@ float jungleRoots(float x, float y) {
   const float arch[5][4] = {{380, 0.8f, 220, 150}, {900, 1.2f, 260, 190}, {1460, 0.9f, 240, 160}, {1900, 1.1f, 200, 140}, {2180, 1.0f, 150, 110}};
   for (const auto& a : arch) {
     float cx = a[0], base = jungleGround(cx) + 30, r = a[2], rise = a[3];
-    float dx = (x - cx) / r;
-    if (std::abs(dx) > 1.3f) continue;
+    // every other root reaches the other way; each stops short in the air, so none closes a hollow
+    float dx = (x - cx) / r * (a[1] > 1 ? -1 : 1);
+    if (dx < -1.3f || dx > 0.75f) continue;
     float yc = base - rise * std::sqrt(std::max(0.0f, 1 - dx * dx));
     float thick = 13 + 7 * a[1] * (1 - std::abs(dx)) + 6 * noise2(x, y, 602, 30);
-    f = std::min(f, std::abs(y - yc) - thick + (std::abs(dx) > 1 ? (std::abs(dx) - 1) * 400 : 0));
+    float cut = std::max(dx < -1 ? (-dx - 1) * 400 : 0.0f, (dx - 0.55f) * 300);
+    f = std::min(f, std::abs(y - yc) - thick * (1 - 0.5f * clamp01(dx / 0.75f)) + std::max(cut, 0.0f));
   }
   return f;
 }

@@ -66,7 +66,9 @@ float mineField(float x, float y) {
   f = carve(f, slab(x, y, 1180, mineHill(1200) - 40, 1250, 950));  // the main shaft, from the surface to the bottom level
   f = carve(f, slab(x, y, 420, 560, 480, 760));                    // a winze between the upper levels
   f = carve(f, std::max(blob(x, y, 1560, 760, 200, 120) + 15 * noise2(x, y, 354, 40), y - 760));  // a worked-out stope
-  f = carve(f, slab(x, y, 200, mineHill(240) - 40, 300, 560));     // the adit's mouth
+  // the open pit, worked down in benches to the bottom level: every gallery comes out on its walls
+  float bench = std::floor((y - 420) / 90);
+  f = carve(f, std::max(std::abs(x - 820) - (330 - 45 * std::max(bench, 0.0f)) + 8 * noise2(x, y, 355, 30), y - 950));
   return f;
 }
 
@@ -86,13 +88,21 @@ Material mineRock(uint32_t seed) {
 
 // Timber sets along the galleries, rails on their floors, a headframe over the shaft.
 void mineDressing(Canvas& c) {
+  auto solid = [&](float x, float y) { return c.px(int(x), int(y))[3] >= 0.5f; };
   for (const auto& l : kMineLevels) {
+    // a set wherever the gallery has its roof (not out in the pit), rails wherever it has its floor
     for (float x = l[0] + 60; x < l[1] - 40; x += 170) {
-      drawBeam(c, x - 36, l[2] - 74, x + 36, l[2] - 74, 12);         // cap under the roof
-      drawBeam(c, x - 30, l[2] - 72, x - 46, l[2] - 48, 8);          // braces into the walls
+      if (!solid(x - 40, l[2] - 84) || !solid(x + 40, l[2] - 84)) continue;
+      drawBeam(c, x - 36, l[2] - 74, x + 36, l[2] - 74, 12);  // cap under the roof
+      drawBeam(c, x - 30, l[2] - 72, x - 46, l[2] - 48, 8);   // braces into the walls
       drawBeam(c, x + 30, l[2] - 72, x + 46, l[2] - 48, 8);
     }
-    drawRails(c, {l[0] + 10, l[1] - 10, l[2]});
+    for (float x = l[0] + 10; x < l[1] - 10;) {
+      float end = x;
+      while (end < l[1] - 10 && solid(end, l[2] + 3)) ++end;
+      if (end - x > 40) drawRails(c, {x, end, l[2]});
+      x = end + 1;
+    }
   }
   float top = 0;
   for (int y = 0; y < c.height() && top == 0; ++y)

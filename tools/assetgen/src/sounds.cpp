@@ -181,8 +181,8 @@ Sound telepod() {
   });
 }
 
-void finish(Sound& s, float peak) {
-  normalise(s, peak);
+void finish(Sound& s) {
+  levelLoudness(s, kEffectLoudnessDb, -1.0f);
   fadeEdges(s, 0.002f, 0.01f);
 }
 
@@ -196,9 +196,9 @@ std::vector<NamedSound> effects() {
       {"objectfall.wav", objectFall()}, {"takeobject.wav", takeObject()}, {"fuiii.wav", fuiii()},
       {"telepod.wav", telepod()},
   };
-  for (auto& e : out) finish(e.sound, 0.8f);
+  for (auto& e : out) finish(e.sound);
   Sound p = plane();
-  normalise(p, 0.6f);  // no fades: it loops
+  levelLoudness(p, kEffectLoudnessDb, -1.0f);  // no fades: it loops
   out.push_back({"plane.wav", p});
   return out;
 }

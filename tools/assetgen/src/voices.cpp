@@ -56,7 +56,7 @@ bool speak(const Line& l, const std::string& out, const std::string& tmpDir) {
   if (!readWav(raw, s, rate)) return false;
   Sound r = resampleTo44100(s, rate);
   trimSilence(r, 0.01f);
-  normalise(r, 0.85f);
+  levelLoudness(r, kVoiceLoudnessDb, -1.0f);
   fadeEdges(r, 0.003f, 0.02f);
   return writeWav(out, r);
 }
