@@ -251,9 +251,10 @@ int main(int argc, char** argv)
     Report(tally, elapsed(), terrains);
     for (size_t i = 0; i < terrains; ++i) {
         const TTally& t = byTerrain[i];
-        std::printf("    %-18s %4lld matches, %3lld stalemates, %5.1f turns a match, %5.1f%% of shots damaging\n",
+        std::printf("    %-18s %4lld matches, %3lld stalemates, %5.1f turns a match, %5lld shots, %5.1f%% of them damaging\n",
                     maps.empty() ? "drawn hills" : maps[i].c_str(), Count(t.Matches), Count(t.Stalemates),
-                    t.Matches ? double(t.Turns) / t.Matches : 0.0, t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0);
+                    t.Matches ? double(t.Turns) / t.Matches : 0.0, Count(t.Shots),
+                    t.Shots ? 100.0 * t.Hurting / t.Shots : 0.0);
     }
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,7 @@ TEST(DataContractMaps, EveryTerrainHasRoomToStand) {
     ASSERT_TRUE(img) << path;
     double share = StandingShare(alphas(img.get()), img->w, img->h);
     EXPECT_GT(share, 0.001) << path << ": " << share * 100 << " % of the draws find a standing place";
+    std::printf("%s: %.3f %% of the draws find a standing place\n", path.c_str(), share * 100);
   }
 }
 

@@ -12,6 +12,33 @@ namespace {
 const Rgba kSnow = rgb(236, 242, 250), kSnowShadow = rgb(170, 190, 222);
 const Rgba kIce = rgb(150, 200, 232), kDeepIce = rgb(70, 130, 190);
 
+// Bridges of old ice slung between the summits, sagging in the middle: from x, to x, height at the
+// ends, sag;
+const float kIceBridges[1][4] = {{1450, 2900, 1130, 150}};
+
+// and floes of it drifting in the air over the valleys: centre, top, half width
+const float kIceFloes[17][3] = {{250, 900, 90},   {760, 1000, 100}, {1000, 760, 110}, {1180, 1060, 90}, {1700, 860, 100},
+                                {1950, 700, 120}, {2150, 960, 110}, {2450, 780, 100}, {2650, 1000, 90}, {3250, 900, 100},
+                                {3420, 1100, 90}, {3850, 980, 100}, {1250, 560, 90},  {3100, 640, 100}, {600, 700, 100},
+                                {2300, 560, 100}, {3600, 720, 100}};
+
+float iceBridges(float x, float y) {
+  float f = 1e3f;
+  for (const auto& v : kIceFloes)
+    if (std::abs(x - v[0]) < v[2] + 20 && y > v[1] - 20 && y < v[1] + 90) {
+      float keel = v[1] + 22 + 40 * (1 - std::pow((x - v[0]) / v[2], 2.0f)) * (0.7f + 0.6f * valueNoise(x / 25, v[1], 811));
+      f = std::min(f, std::max(std::max(v[1] - y, y - keel), std::abs(x - v[0]) - v[2]) + 5 * noise2(x, y, 812, 20));
+    }
+  for (const auto& b : kIceBridges) {
+    if (x < b[0] - 30 || x > b[1] + 30) continue;
+    float t = (x - b[0]) / (b[1] - b[0]);
+    float top = b[2] + b[3] * 4 * t * (1 - t);
+    float thick = 26 + 30 * std::abs(2 * t - 1);  // thicker where it meets the rock
+    f = std::min(f, std::max(std::max(top - y, y - top - thick), std::max(b[0] - x, x - b[1])) + 6 * noise2(x, y, 810, 30));
+  }
+  return f;
+}
+
 // Snow on the surfaces that face the sky, bluish where it dips, a grey crust where it meets the rock.
 Rgba snowCap(Rgba c, const GroundPoint& g, uint32_t seed) {
   float depth = 14 + 14 * fbm(g.x / 40, 0, seed + 20, 3);
@@ -31,8 +58,8 @@ Material graniteAndSnow(uint32_t seed) {
     float crack = ridged(g.x + 0.4f * g.y, g.y, seed + 3, 140, 3);
     c = mix(c, rgb(70, 72, 84), smoothstep(0.982f, 0.997f, crack) * 0.7f);
     c = shade(c, 0.9f + 0.2f * fbm(g.x / 70, g.y / 50, seed + 6, 3));
-    float lens = noise2(g.x * 0.5f, g.y, seed + 4, 300, 3);
-    if (lens > 0.24f && g.dist > 14) {
+    float lens = iceBridges(g.x, g.y) < 4 ? 0.3f : noise2(g.x * 0.5f, g.y, seed + 4, 300, 3);
+    if (lens > 0.24f && (g.dist > 14 || lens == 0.3f)) {
       Rgba ice = mix(kIce, kDeepIce, clamp01((lens - 0.24f) * 7));
       ice = mix(ice, rgb(225, 240, 250), smoothstep(0.93f, 0.99f, ridged(g.x, g.y * 2, seed + 5, 60, 2)) * 0.7f);
       c = mix(c, ice, smoothstep(0.24f, 0.27f, lens));
@@ -85,16 +112,16 @@ Field peaksField() {
     for (const auto& a : kPeakArches)
       if (x > a[0] - 40 && x < a[2] + 40 && y > std::min(a[1], a[3]) - 60 && y < std::max(a[1], a[3]) + 60)
         arch = std::min(arch, segment(x, y, a[0], a[1], a[2], a[3], a[4]) + 10 * noise2(x, y, 807, 25));
+    arch = std::min(arch, iceBridges(x, y));
     if (y < h - 200) return std::min(h - y, arch);  // open sky, far above the rock
     float f = (h - y) + 60 * noise2(x, y, 803, 90) + sideFalloff(x, W, 260);
-    // shelves of rock reaching out of the slopes, a hollow under each
+    // shelves of rock reaching out of the slopes
     for (const Ledge& l : *ledges) {
       float reach = l.x + l.dir * 150;
       if (x < std::min(l.x, reach) - 160 || x > std::max(l.x, reach) + 160) continue;
       float ly = (*line)(l.x) + 6;
       float shelf = slab(x, y, std::min(l.x, reach), ly, std::max(l.x, reach), ly + 26) + 8 * noise2(x, y, 804, 30);
       f = smin(f, shelf, 12);
-      f = carve(f, std::max(blob(x, y, l.x - l.dir * 40, ly + 95, 110, 55), ly + 125 - y));
     }
     for (const auto& g : kPeakGrottos) {
       if (std::abs(x - g[0]) > g[2] + 30) continue;
@@ -103,20 +130,6 @@ Field peaksField() {
     }
     for (const auto& t : kPeakTunnels)
       if (x > t[0] - 60 && x < t[2] + 60) f = carve(f, std::max(segment(x, y, t[0], t[1], t[2], t[3], 40) + 10 * noise2(x, y, 805, 40), y - std::max(t[1], t[3]) - 22));
-    // two galleries under the range, in stretches that leave pillars of rock under every block;
-    // every stretch opens to the sea or to a shaft
-    const float stretch[9][3] = {{0, 150, 700},    {0, 850, 1400},  {0, 1600, 2900}, {0, 3100, 3600}, {0, 3750, 3950},
-                                 {1, 100, 1100},   {1, 1300, 2500}, {1, 2700, 3300}, {1, 3450, 4000}};  // level, from, to
-    for (const auto& r : stretch) {
-      float base = r[0] > 0 ? 2560.0f : 2150.0f;
-      float floor = base + 60 * std::sin(x / 310 + base) + 25 * noise2(x, 0, 808 + uint32_t(r[0]), 120, 2);
-      if (y < floor - 140 || y > floor + 10 || x < r[1] - 20 || x > r[2] + 20) continue;
-      f = carve(f, std::max(std::max(floor - 100 - y + 14 * noise2(x, y, 809, 40), y - floor), std::max(r[1] - x, x - r[2])));
-    }
-    // shafts from three valleys down to the upper gallery, and two between the galleries
-    const float shaft[5][3] = {{1000, 0, 2150}, {2250, 0, 2150}, {3400, 0, 2150}, {1350, 2050, 2560}, {2800, 2050, 2560}};
-    for (const auto& v : shaft)
-      if (std::abs(x - v[0]) < 80) f = carve(f, std::max(std::abs(x - v[0] - 20 * std::sin(y / 90)) - 45, std::max(std::max(h + 40, v[1]) - y, y - v[2])));
     f = smin(f, arch, 16);
     return f;
   };
