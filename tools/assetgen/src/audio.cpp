@@ -147,6 +147,8 @@ void normalise(Sound& snd, float peak) {
     for (float& v : snd.s) v *= peak / m;
 }
 
+namespace {
+
 float loudestRmsDb(const Sound& snd, float windowSeconds) {
   size_t win = std::max<size_t>(1, size_t(windowSeconds * kRate) * size_t(snd.channels));
   double best = 0;
@@ -158,8 +160,6 @@ float loudestRmsDb(const Sound& snd, float windowSeconds) {
   }
   return best > 0 ? float(10 * std::log10(best)) : -200.0f;
 }
-
-namespace {
 
 // Above the knee, peaks bend toward the ceiling and never reach it.
 void softLimit(Sound& snd, float ceiling) {

@@ -20,7 +20,6 @@ void normalise(Sound& snd, float peak);
 // pass `ceilingDb` are bent smoothly under it instead of clipping. Every effect and voice is levelled
 // so, which keeps them within a few dB of each other whatever their shape.
 void levelLoudness(Sound& snd, float rmsDb, float ceilingDb);
-float loudestRmsDb(const Sound& snd, float windowSeconds);
 void fadeEdges(Sound& snd, float inSeconds, float outSeconds);
 Sound resampleTo44100(const Sound& in, int rate);  // mono only
 void trimSilence(Sound& snd, float threshold);

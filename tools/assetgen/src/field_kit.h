@@ -77,10 +77,3 @@ inline float throughKnots(const std::vector<Knot>& k, float x) {
     if (x <= k[i].x) return k[i - 1].y + (k[i].y - k[i - 1].y) * smoothstep(k[i - 1].x, k[i].x, x);
   return k.back().y;
 }
-
-// Air along the places where a slow noise crosses its middle value: winding tunnels about
-// `width` pixels across (stretch > 1 lays them down).
-inline float tunnel(float x, float y, uint32_t seed, float scale, float width, float stretch) {
-  float n = std::abs(noise2(x, y * stretch, seed, scale, 3));
-  return (n - width / scale * 0.3f) * scale * 1.3f;
-}
