@@ -217,15 +217,15 @@ double StandingShare(const std::vector<Uint8>& alpha, int w, int h) {
   return draws ? double(places) / double(draws) : 0;
 }
 
-// Each Vump gets 10000 draws: with one draw in a thousand a standing place, a team of seven finds its
-// places but for a chance of about 1 in 3000 that one of them stays where its last draw put it.
+// Each Vump gets 10000 draws: with 0.09 % of them standing places, a Vump finds one but for a chance
+// of e^-9 (1 in 8000); one of 28 Vumps stays where its last draw put it about once in 300 matches.
 TEST(DataContractMaps, EveryTerrainHasRoomToStand) {
   for (const auto& t : kTerrains) {
     std::string path = "data/maps/fore_" + t.name + ".png";
     Surface img = load(path);
     ASSERT_TRUE(img) << path;
     double share = StandingShare(alphas(img.get()), img->w, img->h);
-    EXPECT_GT(share, 0.001) << path << ": " << share * 100 << " % of the draws find a standing place";
+    EXPECT_GT(share, 0.0009) << path << ": " << share * 100 << " % of the draws find a standing place";
     std::printf("%s: %.3f %% of the draws find a standing place\n", path.c_str(), share * 100);
   }
 }

@@ -17,10 +17,11 @@ const Rgba kIce = rgb(150, 200, 232), kDeepIce = rgb(70, 130, 190);
 const float kIceBridges[1][4] = {{1450, 2900, 1130, 150}};
 
 // and floes of it drifting in the air over the valleys: centre, top, half width
-const float kIceFloes[17][3] = {{250, 900, 90},   {760, 1000, 100}, {1000, 760, 110}, {1180, 1060, 90}, {1700, 860, 100},
+const float kIceFloes[25][3] = {{250, 900, 90},   {760, 1000, 100}, {1000, 760, 110}, {1180, 1060, 90}, {1700, 860, 100},
                                 {1950, 700, 120}, {2150, 960, 110}, {2450, 780, 100}, {2650, 1000, 90}, {3250, 900, 100},
                                 {3420, 1100, 90}, {3850, 980, 100}, {1250, 560, 90},  {3100, 640, 100}, {600, 700, 100},
-                                {2300, 560, 100}, {3600, 720, 100}};
+                                {2300, 560, 100}, {3600, 720, 100}, {450, 1150, 90}, {880, 1250, 90}, {1550, 1200, 100},
+                                {2000, 1300, 110}, {2500, 1250, 100}, {2800, 1250, 90}, {3350, 1400, 90}, {3750, 1300, 90}};
 
 float iceBridges(float x, float y) {
   float f = 1e3f;
@@ -75,9 +76,10 @@ Material graniteAndSnow(uint32_t seed) {
 // The line of the peaks: cones of rock stepped into ledges, a wide valley in the middle.
 float peaksLine(float x) {
   static const std::vector<Knot> knots = {
-      {0, 2900},    {200, 1900},  {380, 1250},  {520, 950},   {650, 1000},  {850, 1500},  {1000, 1850}, {1150, 1450}, {1300, 800},
-      {1400, 640},  {1520, 700},  {1700, 1150}, {1950, 1650}, {2250, 1900}, {2550, 1800}, {2750, 1250}, {2900, 820},  {3000, 800},
-      {3150, 1200}, {3400, 1750}, {3580, 1200}, {3680, 1050}, {3780, 1120}, {3950, 1800}, {4096, 2900}};
+      {0, 2900},    {200, 1900},  {380, 1250},  {520, 950},   {650, 1000},  {850, 1500},  {960, 2600},  {1000, 3600}, {1040, 2600},
+      {1150, 1450}, {1300, 800},  {1400, 640},  {1520, 700},  {1700, 1150}, {1950, 1650}, {2250, 1900}, {2550, 1800}, {2750, 1250},
+      {2900, 820},  {3000, 800},  {3150, 1200}, {3360, 2600}, {3400, 3600}, {3440, 2600}, {3580, 1200}, {3680, 1050}, {3780, 1120},
+      {3950, 1800}, {4096, 2900}};
   float h = 2000 - (2000 - throughKnots(knots, x)) * 0.75f + 110 * noise2(x, 0, 801, 260, 4) + 40 * noise2(x, 0, 802, 60, 3);
   return terraced(h, 170, 0.55f);
 }
@@ -97,10 +99,6 @@ std::vector<Ledge> peakLedges(const Profile& line) {
 }
 // Natural arches of rock across the deep valleys: from, to, thickness.
 const float kPeakArches[4][5] = {{2100, 1760, 2600, 1700, 18}, {880, 1420, 1180, 1380, 16}, {3260, 1330, 3560, 1390, 16}, {1700, 1300, 2010, 1420, 16}};
-// Grottos opening on the flanks: centre x, how far in, half width, half height.
-const float kPeakGrottos[6][4] = {{650, 80, 130, 60}, {1500, 80, 150, 65}, {2080, 90, 200, 80}, {2420, 90, 180, 75}, {3080, 70, 140, 60}, {3720, 70, 120, 55}};
-// Tunnels right through a peak, from flank to flank.
-const float kPeakTunnels[2][4] = {{1150, 1560, 1750, 1500}, {2780, 1380, 3230, 1420}};
 
 Field peaksField() {
   const float W = 4096;
@@ -123,13 +121,6 @@ Field peaksField() {
       float shelf = slab(x, y, std::min(l.x, reach), ly, std::max(l.x, reach), ly + 26) + 8 * noise2(x, y, 804, 30);
       f = smin(f, shelf, 12);
     }
-    for (const auto& g : kPeakGrottos) {
-      if (std::abs(x - g[0]) > g[2] + 30) continue;
-      float cy = (*line)(g[0]) + g[1];
-      f = carve(f, std::max(blob(x, y, g[0], cy, g[2], g[3]) + 12 * noise2(x, y, 806, 40), y - cy - g[3] * 0.5f));
-    }
-    for (const auto& t : kPeakTunnels)
-      if (x > t[0] - 60 && x < t[2] + 60) f = carve(f, std::max(segment(x, y, t[0], t[1], t[2], t[3], 40) + 10 * noise2(x, y, 805, 40), y - std::max(t[1], t[3]) - 22));
     f = smin(f, arch, 16);
     return f;
   };

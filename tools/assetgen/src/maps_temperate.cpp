@@ -88,7 +88,7 @@ Material clayAndSlabs(uint32_t seed) {
 }
 
 // The jungle floor: a rolling ground of loam under moss, great roots arching out of it and the
-// branches of giant trees above.
+// trunks of giant trees.
 float jungleGround(float x) { return 720 + 70 * std::sin(x * 0.004f + 1.0f) + 120 * noise2(x, 0, 601, 330, 3); }
 
 float jungleRoots(float x, float y) {
@@ -108,20 +108,7 @@ float jungleRoots(float x, float y) {
   return f;
 }
 
-float jungleBranches(float x, float y) {
-  // thick boughs, mossy on top, a little sagging in the middle
-  const float b[4][4] = {{250, 760, 330, 28}, {1050, 1500, 300, 30}, {1600, 2080, 360, 26}, {600, 980, 470, 22}};
-  float f = 1e3f;
-  for (const auto& v : b) {
-    float t = clamp01((x - v[0]) / (v[1] - v[0]));
-    float yc = v[2] + 40 * std::sin(t * 3.14159f);
-    float cap = std::max(v[0] - x, x - v[1]);
-    f = std::min(f, std::max(std::abs(y - yc) - v[3] * (1 - 0.4f * std::abs(t - 0.5f)), cap) + 8 * noise2(x, y, 603, 25));
-  }
-  return f;
-}
-
-// trunks of the giant trees, from the ground up into their boughs
+// trunks of the giant trees, broken off high above the ground
 float jungleTrunks(float x, float y) {
   const float t[3][3] = {{500, 330, 34}, {1270, 300, 40}, {1840, 360, 36}};
   float f = 1e3f;
@@ -136,19 +123,13 @@ float jungleField(float x, float y) {
   const float W = 2400;
   float h = jungleGround(x);
   float f = (h - y) + 70 * noise2(x, y, 604, 80) + sideFalloff(x, W, 120);
-  // overhanging banks with hollows under them
-  const float holl[4][3] = {{620, 120, 60}, {1200, 150, 70}, {1720, 130, 60}, {2050, 110, 55}};
-  for (const auto& o : holl) {
-    float cy = jungleGround(o[0]) + o[2] + 30;
-    f = carve(f, std::max(blob(x, y, o[0], cy, o[1], o[2]) + 12 * noise2(x, y, 605, 30), y - cy - o[2] * 0.4f));
-  }
   f = smin(f, jungleRoots(x, y), 10);
-  return std::min(f, std::min(jungleBranches(x, y), jungleTrunks(x, y)));
+  return std::min(f, jungleTrunks(x, y));
 }
 
 Material jungleLoam(uint32_t seed) {
   return [seed](const GroundPoint& g) {
-    float wood = std::min(std::min(jungleRoots(g.x, g.y), jungleBranches(g.x, g.y)), jungleTrunks(g.x, g.y));
+    float wood = std::min(jungleRoots(g.x, g.y), jungleTrunks(g.x, g.y));
     Rgba c;
     if (wood < 0 && g.y < jungleGround(g.x) - 4) {
       // bark: long furrows along the wood
