@@ -34,12 +34,38 @@ void TMovesManager::PlaceVumps()
 
 void TMovesManager::PlaceVump(TVump& vump)
 {
-    TVector p;
     for (int32_t draw = 0; draw < PlacementDraws; ++draw) {
         const int32_t x = Random(Terrain->w - MarginX);
         vump.Pos = Vector(x, Random(Terrain->h - MarginY));
-        if (!Collisions.HitsTerrain(vump, p) && Collisions.IsOnGround(vump, p)) return;
+        if (StandsFree(vump)) return;
     }
+    if (!NoStandingPlace) NoStandingPlace = !ScanForPlace(vump);
+}
+
+bool TMovesManager::StandsFree(TVump& vump) const
+{
+    TVector p;
+    return !Collisions.HitsTerrain(vump, p) && Collisions.IsOnGround(vump, p);
+}
+
+// Where standing room is rare the draws can all miss; then the first standing place down a column,
+// the columns taken from a random one on, so that no Vump is left inside the ground. A terrain with no
+// such place at all is walked once per match, not once per Vump.
+bool TMovesManager::ScanForPlace(TVump& vump)
+{
+    const int32_t width = Terrain->w - MarginX, height = Terrain->h - MarginY;
+    if (width <= 0 || height <= 0) return false;
+    const TVector kept = vump.Pos;
+    const int32_t start = Random(width);
+    for (int32_t i = 0; i < width; i += ScanColumnStep) {
+        const int32_t x = (start + i) % width;
+        for (int32_t y = 0; y < height; ++y) {
+            vump.Pos = Vector(x, y);
+            if (StandsFree(vump)) return true;
+        }
+    }
+    vump.Pos = kept;
+    return false;
 }
 
 void TMovesManager::Jump()

@@ -18,14 +18,15 @@ public:
                   TRopeManager& rope, TNoise& noise);
 
     void PlaceVumps();
-    // Bounded: a Vump that finds no free standing place within the draws keeps the last place drawn
-    // and falls from there.
+    // Bounded: when the draws find no free standing place, the terrain is scanned column by column;
+    // a Vump on a terrain with no standing place at all keeps the last place drawn and falls from there.
     void PlaceVump(TVump& vump);
     void Jump();
     void Walk(uint8_t dir);
     bool TryStep(TVump& vump, uint8_t dir);
 
     static constexpr int32_t PlacementDraws = 10000;
+    static constexpr int32_t ScanColumnStep = 4;
 
     SDL_Surface* Terrain;
     TCollisions& Collisions;
@@ -33,4 +34,9 @@ public:
     TGiftsEngine* Gifts;
     TRopeManager& Rope;
     TNoise& Noise;
+
+private:
+    bool StandsFree(TVump& vump) const;
+    bool ScanForPlace(TVump& vump);
+    bool NoStandingPlace = false;  // a scan found none: the next Vumps keep their drawn places
 };

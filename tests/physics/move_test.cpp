@@ -112,3 +112,17 @@ TEST(MovesPlacement, EveryVumpGetsAFreeStandingPlace)
             EXPECT_TRUE(m.Physics->Collisions->IsOnGround(v, p));
         }
 }
+
+// Solid ground everywhere but one pocket where a Vump fits: random draws all but never find it.
+TEST(MovesPlacement, WhereStandingRoomIsRareTheVumpsStillStandFree)
+{
+    SurfacePtr rock = TerrainFromRects(
+        3000, 2000, {{0, 0, 3000, 1000}, {0, 1060, 3000, 940}, {0, 1000, 1500, 60}, {1540, 1000, 1460, 60}});
+    TMatchFixture m(std::move(rock), {.Teams = 2, .Vumps = 1});
+    for (auto& team : m.Physics->Teams->Teams)
+        for (TVump& v : team->Vumps) {
+            TVector p;
+            EXPECT_FALSE(m.Physics->Collisions->HitsTerrain(v, p)) << v.Pos.X << ", " << v.Pos.Y;
+            EXPECT_TRUE(m.Physics->Collisions->IsOnGround(v, p)) << v.Pos.X << ", " << v.Pos.Y;
+        }
+}
