@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<Canvas> writeFonts(Output& out, const Face& monoBold) {
+std::vector<Canvas> writeFonts(Output& out, const Face& mono, const Face& monoBold) {
   TextStyle big;
   big.top = rgb(255, 250, 225);
   big.bottom = rgb(250, 175, 45);
@@ -29,8 +29,7 @@ std::vector<Canvas> writeFonts(Output& out, const Face& monoBold) {
   medium.outlineWidth = 1.4f;
   TextStyle small = medium;
   small.outlineWidth = 1.0f;
-  std::vector<Canvas> fonts = {fontStrip(monoBold, 32, big), fontStrip(monoBold, 20, medium),
-                               fontStrip(monoBold, 16, small)};
+  std::vector<Canvas> fonts = {fontStrip(monoBold, 32, big), fontStrip(monoBold, 20, medium), fontStrip(monoBold, 16, small)};
   out.image("fonts", "font_big.png", fonts[0], true);
   out.image("fonts", "font_medium.png", fonts[1], true);
   out.image("fonts", "font_small.png", fonts[2], true);
@@ -104,8 +103,9 @@ void writeFrontEnd(Output& out, const Face& bold) {
 
 void writeMaps(Output& out) {
   for (const TerrainSpec& s : terrainSpecs()) out.image("maps", "fore_" + s.name + ".png", renderTerrain(s), true);
-  for (const BackgroundSpec& b : backgroundSpecs())
-    out.image("maps", "back_" + b.name + ".png", b.render(2048, 1536), false);
+  out.image("maps", "back_day.png", renderBackground(Sky::Day, 2048, 1536), false);
+  out.image("maps", "back_sunset.png", renderBackground(Sky::Sunset, 2048, 1536), false);
+  out.image("maps", "back_night.png", renderBackground(Sky::Night, 2048, 1536), false);
 }
 
 void writeSounds(Output& out, const std::string& tmp) {
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   if (!mono.ok() || !monoBold.ok() || !bold.ok()) return 1;
   Output out(argv[1]);
   std::filesystem::create_directories(argv[3]);
-  std::vector<Canvas> fonts = writeFonts(out, monoBold);
+  std::vector<Canvas> fonts = writeFonts(out, mono, monoBold);
   writeCreature(out);
   writeWeapons(out);
   writeEffects(out);
