@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<Canvas> writeFonts(Output& out, const Face& mono, const Face& monoBold) {
+std::vector<Canvas> writeFonts(Output& out, const Face& monoBold) {
   TextStyle big;
   big.top = rgb(255, 250, 225);
   big.bottom = rgb(250, 175, 45);
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   if (!mono.ok() || !monoBold.ok() || !bold.ok()) return 1;
   Output out(argv[1]);
   std::filesystem::create_directories(argv[3]);
-  std::vector<Canvas> fonts = writeFonts(out, mono, monoBold);
+  std::vector<Canvas> fonts = writeFonts(out, monoBold);
   writeCreature(out);
   writeWeapons(out);
   writeEffects(out);
