@@ -23,7 +23,7 @@ public:
         }
         ++Frame;
         if (Frame < 8) {
-            physics.Move(1, Turn % 2);
+            physics.Move(MoveWalk, Turn % 2 ? DirectionRight : DirectionLeft);
             return;
         }
         if (Frame < 12) {
