@@ -144,7 +144,7 @@ void peaksDressing(Canvas& c) {
 // (snow bridges over some), breaking into seracs at its snout; a moraine of boulders beside it.
 float glacierBed(float x) { return 560 + 0.22f * x + 60 * noise2(x, 0, 851, 300, 3); }
 float glacierIceTop(float x) { return 330 + 0.16f * x + 50 * std::sin(x / 300) + 25 * noise2(x, 0, 852, 150, 3); }
-const float kCrevasses[5][2] = {{520, 170}, {820, 210}, {1120, 190}, {1430, 220}, {1700, 160}};  // x, depth
+const float kCrevasses[5][2] = {{520, 260}, {820, 300}, {1120, 190}, {1430, 220}, {1700, 160}};  // x, depth
 
 float glacierField(float x, float y) {
   const float W = 2400;
@@ -153,7 +153,7 @@ float glacierField(float x, float y) {
   ice = std::max(ice, x - 2000 - 50 * noise2(0, y, 854, 60));  // the snout
   for (const auto& c : kCrevasses) {
     float top = glacierIceTop(c[0]);
-    float wedge = std::abs(x - c[0] - 8 * std::sin(y / 23)) - 28 * clamp01(1 - (y - top) / c[1]);
+    float wedge = std::abs(x - c[0] - 8 * std::sin(y / 23)) - 70 * clamp01(1 - (y - top) / c[1]) - 12;
     ice = carve(ice, std::max(wedge, top - 40 - y));
   }
   // seracs tumbling from the snout
@@ -162,8 +162,8 @@ float glacierField(float x, float y) {
     ice = std::min(ice, slab(x, y, sx, st + 0.4f * (x - sx), sx + 75, glacierBed(sx) + 20) + 6 * noise2(x, y, 856, 15));
   }
   float f = std::min(bed, ice + 10 * noise2(x, y, 857, 40));
-  // snow bridges over two of the crevasses
-  for (int i : {1, 3}) {
+  // a snow bridge over one of the crevasses
+  for (int i : {3}) {
     float cx = kCrevasses[i][0], top = glacierIceTop(cx);
     f = std::min(f, slab(x, y, cx - 45, top - 8, cx + 45, top + 6) + 4 * noise2(x, y, 858, 10));
   }
@@ -171,6 +171,11 @@ float glacierField(float x, float y) {
   f = carve(
       f, std::max(segment(x, y, 300, glacierBed(300) - 30, 900, glacierBed(900) - 40, 40) + 10 * noise2(x, y, 859, 40),
                   y - glacierBed(x) + 2));
+  // the meltwater came down a moulin at the cave's west end, and a wide valley splits the ice tongue
+  f = carve(f, std::max(std::abs(x - 300) - 40 - 0.3f * std::max(glacierBed(300) - 60 - y, 0.0f) + 10 * noise2(x, y, 860, 30),
+                        y - glacierBed(300) + 20));
+  f = carve(f, std::max(std::abs(x - 1270) - 50 - 0.8f * std::max(glacierBed(1270) - 80 - y, 0.0f) + 20 * noise2(x, y, 861, 60),
+                        y - glacierBed(x) + 15));
   return f + sideFalloff(x, W, 90);
 }
 
