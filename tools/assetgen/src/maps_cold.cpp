@@ -172,9 +172,11 @@ float glacierField(float x, float y) {
       f, std::max(segment(x, y, 300, glacierBed(300) - 30, 900, glacierBed(900) - 40, 40) + 10 * noise2(x, y, 859, 40),
                   y - glacierBed(x) + 2));
   // the meltwater came down a moulin at the cave's west end, and a wide valley splits the ice tongue
-  f = carve(f, std::max(std::abs(x - 300) - 40 - 0.3f * std::max(glacierBed(300) - 60 - y, 0.0f) + 10 * noise2(x, y, 860, 30),
-                        y - glacierBed(300) + 20));
-  f = carve(f, std::max(std::abs(x - 1270) - 50 - 0.8f * std::max(glacierBed(1270) - 80 - y, 0.0f) + 20 * noise2(x, y, 861, 60),
+  f = carve(
+      f, std::max(std::abs(x - 300) - 40 - 0.3f * std::max(glacierBed(300) - 60 - y, 0.0f) + 10 * noise2(x, y, 860, 30),
+                  y - glacierBed(300) + 20));
+  f = carve(f, std::max(std::abs(x - 1270) - 50 - 0.8f * std::max(glacierBed(1270) - 80 - y, 0.0f) +
+                            20 * noise2(x, y, 861, 60),
                         y - glacierBed(x) + 15));
   return f + sideFalloff(x, W, 90);
 }

@@ -18,13 +18,16 @@ float cavesField(float x, float y) {
   float deep = smoothstep(h + 60, h + 160, y);
   f = std::max(f, -worm * deep - (1 - deep) * 1e3f);
   f = std::max(f, -worm2 * deep - (1 - deep) * 1e3f - 1e3f * smoothstep(900, 1000, x));  // a second network, west only
-  f = std::max(f, -blob(x, y, 1000, 800, 240, 120));  // the great hall
+  // the great hall
+  f = std::max(f, -blob(x, y, 1000, 800, 240, 120));
   // the roof has fallen in at the hall's west end: a wide doline opens it to the sky
   f = carve(f, std::max(std::abs(x - 700) - 90 - 0.35f * std::max(900 - y, 0.0f) + 20 * noise2(x, y, 44, 60), y - 880));
   // sinkholes from the surface down into the galleries, and a dry valley cut through the east
   for (float sx : {330.0f, 1420.0f, 1700.0f})
-    f = carve(f, std::max(std::abs(x - sx) - 45 - 0.2f * std::max(h + 40 - y, 0.0f) + 15 * noise2(x, y, 45, 40), y - 930));
-  f = carve(f, std::max(std::abs(x - 1560) - 60 - 0.6f * std::max(h + 100 - y, 0.0f) + 25 * noise2(x, y, 46, 80), y - h - 260));
+    f = carve(f,
+              std::max(std::abs(x - sx) - 45 - 0.2f * std::max(h + 40 - y, 0.0f) + 15 * noise2(x, y, 45, 40), y - 930));
+  f = carve(f, std::max(std::abs(x - 1560) - 60 - 0.6f * std::max(h + 100 - y, 0.0f) + 25 * noise2(x, y, 46, 80),
+                        y - h - 260));
   // stalactites hanging from the hall's roof and stalagmites rising from its floor
   const float drip[6][3] = {{830, 40, 0}, {905, 75, 0}, {1010, 28, 0}, {1120, 60, 0}, {880, 45, 1}, {1150, 38, 1}};
   for (const auto& d : drip) {
@@ -76,14 +79,16 @@ float mineField(float x, float y) {
             slab(x, y, 1180, mineHill(1200) - 40, 1250, 950));  // the main shaft, from the surface to the bottom level
   f = carve(f, slab(x, y, 420, 560, 480, 760));                 // a winze between the upper levels
   f = carve(f, std::max(blob(x, y, 1560, 760, 200, 120) + 15 * noise2(x, y, 354, 40), y - 760));  // a worked-out stope
-  // the open pit, worked down in benches to the bottom level: every gallery comes out on its walls
   // the old workings have been opened from the surface: an open cut over the stope, a second pit in the
   // west, and the main shaft widened into a trench
-  f = carve(f, std::max(std::abs(x - 1600) - 70 - 0.5f * std::max(760 - y, 0.0f) + 12 * noise2(x, y, 356, 40), y - 760));
-  f = carve(f, std::max(std::abs(x - 300) - 50 - 0.35f * std::max(950 - y, 0.0f) + 12 * noise2(x, y, 357, 40), y - 950));
+  f = carve(f,
+            std::max(std::abs(x - 1600) - 70 - 0.5f * std::max(760 - y, 0.0f) + 12 * noise2(x, y, 356, 40), y - 760));
+  f = carve(f,
+            std::max(std::abs(x - 300) - 50 - 0.35f * std::max(950 - y, 0.0f) + 12 * noise2(x, y, 357, 40), y - 950));
   f = carve(f, std::max(std::abs(x - 1215) - 40 - 0.3f * std::max(700 - y, 0.0f) + 8 * noise2(x, y, 358, 30), y - 950));
   // under the pit the lower two levels have been worked out into one wide hall
   f = carve(f, slab(x, y, 500, 690, 1300, 950) + 10 * noise2(x, y, 359, 40));
+  // the open pit, worked down in benches to the bottom level: every gallery comes out on its walls
   float bench = std::floor((y - 420) / 90);
   f = carve(f, std::max(std::abs(x - 820) - (330 - 45 * std::max(bench, 0.0f)) + 8 * noise2(x, y, 355, 30), y - 950));
   return f;
