@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/tools/assetgen/build"
 
-packages=(cmake ninja-build g++ pkg-config libpng-dev libfreetype-dev fonts-dejavu-core libvorbis-dev espeak-ng)
+packages=(cmake ninja-build g++ pkg-config libpng-dev libfreetype-dev fonts-dejavu-core libvorbis-dev espeak-ng sox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -27,6 +27,7 @@ rm -rf "$root/data.new"
 # the application icons belong to the package, not to the game's data folder
 rm -rf "$root/packaging/icons"
 mv "$root/data.new/icons" "$root/packaging/icons"
+bash "$root/tools/check_sounds.sh" "$root/data.new"
 rm -rf "$root/data"
 mv "$root/data.new" "$root/data"
 echo "data/: $(find "$root/data" -type f | wc -l) files, $(du -sh "$root/data" | cut -f1)"

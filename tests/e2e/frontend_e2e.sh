@@ -219,8 +219,9 @@ front_setup_panel() {
     fe_expect_line "nb_vumps:19"
     fe_expect_line "nb_ai:2"
     fe_expect_line "nb_explosifs:10"
-    fe_expect_line "game_background:back_night.png"
-    fe_expect_line "game_map:fore_canyon.png"
+    # one down from day and basic in the lists, sorted by name
+    fe_expect_line "game_background:back_desert.png"
+    fe_expect_line "game_map:fore_beach.png"
 }
 
 front_credits_to_the_end() {

@@ -5,7 +5,9 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,18 @@ const std::vector<std::string> kWeapons = {
     "telepod", "bat",     "rising_tide", "dynamite",      "abandonment",    "surrender", "kamikaze",   "armagedon"};
 const std::vector<std::string> kProjectiles = {"bazooka",  "bow",   "grenade",        "fragmentation", "gun",
                                                "krisboul", "plane", "guided_missile", "dynamite",      "meteorite"};
+
+// The terrains the generator makes, from the small arena to the great peaks; the set-up panel and
+// config.txt name them by file.
+struct TerrainSize {
+    std::string name;
+    int w, h;
+};
+const std::vector<TerrainSize> kTerrains = {{"arena", 760, 560},     {"basic", 2000, 1000},    {"islands", 2400, 1000},
+                                            {"caves", 2000, 1200},   {"canyon", 2200, 1000},   {"jungle", 2400, 1200},
+                                            {"beach", 2400, 1000},   {"skyisles", 2400, 1400}, {"desert", 2400, 1100},
+                                            {"volcano", 2400, 1100}, {"ruins", 2400, 1100},    {"mine", 2000, 1100},
+                                            {"glacier", 2400, 1200}, {"peaks", 4096, 3072}};
 
 // A layout rule: exact size (0 = any), a width and height divisor, and whether alpha is required.
 struct Shape {
@@ -89,8 +103,9 @@ std::vector<Shape> shapes()
         other(std::string("options-items-") + o + ".png", 128, 128);
     other("widgets-cross.png", 128, 128);
     for (const char* b : {"cancel.png", "ok.png", "top.png", "bottom.png", "quit-mini.png"}) other(b);
-    s.push_back({"data/maps/fore_basic.png", 0, 0, 1, 1, true});
-    s.push_back({"data/maps/back_day.png", 2048, 1536, 1, 1, false});
+    for (const auto& t : kTerrains) s.push_back({"data/maps/fore_" + t.name + ".png", t.w, t.h, 1, 1, true});
+    for (const char* b : {"day", "sunset", "night", "desert", "peaks", "volcano"})
+        s.push_back({std::string("data/maps/back_") + b + ".png", 2048, 1536, 1, 1, false});
     return s;
 }
 
@@ -171,7 +186,7 @@ std::vector<fs::path> maps(const std::string& prefix)
 TEST(DataContractMaps, TerrainsHaveGroundAndSky)
 {
     auto terrains = maps("fore_");
-    ASSERT_GE(terrains.size(), 4u);
+    ASSERT_GE(terrains.size(), kTerrains.size());
     bool small = false;
     for (const auto& p : terrains) {
         Surface img = load(p.string());
@@ -192,10 +207,53 @@ TEST(DataContractMaps, TerrainsHaveGroundAndSky)
     EXPECT_TRUE(small) << "one terrain smaller than 800 x 600";
 }
 
+// Where a Vump can be put down as a match places it: a 16 x 50 box free at its top and bottom rows and
+// down its sides' first 16 pixels, with ground in the row under its feet. Counted over every place the
+// placement draws from.
+double StandingShare(const std::vector<Uint8>& alpha, int w, int h)
+{
+    const int W = 16, H = 50;
+    auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && alpha[size_t(y) * w + x] >= 128; };
+    // solid pixels in the row before x, and in the column above y
+    std::vector<int> row(size_t(w + 1) * h), col(size_t(h + 1) * w);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) row[size_t(y) * (w + 1) + x + 1] = row[size_t(y) * (w + 1) + x] + solid(x, y);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) col[size_t(x) * (h + 1) + y + 1] = col[size_t(x) * (h + 1) + y] + solid(x, y);
+    auto rowHas = [&](int y, int x0, int x1) {
+        return y >= 0 && y < h && row[size_t(y) * (w + 1) + std::min(x1 + 1, w)] > row[size_t(y) * (w + 1) + x0];
+    };
+    auto colHas = [&](int x, int y0, int y1) {
+        return x >= 0 && x < w && col[size_t(x) * (h + 1) + std::min(y1 + 1, h)] > col[size_t(x) * (h + 1) + y0];
+    };
+    size_t places = 0, draws = 0;
+    for (int y = 0; y < h - H; ++y)
+        for (int x = 0; x < w - W; ++x) {
+            ++draws;
+            places += rowHas(y + H + 1, x, x + W) && !rowHas(y + H, x, x + W) && !rowHas(y, x, x + W) &&
+                !colHas(x, y, y + W) && !colHas(x + W, y, y + W);
+        }
+    return draws ? double(places) / double(draws) : 0;
+}
+
+// Each Vump gets 10000 draws: with 0.09 % of them standing places, a Vump finds one but for a chance
+// of e^-9 (1 in 8000); one of 28 Vumps stays where its last draw put it about once in 300 matches.
+TEST(DataContractMaps, EveryTerrainHasRoomToStand)
+{
+    for (const auto& t : kTerrains) {
+        std::string path = "data/maps/fore_" + t.name + ".png";
+        Surface img = load(path);
+        ASSERT_TRUE(img) << path;
+        double share = StandingShare(alphas(img.get()), img->w, img->h);
+        EXPECT_GT(share, 0.0009) << path << ": " << share * 100 << " % of the draws find a standing place";
+        std::printf("%s: %.3f %% of the draws find a standing place\n", path.c_str(), share * 100);
+    }
+}
+
 TEST(DataContractMaps, BackgroundsCoverTheLargestScreen)
 {
     auto backs = maps("back_");
-    ASSERT_GE(backs.size(), 3u);
+    ASSERT_GE(backs.size(), 6u);
     for (const auto& p : backs) {
         Surface img = load(p.string());
         ASSERT_TRUE(img) << p;

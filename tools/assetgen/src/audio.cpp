@@ -147,6 +147,41 @@ void normalise(Sound& snd, float peak) {
     for (float& v : snd.s) v *= peak / m;
 }
 
+namespace {
+
+float loudestRmsDb(const Sound& snd, float windowSeconds) {
+  size_t win = std::max<size_t>(1, size_t(windowSeconds * kRate) * size_t(snd.channels));
+  double best = 0;
+  for (size_t a = 0; a < snd.s.size(); a += win / 4) {
+    double sum = 0;
+    size_t b = std::min(snd.s.size(), a + win);
+    for (size_t i = a; i < b; ++i) sum += double(snd.s[i]) * snd.s[i];
+    best = std::max(best, sum / double(win));
+  }
+  return best > 0 ? float(10 * std::log10(best)) : -200.0f;
+}
+
+// Above the knee, peaks bend toward the ceiling and never reach it.
+void softLimit(Sound& snd, float ceiling) {
+  float knee = 0.7f * ceiling;
+  for (float& v : snd.s) {
+    float a = std::abs(v);
+    if (a > knee) v = std::copysign(knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee)), v);
+  }
+}
+
+}  // namespace
+
+void levelLoudness(Sound& snd, float rmsDb, float ceilingDb) {
+  float ceiling = std::pow(10.0f, ceilingDb / 20);
+  // limiting takes a little loudness away: a few rounds settle it
+  for (int round = 0; round < 4; ++round) {
+    float gain = std::pow(10.0f, (rmsDb - loudestRmsDb(snd, 0.05f)) / 20);
+    for (float& v : snd.s) v *= gain;
+    softLimit(snd, ceiling);
+  }
+}
+
 void fadeEdges(Sound& snd, float in, float out) {
   size_t n = snd.frames(), fi = size_t(in * kRate), fo = size_t(out * kRate);
   for (size_t i = 0; i < n; ++i) {

@@ -16,6 +16,10 @@ bool writeOgg(const std::string& path, const Sound& snd, float quality, int seri
 bool readWav(const std::string& path, Sound& out, int& rate);
 
 void normalise(Sound& snd, float peak);
+// Sets the loudness, the RMS of the loudest 50 ms, to `rmsDb` (dB of full scale); peaks that would
+// pass `ceilingDb` are bent smoothly under it instead of clipping. Every effect and voice is levelled
+// so, which keeps them within a few dB of each other whatever their shape.
+void levelLoudness(Sound& snd, float rmsDb, float ceilingDb);
 void fadeEdges(Sound& snd, float inSeconds, float outSeconds);
 Sound resampleTo44100(const Sound& in, int rate);  // mono only
 void trimSilence(Sound& snd, float threshold);

@@ -6,8 +6,7 @@
 #include <memory>
 
 Rgba mix(const Rgba& x, const Rgba& y, float t) {
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-          x.a + (y.a - x.a) * t};
+  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
 Rgba shade(const Rgba& c, float f) {
@@ -62,7 +61,8 @@ void Canvas::fill(const Sdf& sdf, const Paint& paint, float x0, float y0, float 
 }
 
 void Canvas::fill(const Sdf& sdf, const Rgba& c, float x0, float y0, float x1, float y1) {
-  fill(sdf, [&c](float, float) { return c; }, x0, y0, x1, y1);
+  fill(
+      sdf, [&c](float, float) { return c; }, x0, y0, x1, y1);
 }
 
 void Canvas::draw(const Canvas& src, int dx, int dy, float opacity) {
@@ -82,8 +82,7 @@ void Canvas::draw(const Canvas& src, int dx, int dy, float opacity) {
 Canvas Canvas::flippedH() const {
   Canvas out(w_, h_);
   for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x)
-      std::copy(px(x, y), px(x, y) + 4, out.px(w_ - 1 - x, y));
+    for (int x = 0; x < w_; ++x) std::copy(px(x, y), px(x, y) + 4, out.px(w_ - 1 - x, y));
   return out;
 }
 

@@ -11,9 +11,7 @@ struct Rgba {
   float r = 0, g = 0, b = 0, a = 0;  // straight (not premultiplied) colour
 };
 
-inline Rgba rgb(int r, int g, int b, float a = 1.0f) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
+inline Rgba rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 Rgba mix(const Rgba& x, const Rgba& y, float t);
 Rgba shade(const Rgba& c, float f);  // f > 1 lightens toward white, < 1 darkens
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -46,8 +44,8 @@ class Canvas {
   void fill(const Sdf& sdf, const Rgba& c) { fill(sdf, c, 0, 0, float(w_), float(h_)); }
   void draw(const Canvas& src, int dx, int dy, float opacity = 1.0f);
   Canvas flippedH() const;
-  Canvas scaledDown(int factor) const;      // box filter
-  Canvas resized(int nw, int nh) const;     // bilinear, for thumbnails
+  Canvas scaledDown(int factor) const;   // box filter
+  Canvas resized(int nw, int nh) const;  // bilinear, for thumbnails
   Canvas crop(int x, int y, int w, int h) const;
 
  private:

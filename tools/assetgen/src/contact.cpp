@@ -53,8 +53,7 @@ void writeContactSheet(const Output& out, const std::vector<Canvas>& fonts, cons
   Canvas sheet(W, H);
   // checkerboard: transparency shows as squares
   for (int yy = 0; yy < H; ++yy)
-    for (int xx = 0; xx < W; ++xx)
-      sheet.set(xx, yy, ((xx / 8 + yy / 8) % 2) ? rgb(72, 76, 84) : rgb(96, 100, 110));
+    for (int xx = 0; xx < W; ++xx) sheet.set(xx, yy, ((xx / 8 + yy / 8) % 2) ? rgb(72, 76, 84) : rgb(96, 100, 110));
   int ty = pad;
   for (const Canvas& f : fonts) {
     blitText(sheet, f, "Fracassor: The quick brown Vump jumps over 42 crates! {0123456789} @#$%&*()[]<>?~", pad, ty);

@@ -1,9 +1,10 @@
 // The credits slide show: its text file and the pictures it names, and the licence note.
+#include "credits.h"
+
 #include <cstdio>
 #include <fstream>
 
 #include "art.h"
-#include "credits.h"
 #include "maps.h"
 #include "pen.h"
 #include "sprites.h"
@@ -111,9 +112,8 @@ Canvas fontPicture(const Face& mono) {
 }
 
 Canvas artPicture() {
-  TerrainSpec arena = terrainSpecs().back();
-  Canvas sky = renderBackground(Sky::Day, 380, 280);
-  Canvas ground = renderTerrain(arena).resized(380, 280);
+  Canvas sky = backgroundNamed("day").render(380, 280);
+  Canvas ground = renderTerrain(terrainNamed("arena")).resized(380, 280);
   sky.draw(ground, 0, 0);
   Canvas c(400, 300);
   c.fill(box(0, 0, 400, 300, 10), rgb(200, 160, 70));

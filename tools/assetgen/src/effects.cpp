@@ -38,7 +38,8 @@ Canvas explosionFrames() {
     float t = i / 5.0f;
     float r = 20 + 24 * t;
     // smoke grows and darkens as the fire dies
-    puff(a, 48, 48 - 4 * t, r * 1.05f, mix(rgb(120, 110, 100), rgb(60, 55, 55), t), rgb(40, 36, 36), 0.35f + 0.5f * t, 11 + i);
+    puff(a, 48, 48 - 4 * t, r * 1.05f, mix(rgb(120, 110, 100), rgb(60, 55, 55), t), rgb(40, 36, 36), 0.35f + 0.5f * t,
+         11 + i);
     puff(a, 48, 48, r * (1.0f - 0.45f * t), rgb(255, 250, 200), rgb(240, 110, 20), 1.0f - 0.75f * t, 31 + i);
     puff(a, 48, 48, r * 0.55f * (1 - t), rgb(255, 255, 240), rgb(255, 200, 60), 1.0f - t, 51 + i);
     if (i < 3)
@@ -76,7 +77,8 @@ Canvas tinySmokeFrames() {
 }
 
 Canvas confettiFrames() {
-  const Rgba cols[5] = {rgb(255, 80, 180), rgb(80, 220, 255), rgb(255, 230, 60), rgb(150, 255, 120), rgb(200, 120, 255)};
+  const Rgba cols[5] = {rgb(255, 80, 180), rgb(80, 220, 255), rgb(255, 230, 60), rgb(150, 255, 120),
+                        rgb(200, 120, 255)};
   std::vector<Canvas> frames;
   for (int i = 0; i < 5; ++i) {
     Art a(8, 8);
@@ -93,8 +95,8 @@ Canvas fireSmokeFrames() {
   for (int i = 0; i < 6; ++i) {
     Art a(20, 20);
     float t = i / 5.0f;
-    puff(a, 10, 10, 3.5f + 4.5f * t, mix(rgb(255, 230, 120), rgb(90, 80, 80), t), mix(rgb(240, 90, 20), rgb(50, 45, 45), t),
-         0.95f - 0.5f * t, 300 + i);
+    puff(a, 10, 10, 3.5f + 4.5f * t, mix(rgb(255, 230, 120), rgb(90, 80, 80), t),
+         mix(rgb(240, 90, 20), rgb(50, 45, 45), t), 0.95f - 0.5f * t, 300 + i);
     frames.push_back(a.done());
   }
   return stack(frames);
@@ -144,7 +146,8 @@ Canvas parachute() {
   p.outlined(canopy, rgb(240, 80, 60), 1.0f);
   for (int i = 0; i < 5; ++i)
     if (i % 2)
-      p.fill(intersect(canopy, polygon({{24, 2}, {float(i * 12 - 6), 20}, {float(i * 12 + 6), 20}})), rgb(250, 245, 235));
+      p.fill(intersect(canopy, polygon({{24, 2}, {float(i * 12 - 6), 20}, {float(i * 12 + 6), 20}})),
+             rgb(250, 245, 235));
   p.fill(intersect(canopy, box(0, 15, 48, 20)), Rgba{0, 0, 0, 0.2f});
   return a.done();
 }
@@ -162,8 +165,9 @@ Canvas water(bool front) {
   for (int y = 0; y < 62; ++y)
     for (int x = 0; x < 350; ++x) {
       float u = x / 350.0f * 2 * kPi;
-      float crest = front ? 12 + 3.0f * std::sin(u * 5) + 1.6f * std::sin(u * 11 + 1.3f) + 0.8f * std::sin(u * 23 + 0.4f)
-                          : 8 + 3.5f * std::sin(u * 4 + 2.0f) + 1.5f * std::sin(u * 9 + 0.7f);
+      float crest = front
+                        ? 12 + 3.0f * std::sin(u * 5) + 1.6f * std::sin(u * 11 + 1.3f) + 0.8f * std::sin(u * 23 + 0.4f)
+                        : 8 + 3.5f * std::sin(u * 4 + 2.0f) + 1.5f * std::sin(u * 9 + 0.7f);
       float d = y + 0.5f - crest;
       float cov = clamp01(d + 0.5f);
       if (cov <= 0) continue;

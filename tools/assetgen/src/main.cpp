@@ -29,7 +29,8 @@ std::vector<Canvas> writeFonts(Output& out, const Face& monoBold) {
   medium.outlineWidth = 1.4f;
   TextStyle small = medium;
   small.outlineWidth = 1.0f;
-  std::vector<Canvas> fonts = {fontStrip(monoBold, 32, big), fontStrip(monoBold, 20, medium), fontStrip(monoBold, 16, small)};
+  std::vector<Canvas> fonts = {fontStrip(monoBold, 32, big), fontStrip(monoBold, 20, medium),
+                               fontStrip(monoBold, 16, small)};
   out.image("fonts", "font_big.png", fonts[0], true);
   out.image("fonts", "font_medium.png", fonts[1], true);
   out.image("fonts", "font_small.png", fonts[2], true);
@@ -103,9 +104,8 @@ void writeFrontEnd(Output& out, const Face& bold) {
 
 void writeMaps(Output& out) {
   for (const TerrainSpec& s : terrainSpecs()) out.image("maps", "fore_" + s.name + ".png", renderTerrain(s), true);
-  out.image("maps", "back_day.png", renderBackground(Sky::Day, 2048, 1536), false);
-  out.image("maps", "back_sunset.png", renderBackground(Sky::Sunset, 2048, 1536), false);
-  out.image("maps", "back_night.png", renderBackground(Sky::Night, 2048, 1536), false);
+  for (const BackgroundSpec& b : backgroundSpecs())
+    out.image("maps", "back_" + b.name + ".png", b.render(2048, 1536), false);
 }
 
 void writeSounds(Output& out, const std::string& tmp) {

@@ -5,21 +5,32 @@
 #include <vector>
 
 #include "canvas.h"
+#include "materials.h"
 
-struct Bridge {
-  float x0, x1, y;  // deck from x0 to x1, top at y
-};
+using Field = std::function<float(float, float)>;  // negative = ground, roughly in pixels
+using Dressing = std::function<void(Canvas&)>;     // what is built on the ground: bridges, beams
 
 struct TerrainSpec {
   std::string name;
   int w, h;
-  uint32_t seed;
-  std::function<float(float, float)> field;  // negative = ground, roughly in pixels
-  std::vector<Bridge> bridges;
+  Field field;
+  Material material;
+  Dressing dressing;
 };
 
+// One list per family of terrains, each in its own file.
+std::vector<TerrainSpec> temperateTerrains();
+std::vector<TerrainSpec> rockTerrains();
+std::vector<TerrainSpec> coldTerrains();
+std::vector<TerrainSpec> undergroundTerrains();
+
 std::vector<TerrainSpec> terrainSpecs();
+TerrainSpec terrainNamed(const std::string& name);
 Canvas renderTerrain(const TerrainSpec& s);
 
-enum class Sky { Day, Sunset, Night };
-Canvas renderBackground(Sky sky, int w, int h);
+struct BackgroundSpec {
+  std::string name;
+  std::function<Canvas(int w, int h)> render;
+};
+std::vector<BackgroundSpec> backgroundSpecs();
+BackgroundSpec backgroundNamed(const std::string& name);

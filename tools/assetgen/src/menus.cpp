@@ -79,7 +79,8 @@ Canvas logo(const Face& bold) {
   // the largest lettering whose outline and shadow stay clear of the picture's edges
   const int margin = 24;
   int size = 86;
-  while (size > 8 && bold.measure("FRACASSOR", size) + 2 * int(st.outlineWidth) + int(st.shadow) > c.width() - 2 * margin)
+  while (size > 8 &&
+         bold.measure("FRACASSOR", size) + 2 * int(st.outlineWidth) + int(st.shadow) > c.width() - 2 * margin)
     --size;
   drawTextCentred(c, bold, "FRACASSOR", size, 280 - int(st.shadow) / 2, 72, st);
   return c;
@@ -105,7 +106,8 @@ Canvas menuItem(const std::string& which) {
       p.outlined(ellipse(cx - 6, 108, 8, 5), rgb(120, 70, 38), 2);
       p.outlined(ellipse(cx + 8, 108, 8, 5), rgb(120, 70, 38), 2);
     }
-    std::vector<Pt> star = {{64, 14}, {70, 30}, {86, 30}, {73, 40}, {78, 56}, {64, 46}, {50, 56}, {55, 40}, {42, 30}, {58, 30}};
+    std::vector<Pt> star = {{64, 14}, {70, 30}, {86, 30}, {73, 40}, {78, 56},
+                            {64, 46}, {50, 56}, {55, 40}, {42, 30}, {58, 30}};
     for (Pt& q : star) q = {64 + (q.x - 64) * 0.75f, 25 + (q.y - 35) * 0.75f};
     p.outlined(polygon(star), rgb(255, 210, 40), 2);
   } else if (which == "options") {
@@ -118,15 +120,19 @@ Canvas menuItem(const std::string& which) {
     p.fill(ring(64, 64, 30, 3), Rgba{0, 0, 0, 0.2f});
   } else if (which == "credits") {
     p.outlined(box(22, 18, 106, 112, 6), rgb(240, 225, 180), 2.5f);
-    for (int i = 0; i < 6; ++i) p.fill(box(34, 34 + i * 12.0f, i % 2 ? 80.0f : 94.0f, 38 + i * 12.0f, 2), rgb(130, 100, 60));
+    for (int i = 0; i < 6; ++i)
+      p.fill(box(34, 34 + i * 12.0f, i % 2 ? 80.0f : 94.0f, 38 + i * 12.0f, 2), rgb(130, 100, 60));
     p.outlined(circle(90, 98, 16), rgb(220, 50, 50), 2);
-    p.fill(polygon({{90, 88}, {93, 95}, {100, 95}, {94, 100}, {96, 107}, {90, 103}, {84, 107}, {86, 100}, {80, 95}, {87, 95}}),
-           rgb(255, 220, 80));
+    p.fill(
+        polygon(
+            {{90, 88}, {93, 95}, {100, 95}, {94, 100}, {96, 107}, {90, 103}, {84, 107}, {86, 100}, {80, 95}, {87, 95}}),
+        rgb(255, 220, 80));
   } else {  // quit: a door with an arrow leaving through it
     p.outlined(box(28, 14, 84, 116, 3), rgb(140, 90, 50), 2.5f);
     p.fill(box(36, 22, 76, 108, 2), rgb(30, 20, 30));
     p.fill(circle(70, 66, 3.5f), rgb(250, 200, 60));
-    p.outlined(polygon({{56, 58}, {92, 58}, {92, 44}, {120, 66}, {92, 88}, {92, 74}, {56, 74}}), rgb(220, 50, 40), 2.5f);
+    p.outlined(polygon({{56, 58}, {92, 58}, {92, 44}, {120, 66}, {92, 88}, {92, 74}, {56, 74}}), rgb(220, 50, 40),
+               2.5f);
   }
   return a.done();
 }
@@ -137,19 +143,22 @@ Canvas optionItem(const std::string& which) {
   a.fill(box(0, 0, 128, 128), rgb(0, 0, 0));
   a.fill(box(6, 6, 122, 122, 14), vgrad(rgb(70, 80, 110), rgb(30, 34, 50), 6, 122));
   if (which == "music") {
-    p.outlined(unite(unite(box(46, 30, 52, 90), box(86, 22, 92, 82)), polygon({{46, 30}, {92, 18}, {92, 32}, {46, 44}})),
-               rgb(255, 220, 90), 2.5f);
+    p.outlined(
+        unite(unite(box(46, 30, 52, 90), box(86, 22, 92, 82)), polygon({{46, 30}, {92, 18}, {92, 32}, {46, 44}})),
+        rgb(255, 220, 90), 2.5f);
     p.outlined(ellipse(40, 92, 12, 9), rgb(255, 220, 90), 2.5f);
     p.outlined(ellipse(80, 84, 12, 9), rgb(255, 220, 90), 2.5f);
   } else if (which == "sounds") {
     p.outlined(polygon({{24, 50}, {44, 50}, {68, 28}, {68, 100}, {44, 78}, {24, 78}}), rgb(220, 225, 235), 2.5f);
-    for (int i = 0; i < 3; ++i) p.fill(intersect(ring(70, 64, 14.0f + i * 12, 5), box(76, 0, 128, 128)), rgb(120, 200, 255));
+    for (int i = 0; i < 3; ++i)
+      p.fill(intersect(ring(70, 64, 14.0f + i * 12, 5), box(76, 0, 128, 128)), rgb(120, 200, 255));
   } else if (which == "fullscreen") {
     p.outlined(box(18, 26, 110, 90, 5), rgb(60, 60, 70), 2.5f);
     a.fill(box(24, 32, 104, 84, 2), vgrad(rgb(120, 190, 250), rgb(60, 140, 70), 32, 84));
     p.outlined(box(54, 90, 74, 102), rgb(60, 60, 70), 2);
     p.outlined(box(40, 100, 88, 106, 2), rgb(60, 60, 70), 2);
-    for (auto [x, y, dx, dy] : std::vector<std::array<float, 4>>{{30, 40, 1, 1}, {98, 40, -1, 1}, {30, 76, 1, -1}, {98, 76, -1, -1}})
+    for (auto [x, y, dx, dy] :
+         std::vector<std::array<float, 4>>{{30, 40, 1, 1}, {98, 40, -1, 1}, {30, 76, 1, -1}, {98, 76, -1, -1}})
       p.fill(polygon({{x, y}, {x + dx * 14, y}, {x, y + dy * 14}}), rgb(255, 255, 255));
   } else {  // scrolling: a mouse between two arrows
     p.outlined(unite(ellipse(64, 70, 20, 30), box(44, 60, 84, 80)), rgb(230, 230, 235), 2.5f);

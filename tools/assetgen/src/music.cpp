@@ -43,8 +43,8 @@ class Track {
 };
 
 struct Chord {
-  int root;         // midi note of the bass root
-  int tones[3];     // chord tones, midi
+  int root;      // midi note of the bass root
+  int tones[3];  // chord tones, midi
 };
 
 // F  C  Dm  Bb / Gm  C  F  C   (A section) and Dm Bb F C / Gm Bb C C (B section)
@@ -88,7 +88,8 @@ void drums(Track& tr, int bar, bool full) {
       Noise sn(uint32_t(7 + bar * 4 + beat));
       BandPass bp;
       tr.note(at, 0.22f, 0.15f, [sn, bp](float t) mutable {
-        return 0.5f * bp.step(sn.next(), 2200, 1.2f) * std::exp(-t * 18) + 0.2f * std::sin(kTau * 330 * t) * std::exp(-t * 30);
+        return 0.5f * bp.step(sn.next(), 2200, 1.2f) * std::exp(-t * 18) +
+               0.2f * std::sin(kTau * 330 * t) * std::exp(-t * 30);
       });
     }
   }
@@ -117,7 +118,8 @@ void harmony(Track& tr, int bar, const Chord& c) {
   for (int beat = 0; beat < 4; ++beat)
     for (int k = 0; k < 3; ++k) {
       float hz = midiHz(c.tones[k]);
-      tr.note(b0 + long(beat) * kBeat + 2 * kSixteenth, 0.4f, -0.3f + 0.3f * k, [hz](float t) { return 0.11f * marimba(hz, t); });
+      tr.note(b0 + long(beat) * kBeat + 2 * kSixteenth, 0.4f, -0.3f + 0.3f * k,
+              [hz](float t) { return 0.11f * marimba(hz, t); });
     }
   float len = float(kBar) / kRate + 0.3f;
   for (int k = 0; k < 3; ++k) {
@@ -131,7 +133,8 @@ void melody(Track& tr, int bar, const Chord& c, Rng& rng, int phraseBar) {
   static const int scale[] = {65, 67, 69, 72, 74, 77, 79, 81};
   long b0 = long(bar) * kBar;
   int rhythm = phraseBar % 4 == 3 ? 1 : rng.below(3);
-  static const int patterns[3][8] = {{0, 3, 6, 8, 10, 12, -1, -1}, {0, 6, 8, -1, -1, -1, -1, -1}, {0, 2, 4, 7, 10, 14, -1, -1}};
+  static const int patterns[3][8] = {
+      {0, 3, 6, 8, 10, 12, -1, -1}, {0, 6, 8, -1, -1, -1, -1, -1}, {0, 2, 4, 7, 10, 14, -1, -1}};
   for (int i = 0; i < 8 && patterns[rhythm][i] >= 0; ++i) {
     int step = patterns[rhythm][i];
     int note = (step % 8 == 0) ? c.tones[rng.below(3)] + 12 : scale[rng.below(8)];

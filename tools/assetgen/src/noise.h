@@ -3,8 +3,8 @@
 #include <cstdint>
 
 uint32_t hash32(uint32_t x);
-float hashUnit(int x, int y, uint32_t seed);          // 0..1
-float valueNoise(float x, float y, uint32_t seed);    // smooth, 0..1
+float hashUnit(int x, int y, uint32_t seed);              // 0..1
+float valueNoise(float x, float y, uint32_t seed);        // smooth, 0..1
 float fbm(float x, float y, uint32_t seed, int octaves);  // about 0..1
 
 // Small fixed-seed generator for layout decisions (xorshift).

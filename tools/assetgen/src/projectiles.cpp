@@ -116,15 +116,25 @@ Canvas meteorite() {
 
 Canvas projectile(int kind) {
   switch (kind) {
-    case 0: return rocket(rgb(96, 122, 60), rgb(220, 50, 40));
-    case 1: return arrow();
-    case 2: return roundBomb(false);
-    case 3: return roundBomb(true);
-    case 4: return bullet();
-    case 5: return krisboul();
-    case 6: return plane();
-    case 7: return rocket(rgb(235, 235, 240), rgb(220, 40, 40));
-    case 8: return dynamiteProjectile();
-    default: return meteorite();
+    case 0:
+      return rocket(rgb(96, 122, 60), rgb(220, 50, 40));
+    case 1:
+      return arrow();
+    case 2:
+      return roundBomb(false);
+    case 3:
+      return roundBomb(true);
+    case 4:
+      return bullet();
+    case 5:
+      return krisboul();
+    case 6:
+      return plane();
+    case 7:
+      return rocket(rgb(235, 235, 240), rgb(220, 40, 40));
+    case 8:
+      return dynamiteProjectile();
+    default:
+      return meteorite();
   }
 }

@@ -82,8 +82,7 @@ Paint vgrad(const Rgba& top, const Rgba& bottom, float y0, float y1) {
   return [=](float, float y) { return mix(top, bottom, clamp01((y - y0) / (y1 - y0))); };
 }
 
-void drawOutlined(Canvas& c, const Sdf& s, const Rgba& fill, float border, const Rgba& outline,
-                  float y0, float y1) {
+void drawOutlined(Canvas& c, const Sdf& s, const Rgba& fill, float border, const Rgba& outline, float y0, float y1) {
   float W = float(c.width()), H = float(c.height());
   if (border > 0) c.fill(grow(s, border), outline, 0, 0, W, H);
   c.fill(s, vgrad(shade(fill, 1.25f), shade(fill, 0.8f), y0, y1), 0, 0, W, H);

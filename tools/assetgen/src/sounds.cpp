@@ -1,10 +1,11 @@
 // The fifteen sound effects, synthesised.
+#include "sounds.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "audio.h"
-#include "sounds.h"
 #include "synth.h"
 
 namespace {
@@ -130,7 +131,8 @@ Sound objectFall() {
     ph += kTau * (110 * std::exp(-t * 10) + 55) / kRate;
     float knock = std::exp(-t * 30) * (std::sin(kTau * 310 * t) + 0.5f * std::sin(kTau * 520 * t));
     float rattle = (t > 0.08f ? std::exp(-(t - 0.08f) * 25) * 0.4f * std::sin(kTau * 450 * t) : 0.0f);
-    return 0.9f * std::sin(ph) * std::exp(-t * 14) + 0.35f * knock + rattle + 0.4f * lp.step(n.next(), 1500) * std::exp(-t * 40);
+    return 0.9f * std::sin(ph) * std::exp(-t * 14) + 0.35f * knock + rattle +
+           0.4f * lp.step(n.next(), 1500) * std::exp(-t * 40);
   });
 }
 
@@ -138,7 +140,8 @@ Sound takeObject() {
   return render(0.5f, [](size_t, float t) {
     auto tone = [](float hz, float tt) {
       if (tt < 0) return 0.0f;
-      return std::exp(-tt * 7) * (std::sin(kTau * hz * tt) + 0.3f * std::sin(kTau * 2 * hz * tt) + 0.1f * std::sin(kTau * 3 * hz * tt)) *
+      return std::exp(-tt * 7) *
+             (std::sin(kTau * hz * tt) + 0.3f * std::sin(kTau * 2 * hz * tt) + 0.1f * std::sin(kTau * 3 * hz * tt)) *
              std::min(1.0f, tt * 500);
     };
     return 0.35f * (tone(1318.5f, t) + tone(1975.5f, t - 0.09f));
@@ -154,7 +157,8 @@ Sound plane() {
     for (float& v : grain) v = lp.step(n.next(), 400);  // second pass: filter state has wrapped
   return render(1.0f, [&](size_t i, float t) {
     float am = 0.75f + 0.25f * std::sin(kTau * 28 * t);
-    float drone = std::sin(kTau * 84 * t) + 0.5f * std::sin(kTau * 168 * t + 0.5f) + 0.25f * std::sin(kTau * 252 * t + 1.1f);
+    float drone =
+        std::sin(kTau * 84 * t) + 0.5f * std::sin(kTau * 168 * t + 0.5f) + 0.25f * std::sin(kTau * 252 * t + 1.1f);
     return 0.3f * drone * am + 0.6f * grain[i] * am;
   });
 }
@@ -181,8 +185,8 @@ Sound telepod() {
   });
 }
 
-void finish(Sound& s, float peak) {
-  normalise(s, peak);
+void finish(Sound& s) {
+  levelLoudness(s, kEffectLoudnessDb, -1.0f);
   fadeEdges(s, 0.002f, 0.01f);
 }
 
@@ -190,15 +194,23 @@ void finish(Sound& s, float peak) {
 
 std::vector<NamedSound> effects() {
   std::vector<NamedSound> out = {
-      {"jump.wav", jump()},         {"fire.wav", fire()},           {"arrow.wav", arrow()},
-      {"plant.wav", plant()},       {"explosion.wav", explosion()}, {"bounce.wav", bounce()},
-      {"throw.wav", throwing()},    {"earthquake.wav", earthquake()}, {"waterfall.wav", splash()},
-      {"objectfall.wav", objectFall()}, {"takeobject.wav", takeObject()}, {"fuiii.wav", fuiii()},
+      {"jump.wav", jump()},
+      {"fire.wav", fire()},
+      {"arrow.wav", arrow()},
+      {"plant.wav", plant()},
+      {"explosion.wav", explosion()},
+      {"bounce.wav", bounce()},
+      {"throw.wav", throwing()},
+      {"earthquake.wav", earthquake()},
+      {"waterfall.wav", splash()},
+      {"objectfall.wav", objectFall()},
+      {"takeobject.wav", takeObject()},
+      {"fuiii.wav", fuiii()},
       {"telepod.wav", telepod()},
   };
-  for (auto& e : out) finish(e.sound, 0.8f);
+  for (auto& e : out) finish(e.sound);
   Sound p = plane();
-  normalise(p, 0.6f);  // no fades: it loops
+  levelLoudness(p, kEffectLoudnessDb, -1.0f);  // no fades: it loops
   out.push_back({"plane.wav", p});
   return out;
 }

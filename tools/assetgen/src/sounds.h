@@ -10,6 +10,10 @@ struct NamedSound {
   Sound sound;
 };
 
+// Loudness of every effect and of every voice (RMS of the loudest 50 ms, dB of full scale).
+constexpr float kEffectLoudnessDb = -14.0f;
+constexpr float kVoiceLoudnessDb = -15.0f;
+
 std::vector<NamedSound> effects();
 // Speaks every voice clip with espeak-ng into WAV files of dir; returns the names written.
 std::vector<std::string> speakVoices(const std::string& dir, const std::string& tmpDir);

@@ -40,9 +40,7 @@ int Face::descender(int size) const {
   return int(-(f->size->metrics.descender >> 6));
 }
 
-Canvas Face::glyph(char32_t c, int size, int& ox, int& oy, int& adv) const {
-  return glyph(c, size, size, ox, oy, adv);
-}
+Canvas Face::glyph(char32_t c, int size, int& ox, int& oy, int& adv) const { return glyph(c, size, size, ox, oy, adv); }
 
 Canvas Face::glyph(char32_t c, int width, int height, int& ox, int& oy, int& adv) const {
   FT_Face f = static_cast<FT_Face>(face_);
@@ -55,8 +53,7 @@ Canvas Face::glyph(char32_t c, int width, int height, int& ox, int& oy, int& adv
   adv = int(g->advance.x >> 6);
   Canvas m(int(g->bitmap.width), int(g->bitmap.rows));
   for (int y = 0; y < m.height(); ++y)
-    for (int x = 0; x < m.width(); ++x)
-      m.set(x, y, {1, 1, 1, g->bitmap.buffer[y * g->bitmap.pitch + x] / 255.0f});
+    for (int x = 0; x < m.width(); ++x) m.set(x, y, {1, 1, 1, g->bitmap.buffer[y * g->bitmap.pitch + x] / 255.0f});
   return m;
 }
 
@@ -116,8 +113,7 @@ void drawText(Canvas& c, const Face& f, const std::string& text, int size, int x
   }
 }
 
-void drawTextCentred(Canvas& c, const Face& f, const std::string& text, int size, int cx, int cy,
-                     const TextStyle& st) {
+void drawTextCentred(Canvas& c, const Face& f, const std::string& text, int size, int cx, int cy, const TextStyle& st) {
   int w = f.measure(text, size);
   int capH = f.ascender(size) * 3 / 4;
   drawText(c, f, text, size, cx - w / 2, cy + capH / 2, st);
@@ -126,7 +122,9 @@ void drawTextCentred(Canvas& c, const Face& f, const std::string& text, int size
 namespace {
 
 // Letters and digits set the size; rarer signs that would still overflow are shrunk alone.
-bool isAlnum(int code) { return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
+bool isAlnum(int code) {
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
 
 // Ink extent relative to the baseline (top above it, bottom below) of the letters and digits.
 struct Ink {

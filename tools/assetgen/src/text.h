@@ -37,8 +37,7 @@ struct TextStyle {
 };
 
 // Paints text with its baseline at y and its left edge at x.
-void drawText(Canvas& c, const Face& f, const std::string& text, int pixelSize, int x, int y,
-              const TextStyle& st);
+void drawText(Canvas& c, const Face& f, const std::string& text, int pixelSize, int x, int y, const TextStyle& st);
 // Paints text centred horizontally on cx, vertically on cy.
 void drawTextCentred(Canvas& c, const Face& f, const std::string& text, int pixelSize, int cx, int cy,
                      const TextStyle& st);

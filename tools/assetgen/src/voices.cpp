@@ -45,8 +45,8 @@ const Line kLines[] = {
 
 bool speak(const Line& l, const std::string& out, const std::string& tmpDir) {
   std::string raw = tmpDir + "/raw.wav";
-  std::string cmd = std::string("espeak-ng -w '") + raw + "' -v " + l.voice + " -p " + std::to_string(l.pitch) + " -s " +
-                    std::to_string(l.speed) + " \"" + l.text + "\"";
+  std::string cmd = std::string("espeak-ng -w '") + raw + "' -v " + l.voice + " -p " + std::to_string(l.pitch) +
+                    " -s " + std::to_string(l.speed) + " \"" + l.text + "\"";
   if (std::system(cmd.c_str()) != 0) {
     std::printf("espeak-ng failed for %s\n", l.file);
     return false;
@@ -56,7 +56,7 @@ bool speak(const Line& l, const std::string& out, const std::string& tmpDir) {
   if (!readWav(raw, s, rate)) return false;
   Sound r = resampleTo44100(s, rate);
   trimSilence(r, 0.01f);
-  normalise(r, 0.85f);
+  levelLoudness(r, kVoiceLoudnessDb, -1.0f);
   fadeEdges(r, 0.003f, 0.02f);
   return writeWav(out, r);
 }

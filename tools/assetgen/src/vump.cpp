@@ -44,7 +44,8 @@ void legsFrame(Art& a, int col, int frame) {
     float footY = 20.2f - lift;
     float kneeX = (hipX + footX) / 2 + dir * 1.2f, kneeY = (footY - 1.5f) * 0.5f + 0.5f;
     Rgba legC = leg ? rgb(70, 60, 78) : rgb(96, 84, 104);
-    for (auto [x0, y0, x1, y1] : {std::array<float, 4>{hipX, 0.0f, kneeX, kneeY}, std::array<float, 4>{kneeX, kneeY, footX, footY - 1.2f}})
+    for (auto [x0, y0, x1, y1] :
+         {std::array<float, 4>{hipX, 0.0f, kneeX, kneeY}, std::array<float, 4>{kneeX, kneeY, footX, footY - 1.2f}})
       a.fill(capsule(x0, y0, x1, y1, 2.5f), kInk);
     a.fill(capsule(hipX, 0.0f, kneeX, kneeY, 1.7f), legC);
     a.fill(capsule(kneeX, kneeY, footX, footY - 1.2f, 1.7f), legC);
@@ -127,7 +128,9 @@ void emblem(Art& a, int team, float cx, float cy, float r) {
       a.fill(polygon({{cx, cy - r}, {cx + r * 0.75f, cy}, {cx, cy + r}, {cx - r * 0.75f, cy}}), w);
       break;
     default:  // cross
-      a.fill(unite(box(cx - r, cy - r * 0.3f, cx + r, cy + r * 0.3f), box(cx - r * 0.3f, cy - r, cx + r * 0.3f, cy + r)), w);
+      a.fill(
+          unite(box(cx - r, cy - r * 0.3f, cx + r, cy + r * 0.3f), box(cx - r * 0.3f, cy - r, cx + r * 0.3f, cy + r)),
+          w);
   }
 }
 

@@ -30,7 +30,8 @@ void bazooka(const Pen& p) {
 
 void grenadeBody(const Pen& p, float cx, float cy, const Rgba& c) {
   p.outlined(ellipse(cx, cy, 5.5f, 6.2f), c, 1.0f);
-  for (int i = -1; i <= 1; ++i) p.fill(box(cx - 5, cy + i * 2.6f - 0.35f, cx + 5, cy + i * 2.6f + 0.35f), Rgba{0, 0, 0, 0.3f});
+  for (int i = -1; i <= 1; ++i)
+    p.fill(box(cx - 5, cy + i * 2.6f - 0.35f, cx + 5, cy + i * 2.6f + 0.35f), Rgba{0, 0, 0, 0.3f});
   p.outlined(box(cx - 2, cy - 9, cx + 2, cy - 5.5f, 0.6f), rgb(150, 150, 160), 0.8f);
   p.outlined(ring(cx + 3.5f, cy - 7.5f, 1.8f, 0.8f), rgb(200, 200, 210), 0.5f);
   p.gloss(cx - 2, cy - 2.5f, 1.5f, 2.0f, 0.5f);
@@ -161,8 +162,9 @@ void armagedon(const Pen& p) {
 }
 
 using Drawer = void (*)(const Pen&);
-const Drawer kDrawers[16] = {bow,     bazooka,    grenade, fragmentation, guidedMissile, gun,      bombarvump, krisboul,
-                             telepod, bat,        risingTide, dynamite,    abandonment,   surrender, kamikaze,  armagedon};
+const Drawer kDrawers[16] = {bow,         bazooka,   grenade,  fragmentation, guidedMissile, gun,
+                             bombarvump,  krisboul,  telepod,  bat,           risingTide,    dynamite,
+                             abandonment, surrender, kamikaze, armagedon};
 
 // Aim kind decides the icon's tile colour, so the panel reads by family at a glance.
 Rgba tileColour(int id) {
@@ -186,7 +188,8 @@ Canvas weaponIcon(int id) {
   Art a(32, 32);
   Rgba t = tileColour(id);
   a.fill(box(0.5f, 0.5f, 31.5f, 31.5f, 5), kInk);
-  a.fill(box(1.5f, 1.5f, 30.5f, 30.5f, 4.2f), [t](float, float y) { return mix(shade(t, 1.35f), shade(t, 0.7f), y / 32); });
+  a.fill(box(1.5f, 1.5f, 30.5f, 30.5f, 4.2f),
+         [t](float, float y) { return mix(shade(t, 1.35f), shade(t, 0.7f), y / 32); });
   a.fill(box(3, 2.5f, 29, 9, 3), Rgba{1, 1, 1, 0.18f});
   Pen p{a, 0.9f, 16 - 25.5f * 0.9f, 16 - 20 * 0.9f};
   kDrawers[id](p);
