@@ -249,11 +249,11 @@ SkyLook volcanicDusk() {
 }  // namespace
 
 std::vector<BackgroundSpec> backgroundSpecs() {
-  auto spec = [](const std::string& name, SkyLook (*look)()) {
+  auto entry = [](const std::string& name, SkyLook (*look)()) {
     return BackgroundSpec{name, [look](int w, int h) { return paint(look(), w, h); }};
   };
-  return {spec("day", day),       spec("sunset", sunset),   spec("night", night),
-          spec("desert", desert), spec("peaks", snowStorm), spec("volcano", volcanicDusk)};
+  return {entry("day", day),       entry("sunset", sunset),   entry("night", night),
+          entry("desert", desert), entry("peaks", snowStorm), entry("volcano", volcanicDusk)};
 }
 
 BackgroundSpec backgroundNamed(const std::string& name) {
