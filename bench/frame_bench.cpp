@@ -63,11 +63,9 @@ void Measure(const std::string& resolution, bool plain)
     WriteConfig(resolution);
     RandomSeed(42);
     DriveTicks(1000);
-    TContext context;
-    TDisplay display(*context.Preferences);
-    TFont font;
-    TNoise noise(*context.Preferences);
-    TGameDisplay game(display, context, font, noise);
+    TMatchScreen screen;
+    TDisplay& display = screen.Display;
+    TGameDisplay& game = screen.Game;
     game.MapDisplay->Plain = plain;
     TMatchScript script(game);
     std::vector<double> work, floor, send;

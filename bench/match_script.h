@@ -2,12 +2,25 @@
 // turns its aim and fires one of the weapons that dig or stick, with a power drawn from the turn
 // number. The computer's turns are left to the computer.
 #pragma once
+#include "u_data_basicscreen.h"
+#include "u_data_context.h"
+#include "u_data_font.h"
 #include "u_data_game_state.h"
 #include "u_data_teams.h"
 #include "u_game_display.h"
 #include "u_map_display.h"
 #include "u_physics.h"
+#include "u_sound.h"
 #include "u_vump_display.h"
+
+// The match screen with what it stands on, made the way the program makes them.
+struct TMatchScreen {
+    TContext Context;
+    TDisplay Display{*Context.Preferences};
+    TFont Font;
+    TNoise Noise{*Context.Preferences};
+    TGameDisplay Game{Display, Context, Font, Noise};
+};
 
 class TMatchScript {
 public:

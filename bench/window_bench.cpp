@@ -156,11 +156,9 @@ int ShowExactly(const std::string& file)
     WriteConfig(Scenarios[0], Scenarios[0].Map);
     RandomSeed(42);
     DriveTicks(1000);
-    TContext context;
-    TDisplay display(*context.Preferences);
-    TFont font;
-    TNoise noise(*context.Preferences);
-    TGameDisplay game(display, context, font, noise);
+    TMatchScreen screen;
+    TDisplay& display = screen.Display;
+    TGameDisplay& game = screen.Game;
     TMatchScript script(game);
     for (int frame = 0; frame < 60 && !game.MapDisplay->MatchOver; ++frame) {
         script.Play();
