@@ -1,4 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin driver over CMake: `make play` builds and starts the game, `make test` builds and runs every test.
+# Each target first installs the Debian packages it needs (tools/setup.sh): playing needs fewer than testing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -6,23 +8,35 @@ ifdef CI
 CMAKE_FLAGS += -DFRACASSOR_WERROR=ON
 endif
 
-.PHONY: setup build play test data soak bench clean fuzz release install deb
+.PHONY: setup setup-play build play test data soak bench clean fuzz release install deb
 SOAK_SECONDS ?= 600
 FUZZ_SECONDS ?= 300
 DESTDIR ?= dist
 
 setup:
-	@bash tools/setup.sh
+	@sh tools/setup.sh --install test
+
+setup-play:
+	@sh tools/setup.sh --install play
 
 build: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DFRACASSOR_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game itself: the tests are configured only where their packages are there already.
+play: setup-play
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target fracassor
 	@$(BUILD)/fracassor
 
+# Everything but the end-to-end suite in parallel, then the suite alone, its progress shown as it goes;
+# both run whatever the other gives, and either failing fails the target.
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && status=0; \
+	ctest --output-on-failure -j $(JOBS) -E '^e2e$$' || status=1; \
+	echo "== the end-to-end suite (the real game under Xvfb), case by case"; \
+	ctest -V -R '^e2e$$' -FS deb_package || status=1; \
+	exit $$status
 
 # Benchmarks run optimised, without sanitizers; the window benchmark under its own Xvfb.
 bench: build
@@ -41,7 +55,7 @@ fuzz: setup
 
 # Optimised, no sanitizers, no test code; `make install DESTDIR=folder` gives a folder that runs as it is.
 # -O2 rather than -O3: GCC 12 at -O3 gives false -Wrestrict warnings on string concatenation.
-release: setup
+release: setup-play
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
 		-DFRACASSOR_TESTS=OFF -DFRACASSOR_FUZZ=OFF -DFRACASSOR_SANITIZE=OFF >/dev/null
 	@cmake --build build-release -j $(JOBS)

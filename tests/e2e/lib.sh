@@ -227,6 +227,7 @@ fc_cleanup() {
 # Runs one case in a subshell with its own folder and X server; counts the result.
 fc_case() {
     local name=$1 fn=$2
+    fc_log "--   $name"
     if (
         FC_CASE=$name
         trap fc_cleanup EXIT
