@@ -64,7 +64,8 @@ install: release
 	@env -u DESTDIR cmake --install build-release --prefix "$(abspath $(DESTDIR))" --strip >/dev/null
 	@echo "Installed in $(abspath $(DESTDIR)): start $(abspath $(DESTDIR))/fracassor"
 
-# The Debian package of the release build, with all of Debian's hardening flags, in $(DEB_BUILD)/.
+# The Debian packages of the release build (the program, with all of Debian's hardening flags, and its
+# data), in $(DEB_BUILD)/.
 DEB_BUILD ?= build-deb
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 deb: setup
@@ -73,9 +74,9 @@ deb: setup
 		"-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
 	@cmake --build $(DEB_BUILD) -j $(JOBS)
-	@rm -f $(DEB_BUILD)/fracassor_*.deb
+	@rm -f $(DEB_BUILD)/fracassor*.deb
 	@cd $(DEB_BUILD) && cpack >/dev/null
-	@echo "Package: $$(ls $(abspath $(DEB_BUILD))/fracassor_*.deb)"
+	@echo "Packages:" $(abspath $(DEB_BUILD))/fracassor*.deb
 
 data:
 	@bash tools/gen_data.sh

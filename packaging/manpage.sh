@@ -1,6 +1,8 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the compressed manual page: the template with the README's table of controls in place of the
-# line @CONTROLS@, one subsection per place, so the page and the README never disagree.
+# line %CONTROLS% (a marker configure_file leaves alone), one subsection per place, so the page and the
+# README never disagree.
 # Usage: manpage.sh TEMPLATE README OUTPUT.gz
 set -eu
 [ $# -eq 3 ] || { echo "usage: $0 TEMPLATE README OUTPUT.gz" >&2; exit 2; }
@@ -32,5 +34,6 @@ controls=$(awk '
     END { if (!rows) exit 1 }
 ' "$2") || { echo "$0: no table of controls in $2" >&2; exit 1; }
 page=${3%.gz}
-CONTROLS=$controls awk '$0 == "@CONTROLS@" { print ENVIRON["CONTROLS"]; next } { print }' "$1" >"$page"
+CONTROLS=$controls awk '$0 == "%CONTROLS%" { print ENVIRON["CONTROLS"]; found = 1; next } { print }
+    END { if (!found) exit 1 }' "$1" >"$page" || { echo "$0: no line %CONTROLS% in $1" >&2; exit 1; }
 gzip -9nf "$page"

@@ -5,8 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,14 +37,11 @@ int InOutCode(int err)
     throw TInOutError(InOutCode(err), what + " (" + std::strerror(err) + ")");
 }
 
-void RemoveStaleTemp()
+void RemoveStaleTemp(int folder)
 {
     struct stat st {};
-    if (lstat(StaleTempName, &st) != 0) return;
-    if (S_ISDIR(st.st_mode))
-        rmdir(StaleTempName);
-    else
-        unlink(StaleTempName);
+    if (fstatat(folder, StaleTempName, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    unlinkat(folder, StaleTempName, S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
 }
 
 bool WriteAll(int fd, const std::string& text)
@@ -57,22 +55,26 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
-// A new file of a fresh name beside the settings, with the permissions a plain create would give.
-int CreateTemp(std::string& name)
+// A new file of a fresh name beside the settings, with the permissions a plain create would give; never
+// a name that exists already, so nothing planted there is written through.
+int CreateTemp(int folder, std::string& name)
 {
-    name = std::string(TPreferences::FileName) + ".XXXXXX";
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return fd;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    return fd;
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::uniform_int_distribution<size_t> letter(0, sizeof Letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = std::string(TPreferences::FileName) + '.';
+        for (int i = 0; i < 6; ++i) name += Letters[letter(seed)];
+        const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
-[[noreturn]] void FailAndRemove(const std::string& temp, const std::string& what)
+[[noreturn]] void FailAndRemove(int folder, const std::string& temp, const std::string& what)
 {
     const int err = errno;
-    unlink(temp.c_str());
+    unlinkat(folder, temp.c_str(), 0);
     errno = err;
     Fail(what);
 }
@@ -162,7 +164,7 @@ void StrToBool(const std::string& text, bool& value)
         value = false;
 }
 
-TPreferences::TPreferences() { Load(); }
+TPreferences::TPreferences(int folder) : Folder(folder) { Load(); }
 
 void TPreferences::SetNbAi(int32_t n)
 {
@@ -205,7 +207,7 @@ void TPreferences::ApplyLine(const std::string& line)
 
 void TPreferences::Load()
 {
-    const TFileText file = ReadRegularFile(FileName, MaxFileBytes);
+    const TFileText file = ReadRegularFile(FileName, MaxFileBytes, Folder);
     if (file.State == TFileState::Missing) return;
     if (file.State == TFileState::NotRegular) {
         DiagLine("config.txt is not a regular file: it is not read, and a new one is written at exit.");
@@ -250,12 +252,13 @@ void TPreferences::Save() const
 
     // Written to a new file beside the old one and renamed over it, so a failure never leaves a truncated
     // file and nothing planted at the temporary name (a link, a folder) is written through or stands in the way.
-    RemoveStaleTemp();
+    RemoveStaleTemp(Folder);
     std::string temp;
-    const int fd = CreateTemp(temp);
+    const int fd = CreateTemp(Folder, temp);
     if (fd < 0) Fail(temp + " could not be created");
     const bool written = WriteAll(fd, text);
     const bool closed = close(fd) == 0;
-    if (!written || !closed) FailAndRemove(temp, temp + " could not be written");
-    if (std::rename(temp.c_str(), FileName) != 0) FailAndRemove(temp, temp + " could not be renamed to config.txt");
+    if (!written || !closed) FailAndRemove(Folder, temp, temp + " could not be written");
+    if (renameat(Folder, temp.c_str(), Folder, FileName) != 0)
+        FailAndRemove(Folder, temp, temp + " could not be renamed to config.txt");
 }

@@ -4,6 +4,7 @@
 #include "u_data_resolution.h"
 
 #include <cstdint>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,8 @@ constexpr const char* DefaultGameBackground = "back_day.png";
 
 class TPreferences {
 public:
-    TPreferences();  // defaults, then Load
+    // Defaults, then Load. The file lives in the open folder given (not owned), the working directory by default.
+    explicit TPreferences(int folder = AT_FDCWD);
     TPreferences(const TPreferences&) = delete;
     TPreferences& operator=(const TPreferences&) = delete;
 
@@ -49,6 +51,8 @@ public:
 
 private:
     void ApplyLine(const std::string& line);
+
+    int Folder;
 };
 
 int32_t StrToIntBounded(const std::string& text, int32_t fallback, int32_t min, int32_t max);

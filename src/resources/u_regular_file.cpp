@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int OpenRegularFile(const std::string& path)
+int OpenRegularFile(const std::string& path, int folder)
 {
     // Non-blocking, so that a FIFO planted at the name is turned away instead of waiting for a writer.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -19,10 +19,10 @@ int OpenRegularFile(const std::string& path)
     return fd;
 }
 
-TFileText ReadRegularFile(const std::string& path, size_t maxBytes)
+TFileText ReadRegularFile(const std::string& path, size_t maxBytes, int folder)
 {
     TFileText file;
-    const int fd = OpenRegularFile(path);
+    const int fd = OpenRegularFile(path, folder);
     if (fd < 0) {
         file.Error = errno;
         file.State = errno == ENOENT ? TFileState::Missing

@@ -2,6 +2,7 @@
 // opened, without blocking on a FIFO or a device, and never read past a cap.
 #pragma once
 #include <cstddef>
+#include <fcntl.h>
 #include <string>
 
 enum class TFileState { Missing, NotRegular, Unreadable, Whole, Cut };
@@ -13,8 +14,9 @@ struct TFileText {
 };
 
 // Opens a regular file for reading; -1 with errno set otherwise (EINVAL for a FIFO, a device, a folder).
-int OpenRegularFile(const std::string& path);
-TFileText ReadRegularFile(const std::string& path, size_t maxBytes);
+// A relative path is taken from the open folder given, the working directory by default.
+int OpenRegularFile(const std::string& path, int folder = AT_FDCWD);
+TFileText ReadRegularFile(const std::string& path, size_t maxBytes, int folder = AT_FDCWD);
 
 // A name from outside input names a file right inside its data folder: no path separator, no "..",
 // no longer than a file name may be. The empty name is plain (it names no file, and fails to load).

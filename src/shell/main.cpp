@@ -1,34 +1,38 @@
-// Program body: runs from its own directory, seeds the generator, opens SDL's video and runs Main.
+// Program body: enters the game's folders, seeds the generator, opens SDL's video and runs Main.
 #include "u_data_context.h"
+#include "u_diag.h"
+#include "u_game_folders.h"
 #include "u_main.h"
 #include "u_present_path.h"
 #include "u_random.h"
 
 #include <SDL/SDL.h>
-#include <climits>
-#include <string>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
-void EnterProgramDirectory(const char* argv0)
-{
-    char self[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string(argv0 ? argv0 : "");
-    const size_t slash = path.rfind('/');
-    if (slash != std::string::npos && chdir(path.substr(0, slash + 1).c_str()) != 0) return;
-}
+// The installed game's build names the installed data's place, relative to the program's folder.
+#ifdef FRACASSOR_INSTALLED_DATA
+constexpr const char* InstalledData = FRACASSOR_INSTALLED_DATA;
+#else
+constexpr const char* InstalledData = nullptr;
+#endif
 }
 
 int main(int, char** argv)
 {
-    EnterProgramDirectory(argv[0]);
+    const TGameFolders folders = EnterGameFolders(argv[0], InstalledData);
+    if (!folders.Error.empty()) {
+        DiagLine(folders.Error);
+        return 1;
+    }
+    // The window's class is the one the menu entry names, whatever the program file is called.
+    setenv("SDL_VIDEO_X11_WMCLASS", "fracassor", 0);
     Randomize();
     ChoosePresentPath();
     SDL_Init(SDL_INIT_VIDEO);
     SDL_EnableUNICODE(1);
     try {
-        Main();
+        Main(folders.Settings);
     } catch (const TInOutError& e) {
         EndOnInOutError(e);
     }

@@ -5,7 +5,9 @@
 #include <SDL/SDL.h>
 #include <cstdlib>
 
-TContext::TContext() : Preferences(std::make_unique<TPreferences>()), Statistics(std::make_unique<TStatistics>()) {}
+TContext::TContext(int settingsFolder)
+    : Preferences(std::make_unique<TPreferences>(settingsFolder)), Statistics(std::make_unique<TStatistics>())
+{}
 
 TContext::~TContext()
 {

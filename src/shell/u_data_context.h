@@ -8,7 +8,7 @@
 
 class TContext {
 public:
-    TContext();
+    explicit TContext(int settingsFolder = AT_FDCWD);
     ~TContext();
     TContext(const TContext&) = delete;
     TContext& operator=(const TContext&) = delete;

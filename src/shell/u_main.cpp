@@ -55,9 +55,9 @@ TBasicScreen* TScreenStack::CurrentScreen() const
     return entry ? entry->Screen.get() : nullptr;
 }
 
-void Main()
+void Main(int settingsFolder)
 {
-    auto context = std::make_unique<TContext>();
+    auto context = std::make_unique<TContext>(settingsFolder);
     auto display = std::make_unique<TDisplay>(*context->Preferences);
     auto font = std::make_unique<TFont>();
     auto noise = std::make_unique<TNoise>(*context->Preferences);

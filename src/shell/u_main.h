@@ -3,6 +3,8 @@
 #include "u_data_basicscreen.h"
 #include "u_data_stack.h"
 
+#include <fcntl.h>
+
 struct TScreenEntry {
     uint8_t Action;
     std::unique_ptr<TBasicScreen> Screen;
@@ -27,5 +29,6 @@ private:
     std::unique_ptr<TBasicScreen> MakeScreen(uint8_t action);
 };
 
-// Creates the shared objects, runs the screens until none is left, and tears down in order.
-void Main();
+// Creates the shared objects, runs the screens until none is left, and tears down in order. The settings
+// file is kept in the open folder given (the working directory by default).
+void Main(int settingsFolder = AT_FDCWD);

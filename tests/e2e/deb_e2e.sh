@@ -1,32 +1,54 @@
-# The Debian package as a player meets it: unpacked into a scratch root whose path holds a blank, started
-# through its launcher with a scratch HOME, the settings kept in the player's own folder from one run to
-# the next, and the launcher's refusals when there is no folder to be had.
-# The package is the one in the folder E2E_DEB_BUILD, or one built here with `make deb` when that is not given.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian packages as players meet them: the program and its data unpacked together into a scratch
+# root whose path holds a blank, the installed program started by a new player who is not root, with a
+# home of their own. The settings are kept in $XDG_CONFIG_HOME/fracassor and nothing else is written;
+# a home mounted noexec changes nothing; a settings folder another user made or can reach is refused.
+# The packages are the ones in the folder E2E_DEB_BUILD, or built here with `make deb` when that is not given.
 
 if [ -z "${E2E_DEB_BUILD:-}" ]; then
-    fc_log "     building the package (make deb)"
+    fc_log "     building the packages (make deb)"
     E2E_DEB_BUILD=$(cd "$here/../.." && pwd)/build-deb
     make -s -C "$here/../.." deb >&2
 fi
-DEB_FILE=$(ls "$E2E_DEB_BUILD"/fracassor_*.deb 2>/dev/null | head -n1)
 DEB_KEY_PAUSE=${DEB_KEY_PAUSE:-0.35}
+# The new player and another user of the same machine, when the suite runs as root; otherwise the suite's
+# own user is the player and the cases that need a second user say so and skip that part.
+DEB_PLAYER_UID=61000
+DEB_OTHER_UID=61001
 
-# Unpacks the package; sets DEB_ROOT and DEB_LAUNCHER.
+deb_is_root() { [ "$(id -u)" = 0 ]; }
+
+# Unpacks both packages; sets DEB_ROOT and DEB_PROGRAM. The scratch folder is opened to the player.
 deb_unpack() {
-    [ -f "$DEB_FILE" ] || fc_fail "no package in $E2E_DEB_BUILD"
+    local deb found=0
     DEB_ROOT="$FC_ROOT/installed root"
-    dpkg-deb -x "$DEB_FILE" "$DEB_ROOT" || fc_fail "cannot unpack $DEB_FILE"
-    DEB_LAUNCHER=$DEB_ROOT/usr/games/fracassor
-    [ -x "$DEB_LAUNCHER" ] || fc_fail "no launcher in the package"
+    for deb in "$E2E_DEB_BUILD"/fracassor_*.deb "$E2E_DEB_BUILD"/fracassor-data_*.deb; do
+        [ -f "$deb" ] || continue
+        dpkg-deb -x "$deb" "$DEB_ROOT" || fc_fail "cannot unpack $deb"
+        found=$((found + 1))
+    done
+    [ $found = 2 ] || fc_fail "not both packages in $E2E_DEB_BUILD"
+    DEB_PROGRAM=$DEB_ROOT/usr/games/fracassor
+    [ -x "$DEB_PROGRAM" ] || fc_fail "no program in the package"
+    chmod 755 "$FC_ROOT"
     mkdir -p "$FC_ROOT/elsewhere"
+    touch "$FC_ROOT/unpacked"
 }
 
-# Starts the launcher without XDG_DATA_HOME, with the arguments of env given (assignments, -u NAME), from
-# a working directory of its own.
+# A folder that belongs to the given user (the player by default).
+deb_own_folder() {
+    mkdir -p "$1"
+    if deb_is_root; then chown "${2:-$DEB_PLAYER_UID}:${2:-$DEB_PLAYER_UID}" "$1"; fi
+}
+
+# Starts the installed program as the player, from a working directory of its own, with the environment
+# given (assignments), XDG_CONFIG_HOME unset unless given.
 deb_start() {
+    local as=()
+    deb_is_root && as=(setpriv --reuid=$DEB_PLAYER_UID --regid=$DEB_PLAYER_UID --clear-groups)
     FC_START_MS=$(fc_now_ms)
-    (cd "$FC_ROOT/elsewhere" && exec "${FC_RUN_AS[@]}" env -u XDG_DATA_HOME "$@" SDL_AUDIODRIVER=dummy "$DEB_LAUNCHER" \
-        >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
+    (cd "$FC_ROOT/elsewhere" && exec "${as[@]}" env -u XDG_CONFIG_HOME -u HOME "$@" SDL_AUDIODRIVER=dummy \
+        "$DEB_PROGRAM" >"$FC_ROOT/stdout.txt" 2>"$FC_ROOT/stderr.txt") &
     FC_GAME_PID=$!
 }
 
@@ -47,37 +69,42 @@ deb_window_ready() {
     sleep 1.5
 }
 
-deb_expect_line() { grep -qx "$1"$'\r' "$FC_DIR/config.txt" || fc_fail "config.txt lacks '$1'"; }
+deb_expect_line() { grep -qx "$1"$'\r' "$2" || fc_fail "$2 lacks '$1'"; }
 
-# The player's folder holds the installed program's copy and a link to the installed data, nothing of
-# the game lands among the installed files.
-deb_expect_player_folder() {
-    cmp -s "$FC_DIR/fracassor" "$DEB_ROOT/usr/lib/games/fracassor/fracassor" ||
-        fc_fail "the player's folder does not hold the installed program"
-    [ -L "$FC_DIR/data" ] && [ "$(readlink -f "$FC_DIR/data")" = "$(readlink -f "$DEB_ROOT/usr/share/games/fracassor")" ] ||
-        fc_fail "data is not a link to the installed data: '$(readlink "$FC_DIR/data")'"
-    [ -z "$(find "$DEB_ROOT" -name 'config.txt*')" ] || fc_fail "a settings file among the installed files"
+# Nothing of the game lands among the installed files.
+deb_expect_installed_untouched() {
+    local changed
+    changed=$(find "$DEB_ROOT" -newer "$FC_ROOT/unpacked")
+    [ -z "$changed" ] || fc_fail "written among the installed files: $changed"
 }
 
-# HOME has no .local yet and a blank in its path; a setting changed in the first run is in the player's
-# config.txt, and the second run opens its window with it.
+# A new player's first run makes ~/.config/fracassor with mode 0700 (and ~/.config, missing until then)
+# and writes config.txt there and nothing else; the second run opens its window with those settings.
 deb_settings_kept() {
     deb_unpack
-    local home="$FC_ROOT/player home"
-    mkdir "$home"
-    FC_DIR=$home/.local/share/fracassor
+    local home="$FC_ROOT/player home" folder listing
+    deb_own_folder "$home"
+    folder=$home/.config/fracassor
     deb_start "HOME=$home"
     deb_window_ready
     fc_expect_window_size 800 600
+    xprop -id "$FC_WIN" WM_CLASS | grep -qF '"fracassor", "fracassor"' ||
+        fc_fail "the window's class is not the menu entry's: $(xprop -id "$FC_WIN" WM_CLASS)"
     # Settings; music off; along to the resolution list and one step down; back.
     deb_keys Down Return Return Right Right Right Right Down Escape
     sleep 1
     fc_key_until_exit Escape
     fc_expect_status 0
-    deb_expect_player_folder
-    deb_expect_line "active_music:False"
-    deb_expect_line "resolution:1024 x 600"
-    [ "$(stat -c %a "$home/.local")" = 700 ] || fc_fail "$home/.local made with mode $(stat -c %a "$home/.local")"
+    deb_expect_line "active_music:False" "$folder/config.txt"
+    deb_expect_line "resolution:1024 x 600" "$folder/config.txt"
+    listing=$(cd "$home" && find . -printf '%p %m\n' | sort)
+    [ "$listing" = $'. 755\n./.config 700\n./.config/fracassor 700\n./.config/fracassor/config.txt 644' ] ||
+        [ "$listing" = $'. 700\n./.config 700\n./.config/fracassor 700\n./.config/fracassor/config.txt 644' ] ||
+        fc_fail "the player's home holds: $listing"
+    if deb_is_root; then
+        [ "$(stat -c %u "$folder/config.txt")" = $DEB_PLAYER_UID ] || fc_fail "config.txt is not the player's"
+    fi
+    deb_expect_installed_untouched
 
     deb_start "HOME=$home"
     deb_window_ready
@@ -86,65 +113,92 @@ deb_settings_kept() {
     [ "$(convert "$E2E_OUT/deb-second-run.png" -format %k info:)" -gt 16 ] || fc_fail "the second run shows no picture"
     fc_key_until_exit Escape
     fc_expect_status 0
-    deb_expect_line "active_music:False"
-    deb_expect_line "resolution:1024 x 600"
+    deb_expect_line "active_music:False" "$folder/config.txt"
+    deb_expect_line "resolution:1024 x 600" "$folder/config.txt"
+    [ "$(cd "$home" && find . | wc -l)" = 4 ] || fc_fail "the second run left more in the home: $(cd "$home" && find .)"
 }
 
-# XDG_DATA_HOME with a blank names the place; a stale program there is replaced by the installed one;
-# the program's own failure status reaches the caller. A relative XDG_DATA_HOME is ignored.
-deb_status_and_update() {
+# The player's home on a file system mounted noexec: the game runs all the same, since nothing is run from
+# there, and keeps its settings there. Needs root to mount.
+deb_noexec_home() {
     deb_unpack
-    local data_home="$FC_ROOT/my data home" status
-    FC_DIR=$data_home/fracassor
-    mkdir -p "$FC_DIR"
-    printf '#!/bin/sh\nexit 3\n' >"$FC_DIR/fracassor"
-    chmod +x "$FC_DIR/fracassor"
-    ln -s config.txt "$FC_DIR/config.txt"  # a link to itself: the game stops at once, unable to read it
-    deb_start "HOME=$FC_ROOT/unused home" "XDG_DATA_HOME=$data_home"
-    fc_wait_exit
-    deb_expect_player_folder
-    grep -q "config.txt could not be read" "$FC_ROOT/stdout.txt" || fc_fail "the installed program did not run"
-    (cd / && "$FC_DIR/fracassor" >/dev/null)
-    status=$?
-    [ "$FC_STATUS" != 0 ] && [ "$FC_STATUS" = "$status" ] || fc_fail "status $FC_STATUS through the launcher, $status without"
-    [ ! -e "$FC_ROOT/unused home" ] || fc_fail "HOME was used although XDG_DATA_HOME is set"
-
-    local home="$FC_ROOT/home"
-    mkdir -p "$home/.local/share/fracassor"
-    ln -s config.txt "$home/.local/share/fracassor/config.txt"
-    deb_start "HOME=$home" "XDG_DATA_HOME=relative"
-    fc_wait_exit
-    [ "$FC_STATUS" = "$status" ] || fc_fail "status $FC_STATUS with a relative XDG_DATA_HOME"
-    [ -x "$home/.local/share/fracassor/fracassor" ] || fc_fail "a relative XDG_DATA_HOME was not ignored"
-    [ ! -e "$FC_ROOT/elsewhere/relative" ] || fc_fail "a relative XDG_DATA_HOME was used"
+    local home="$FC_ROOT/noexec home"
+    mkdir "$home"
+    if ! deb_is_root || ! mount -t tmpfs -o noexec,nosuid,nodev,size=4m tmpfs "$home" 2>/dev/null; then
+        fc_log "     skipped: mounting a noexec home needs root"
+        return 0
+    fi
+    DEB_MOUNTED=$home
+    trap 'umount "$DEB_MOUNTED"; fc_cleanup' EXIT
+    deb_own_folder "$home"
+    deb_start "HOME=$home"
+    deb_window_ready
+    fc_key_until_exit Escape
+    fc_expect_status 0
+    deb_expect_line "resolution:800 x 600" "$home/.config/fracassor/config.txt"
+    [ "$(stat -c %a "$home/.config/fracassor")" = 700 ] || fc_fail "the settings folder's mode is not 700"
 }
 
-# Expects the launcher to have stopped with status 1, a line on standard error naming the given text,
-# and no game run.
+# Expects the program to have refused to start: status 1, a line on standard output naming the given
+# text, no window opened.
 deb_expect_refusal() {
     fc_wait_exit
     fc_expect_status 1
-    grep -qF -- "$1" "$FC_ROOT/stderr.txt" || fc_fail "standard error does not name '$1': $(cat "$FC_ROOT/stderr.txt")"
-    [ ! -s "$FC_ROOT/stdout.txt" ] || fc_fail "the game ran"
-    fc_log "     $(tail -n 2 "$FC_ROOT/stderr.txt" | head -n 1)"
+    grep -qF -- "$1" "$FC_ROOT/stdout.txt" || fc_fail "standard output does not name '$1': $(cat "$FC_ROOT/stdout.txt")"
+    [ -z "$(xdotool search --name "^Fracassor" 2>/dev/null)" ] || fc_fail "a window was opened"
+    fc_log "     $(head -n 1 "$FC_ROOT/stdout.txt")"
 }
 
-# No folder to be had: XDG_DATA_HOME under a plain file, no HOME at all, an XDG_DATA_HOME that refuses
-# new files.
-deb_no_folder() {
+# Every file below a folder, with its owner, mode and contents, to see that a refusal changed nothing.
+deb_snapshot() { (cd "$1" && find . -printf '%p %u %m %l\n' -type f -exec md5sum {} + | sort); }
+
+# XDG_CONFIG_HOME on a folder that every user may write in: the fracassor folder another user made there
+# (open to all, with a config.txt and a data folder of theirs), a link planted in its place pointing into
+# the player's own files, and a folder of the player's that others may write in are all refused, and
+# nothing in them changes. Without HOME or XDG_CONFIG_HOME, or without the data, the program refuses too.
+deb_hostile_shared_folder() {
     deb_unpack
-    : >"$FC_ROOT/a file"
-    deb_start "HOME=$FC_ROOT" "XDG_DATA_HOME=$FC_ROOT/a file/data"
-    deb_expect_refusal "$FC_ROOT/a file/data/fracassor"
-    deb_start -u HOME
-    deb_expect_refusal "HOME"
-    FC_DIR="$FC_ROOT/read-only data"
-    mkdir "$FC_DIR"
-    fc_make_folder_unwritable
-    deb_start "HOME=$FC_ROOT" "XDG_DATA_HOME=$FC_DIR"
-    deb_expect_refusal "$FC_DIR/fracassor"
+    local shared="$FC_ROOT/shared" home="$FC_ROOT/home" before
+    mkdir -m 1777 "$shared"
+    deb_own_folder "$home"
+    if deb_is_root; then
+        deb_own_folder "$shared/fracassor" $DEB_OTHER_UID
+        chmod 777 "$shared/fracassor"
+        printf 'resolution:1600 x 900\r\n' >"$shared/fracassor/config.txt"
+        mkdir "$shared/fracassor/data"
+        chown -R $DEB_OTHER_UID:$DEB_OTHER_UID "$shared/fracassor"
+        before=$(deb_snapshot "$shared")
+        deb_start "HOME=$home" "XDG_CONFIG_HOME=$shared"
+        deb_expect_refusal "$shared/fracassor belongs to another user"
+        [ "$(deb_snapshot "$shared")" = "$before" ] || fc_fail "the other user's folder changed"
+        rm -rf "$shared/fracassor"
+    else
+        fc_log "     the other user's folder skipped: making it needs root"
+    fi
+
+    deb_own_folder "$home/kept"
+    printf 'nb_teams:2\r\n' >"$home/kept/config.txt"
+    ln -s "$home/kept" "$shared/fracassor"
+    before=$(deb_snapshot "$home")
+    deb_start "HOME=$home" "XDG_CONFIG_HOME=$shared"
+    deb_expect_refusal "$shared/fracassor is a link or not a folder"
+    [ "$(deb_snapshot "$home")" = "$before" ] || fc_fail "the player's files changed through the link"
+
+    deb_own_folder "$home/.config/fracassor"
+    chmod 777 "$home/.config/fracassor"
+    deb_start "HOME=$home" "XDG_CONFIG_HOME=relative"
+    deb_expect_refusal "$home/.config/fracassor may be written by other users"
+    [ ! -e "$home/.config/fracassor/config.txt" ] || fc_fail "config.txt written in a folder open to others"
+    [ ! -e "$FC_ROOT/elsewhere/relative" ] || fc_fail "a relative XDG_CONFIG_HOME was used"
+
+    deb_start
+    deb_expect_refusal "Neither XDG_CONFIG_HOME nor HOME"
+
+    rm -rf "$DEB_ROOT/usr/share/games/fracassor"
+    deb_start "HOME=$home"
+    deb_expect_refusal "The game is not installed completely"
 }
 
-fc_case "deb: settings kept in the player's folder, the second run starts with them" deb_settings_kept
-fc_case "deb: the exit status passed on, the program brought up to date" deb_status_and_update
-fc_case "deb: no folder for the player" deb_no_folder
+fc_case "deb: a new player's settings in ~/.config/fracassor, nothing else written, kept for the next run" deb_settings_kept
+fc_case "deb: a home mounted noexec" deb_noexec_home
+fc_case "deb: a settings folder in a shared folder, made or reached by another user, is refused" deb_hostile_shared_folder

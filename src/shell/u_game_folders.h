@@ -1,0 +1,20 @@
+// Where the game reads its data and keeps config.txt. The portable game works in the folder of its
+// own program: data/ and config.txt beside it. The installed game works in the installed data's
+// folder, found from the program's own place, and keeps config.txt in the player's own folder
+// $XDG_CONFIG_HOME/fracassor (by default ~/.config/fracassor): made with mode 0700, reached without
+// following a link, and refused when another user owns it or may write in it. Called once, first.
+#pragma once
+#include <string>
+
+struct TGameFolders {
+    int Settings = -1;  // the open folder of config.txt, for the whole run
+    std::string Error;  // why the game cannot start, when it cannot
+};
+
+// Enters the program's folder (links followed to the end); with installedData, the folder at that path
+// relative to it, and opens the player's settings folder from the environment.
+TGameFolders EnterGameFolders(const char* argv0, const char* installedData);
+
+// The player's settings folder under an XDG_CONFIG_HOME and a HOME (either may be null): made when
+// missing, its missing parents with mode 0700 too, and checked on the open folder itself.
+TGameFolders OpenPlayerSettings(const char* xdgConfigHome, const char* home);
