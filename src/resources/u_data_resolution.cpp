@@ -42,3 +42,16 @@ void ResolutionToSize(TResolution index, int32_t& width, int32_t& height)
     width = index < ResolutionCount ? Sizes[index].W : 0;
     height = index < ResolutionCount ? Sizes[index].H : 0;
 }
+
+bool LargestResolutionWithin(int32_t width, int32_t height, TResolution& index)
+{
+    int64_t best = 0;
+    for (int i = 0; i < ResolutionCount; ++i) {
+        int32_t w = 0, h = 0;
+        ResolutionToSize(static_cast<TResolution>(i), w, h);
+        if (w > width || h > height || int64_t{w} * h < best) continue;
+        best = int64_t{w} * h;
+        index = static_cast<TResolution>(i);
+    }
+    return best > 0;
+}

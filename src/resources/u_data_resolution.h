@@ -9,3 +9,6 @@ constexpr int ResolutionCount = 16;
 std::string ResolutionToStr(TResolution index);
 TResolution StrToResolution(const std::string& text, TResolution fallback);
 void ResolutionToSize(TResolution index, int32_t& width, int32_t& height);
+// The resolution of the largest area (the later one of equal areas) within width x height; false when
+// not even the smallest fits.
+bool LargestResolutionWithin(int32_t width, int32_t height, TResolution& index);

@@ -27,6 +27,13 @@ void TVumpCursor::Draw()
 TDisplay::TDisplay(TPreferences& preferences)
     : AppliedFullscreen(!preferences.Fullscreen), AppliedResolution(preferences.Resolution), Preferences(preferences)
 {
+    // Before any mode is set, SDL reports the desktop's own.
+    char driver[32] = "";
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (info && SDL_VideoDriverName(driver, sizeof driver) && std::string(driver) != "dummy") {
+        DesktopW = info->current_w;
+        DesktopH = info->current_h;
+    }
     ApplyVideoMode();
     Cursor = std::make_unique<TVumpCursor>(*this);
     LoadingImage = LoadOtherImage("loading.png", ConvertOpaque);
@@ -43,9 +50,23 @@ bool TDisplay::OpenMode()
 {
     int32_t w = 0, h = 0;
     ResolutionToSize(Preferences.Resolution, w, h);
+    if (!Preferences.Fullscreen) FitDesktop(w, h);
     const Uint32 flags = Preferences.Fullscreen ? SDL_FULLSCREEN : 0;
     Screen = SDL_SetVideoMode(w, h, 32, flags);
     return Screen != nullptr;
+}
+
+void TDisplay::FitDesktop(int32_t& w, int32_t& h) const
+{
+    TResolution fitting = 0;
+    if (DesktopW <= 0 || DesktopH <= 0 || (w <= DesktopW && h <= DesktopH) ||
+        !LargestResolutionWithin(DesktopW, DesktopH, fitting))
+        return;
+    const std::string chosen = ResolutionToStr(Preferences.Resolution);
+    ResolutionToSize(fitting, w, h);
+    DiagLine("A window of " + chosen + " does not fit the desktop of " + std::to_string(DesktopW) + " x " +
+             std::to_string(DesktopH) + ": it opens at " + ResolutionToStr(fitting) + ", and the setting stays " +
+             chosen + ".");
 }
 
 void TDisplay::ApplyVideoMode()

@@ -55,6 +55,12 @@ public:
 
 private:
     bool OpenMode();
+    // A window never opens larger than the desktop: the largest size of the table that fits it, said so.
+    void FitDesktop(int32_t& w, int32_t& h) const;
+
+    // The desktop's size when the first window opens; 0 where the driver has no desktop (dummy).
+    int DesktopW = 0;
+    int DesktopH = 0;
 };
 
 // A frame lasts its drawing time plus this.

@@ -35,10 +35,11 @@ fc_prepare_folder() {
 # Writes config.txt byte for byte from a printf format ("\r\n" for CR LF).
 fc_write_config() { printf "$1" >"$FC_DIR/config.txt"; }
 
+# The desktop is 2048 x 1536 unless FC_SCREEN gives another (width x height x depth).
 fc_start_xvfb() {
     local fdfile="$FC_ROOT/display" try
     for try in 1 2 3; do
-        Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset 3>"$fdfile" >"$FC_ROOT/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${FC_SCREEN:-2048x1536x24}" -nolisten tcp -noreset 3>"$fdfile" >"$FC_ROOT/xvfb.log" 2>&1 &
         FC_XVFB_PID=$!
         local waited=0
         while [ ! -s "$fdfile" ] && kill -0 "$FC_XVFB_PID" 2>/dev/null && [ $waited -lt 100 ]; do

@@ -79,9 +79,24 @@ shell_close_window() {
     grep -q $'^nb_vumps:12\r$' "$FC_DIR/config.txt" || fc_fail "config.txt not written on close"
 }
 
+# On a desktop of 1280 x 1024, a window of 1600 x 900 would run off the right edge: the window opens at
+# 1280 x 960, the largest size of the table that fits, a line says so, and the setting stays.
+shell_window_fits_desktop() {
+    fc_write_config 'resolution:1600 x 900\r\n'
+    fc_start_game
+    fc_wait_window
+    fc_expect_window_size 1280 960
+    fc_wait_output "does not fit the desktop of 1280 x 1024: it opens at 1280 x 960" 5
+    fc_log "     $(grep -F "does not fit" "$FC_ROOT/stdout.txt")"
+    fc_key_until_exit Escape
+    fc_expect_status 0
+    grep -qx $'resolution:1600 x 900\r' "$FC_DIR/config.txt" || fc_fail "the chosen resolution was not kept"
+}
+
 fc_case "window caption and configured size" shell_caption_and_size
 fc_case "Escape exits 0 and writes the defaults" shell_escape_writes_defaults
 fc_case "edge values come back as defined" shell_edge_values_written_back
 fc_case "unwritable folder: error, old file kept" shell_unwritable_folder
 fc_case "unreadable settings file: error at start" shell_unreadable_config
 fc_case "closing the window exits 0" shell_close_window
+FC_SCREEN=1280x1024x24 fc_case "a window larger than the desktop opens at the largest size that fits" shell_window_fits_desktop

@@ -37,3 +37,22 @@ TEST(Resolution, OnlyExactLabelsMatch)
     for (const char* t : {"1024x768", "1024 X 768", " 1024 x 768", "1024 x 768 ", "", "Out of range"})
         EXPECT_EQ(StrToResolution(t, 3), 3) << t;
 }
+
+TEST(Resolution, LargestWithinADesktop)
+{
+    struct Case {
+        int32_t Width, Height;
+        bool Fits;
+        const char* Label;
+    };
+    for (const Case& c :
+         {Case{1280, 1024, true, "1280 x 960"}, Case{1366, 768, true, "1280 x 768"},
+          Case{1920, 1080, true, "1920 x 1080"}, Case{4000, 3000, true, "2048 x 1536"},
+          Case{1600, 1199, true, "1600 x 900"}, Case{800, 600, true, "800 x 600"}, Case{799, 2000, false, ""}}) {
+        TResolution index = 99;
+        EXPECT_EQ(LargestResolutionWithin(c.Width, c.Height, index), c.Fits) << c.Width << " x " << c.Height;
+        if (c.Fits) {
+            EXPECT_EQ(ResolutionToStr(index), c.Label) << c.Width << " x " << c.Height;
+        }
+    }
+}
