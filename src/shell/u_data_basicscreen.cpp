@@ -77,6 +77,9 @@ void TDisplay::ApplyVideoMode()
             Icon = LoadOtherImage("icon.png", ConvertAlpha);
             SDL_WM_SetCaption(WindowCaption, WindowCaption);
             SDL_WM_SetIcon(Icon.get(), nullptr);
+            // sdl12-compat grabs the input in full screen while the cursor is hidden, and keeps the grab in
+            // the window that follows: the pointer would stay frozen there, every click lost.
+            if (!Preferences.Fullscreen) SDL_WM_GrabInput(SDL_GRAB_OFF);
             AppliedFullscreen = Preferences.Fullscreen;
             AppliedResolution = Preferences.Resolution;
             return;

@@ -93,6 +93,48 @@ shell_window_fits_desktop() {
     grep -qx $'resolution:1600 x 900\r' "$FC_DIR/config.txt" || fc_fail "the chosen resolution was not kept"
 }
 
+# Full screen switched on, then off again in the settings, under a real window manager: the pointer must
+# still move the drawn cursor and the clicks still reach the main menu (its down arrow twice from
+# "Settings" to "Quit", then the highlighted row, which ends the game).
+shell_mouse_after_full_screen() {
+    command -v openbox >/dev/null || fc_fail "no openbox (run make setup)"
+    openbox >/dev/null 2>&1 &
+    FC_WM_PID=$!
+    trap 'kill "$FC_WM_PID" 2>/dev/null; fc_cleanup' EXIT
+    fc_start_game
+    fc_wait_window
+    sleep 1.5
+    local step
+    for step in on off; do
+        fc_focus
+        # From the main menu into the settings, along to Fullscreen, switched, and back.
+        [ $step = on ] && fc_key Down && sleep 0.35
+        for key in Return Right Right Return Escape; do
+            fc_key $key
+            sleep 0.35
+        done
+        sleep 2
+        FC_WIN=$(xdotool search --onlyvisible --name "^Fracassor - il va y avoir" | head -n1)
+        eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+        fc_log "     full screen $step: window ${WIDTH}x$HEIGHT"
+        [ $step = on ] && [ "$WIDTH" != 2048 ] && fc_fail "full screen did not cover the desktop"
+    done
+    fc_expect_window_size 800 600
+    fc_focus
+    xdotool mousemove --window "$FC_WIN" 100 100 && sleep 0.5 && fc_screenshot shell-cursor-at-100
+    xdotool mousemove --window "$FC_WIN" 300 160 && sleep 0.5 && fc_screenshot shell-cursor-at-300
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    [ "$(compare -metric AE -crop "20x20+$((X + 100))+$((Y + 100))" "$E2E_OUT/shell-cursor-at-100.png" \
+        "$E2E_OUT/shell-cursor-at-300.png" null: 2>&1)" -gt 0 ] || fc_fail "the drawn cursor did not follow the pointer"
+    for point in "480 535" "480 535" "480 350"; do
+        fc_click $point
+        sleep 0.5
+    done
+    fc_wait_exit
+    fc_expect_status 0
+    grep -qx $'fullscreen:False\r' "$FC_DIR/config.txt" || fc_fail "full screen is not off in config.txt"
+}
+
 fc_case "window caption and configured size" shell_caption_and_size
 fc_case "Escape exits 0 and writes the defaults" shell_escape_writes_defaults
 fc_case "edge values come back as defined" shell_edge_values_written_back
@@ -100,3 +142,4 @@ fc_case "unwritable folder: error, old file kept" shell_unwritable_folder
 fc_case "unreadable settings file: error at start" shell_unreadable_config
 fc_case "closing the window exits 0" shell_close_window
 FC_SCREEN=1280x1024x24 fc_case "a window larger than the desktop opens at the largest size that fits" shell_window_fits_desktop
+fc_case "full screen on and off under a window manager: the mouse still works" shell_mouse_after_full_screen
