@@ -1,6 +1,7 @@
 #include "u_data_files.h"
 
 #include "u_data_png.h"
+#include "u_data_sound.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
 #include "u_regular_file.h"
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 std::string JoinPath(const std::string& a, const std::string& b) { return a + "/" + b; }
@@ -180,23 +180,30 @@ SurfacePtr LoadOtherImage(const std::string& name, int conversion)
     return LoadImage(DataPath("other-images", name), conversion);
 }
 
-ChunkPtr LoadNoise(const std::string& name) { return ChunkPtr(Mix_LoadWAV(DataPath("noise", name).c_str())); }
-
-ChunkPtr LoadVoice(const std::string& name)
+ChunkPtr LoadNoise(const std::string& name)
 {
-    const std::string path = DataPath("noise/voices", name);
-    const int fd = OpenRegularFile(path);
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > MaxVoiceFileBytes) {
-        close(fd);
-        DiagLine(path + ": longer than " + std::to_string(MaxVoiceFileBytes) + " bytes, not loaded");
-        return nullptr;
-    }
-    SDL_RWops* source = Source(fd);
-    return ChunkPtr(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+    return LoadSoundFile(DataPath("noise", name), {MaxEffectFileBytes, MaxEffectBytes, "the bound of a sound effect"});
 }
 
-MusicPtr LoadMusic(const std::string& name) { return MusicPtr(Mix_LoadMUS(DataPath("noise", name).c_str())); }
+ChunkPtr LoadVoice(const std::string& name, size_t bound, const std::string& meaning)
+{
+    return LoadSoundFile(DataPath("noise/voices", name), {MaxVoiceFileBytes, bound, meaning});
+}
+
+MusicPtr LoadMusic(const std::string& name)
+{
+    const std::string path = DataPath("noise", name);
+    const int fd = OpenRegularFile(path);
+    if (fd < 0 && errno == EINVAL) DiagLine(path + ": not a regular file, not loaded");
+    SDL_RWops* source = Source(fd);
+    if (!source) return nullptr;
+    Mix_Music* music = Mix_LoadMUS_RW(source);
+    if (!music) {
+        SDL_RWclose(source);
+        return nullptr;
+    }
+    return std::make_unique<TStreamedMusic>(music, source);
+}
 
 std::string SafeMapName(const std::string& name, const std::string& fallback)
 {
