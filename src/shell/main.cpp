@@ -6,6 +6,7 @@
 
 #include <SDL/SDL.h>
 #include <climits>
+#include <csignal>
 #include <string>
 #include <unistd.h>
 
@@ -22,10 +23,18 @@ void EnterProgramDirectory(const char* argv0)
 
 int main(int, char** argv)
 {
+    // SDL turns SIGTERM and SIGINT into its quit event once it is up; one that comes earlier waits for it
+    // instead of ending the program on the spot, so that every way to end goes through the normal exit.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGTERM);
+    sigaddset(&quitSignals, SIGINT);
+    sigprocmask(SIG_BLOCK, &quitSignals, nullptr);
     EnterProgramDirectory(argv[0]);
     Randomize();
     ChoosePresentPath();
     SDL_Init(SDL_INIT_VIDEO);
+    sigprocmask(SIG_UNBLOCK, &quitSignals, nullptr);
     SDL_EnableUNICODE(1);
     try {
         Main();
