@@ -5,7 +5,9 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -38,19 +40,42 @@ bool Within(size_t sourceBytes, const SDL_AudioCVT& cvt, size_t bound)
         source * cvt.len_mult <= static_cast<double>(SoundWorkFactor * bound);
 }
 
+uint32_t LittleEndian(const std::string& bytes, size_t at, int size)
+{
+    uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// 8- and 16-bit PCM, read here rather than by SDL, whose reader allocates what a chunk header claims: a few
+// kilobytes that claim two gigabytes of samples take two gigabytes. The samples are what the file holds.
 TDecoded DecodeWav(const std::string& bytes, TPcm& pcm)
 {
-    if (bytes.size() > INT_MAX) return TDecoded::Undecodable;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return TDecoded::Undecodable;
-    pcm.Format = spec.format;
-    pcm.Channels = spec.channels;
-    pcm.Frequency = spec.freq;
-    pcm.Data.assign(samples, samples + length);
-    SDL_FreeWAV(samples);
+    if (bytes.size() < 12 || bytes.compare(8, 4, "WAVE") != 0) return TDecoded::Undecodable;
+    uint32_t tag = 0, bits = 0;
+    size_t data = 0, length = 0;
+    bool hasFormat = false, hasData = false;
+    for (size_t at = 12; at + 8 <= bytes.size() && !hasData;) {
+        const size_t size = LittleEndian(bytes, at + 4, 4), body = at + 8;
+        const size_t held = std::min(size, bytes.size() - body);
+        if (bytes.compare(at, 4, "fmt ") == 0 && held >= 16) {
+            tag = LittleEndian(bytes, body, 2);
+            pcm.Channels = static_cast<int>(LittleEndian(bytes, body + 2, 2));
+            pcm.Frequency = static_cast<int>(std::min<uint32_t>(LittleEndian(bytes, body + 4, 4), INT_MAX));
+            bits = LittleEndian(bytes, body + 14, 2);
+            if (tag == 0xfffe && held >= 26) tag = LittleEndian(bytes, body + 24, 2);  // the extensible form
+            hasFormat = true;
+        } else if (bytes.compare(at, 4, "data") == 0) {
+            data = body;
+            length = held;
+            hasData = true;
+        }
+        at = body + held + (held & 1);
+    }
+    if (!hasFormat || !hasData || tag != 1 || (bits != 8 && bits != 16)) return TDecoded::Undecodable;
+    pcm.Format = bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    pcm.Data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(data),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(data + length));
     return TDecoded::Ok;
 }
 

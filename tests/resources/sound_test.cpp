@@ -152,6 +152,10 @@ TEST_F(SoundTest, HostileSoundsAreRefusedBeforeTheyAreKept)
     WriteFile("data/noise/voices/dead2.wav", Wav(100000, 8000, 1, 8));
     // Within the bounds at another rate: converted to the mixer's format.
     WriteFile("data/noise/bounce.wav", Wav(22050 * 2, 22050, 1, 16));
+    // 4000 bytes of samples whose chunk claims two gigabytes: only what the file holds is read.
+    std::string claims = Wav(4000, 8000, 1, 8);
+    claims.replace(40, 4, std::string("\x00\x00\x00\x80", 4));
+    WriteFile("data/noise/throw.wav", claims);
     ASSERT_EQ(mkfifo("data/noise/arrow.wav", 0644), 0);
     std::remove("data/noise/han.ogg");
     ASSERT_EQ(mkfifo("data/noise/han.ogg", 0644), 0);
@@ -174,6 +178,8 @@ TEST_F(SoundTest, HostileSoundsAreRefusedBeforeTheyAreKept)
     for (const ChunkPtr& clip : noise.Voices[VoiceDead - EffectCount]) EXPECT_EQ(clip, nullptr);
     ASSERT_NE(noise.Effects[SoundBounce], nullptr);
     EXPECT_EQ(noise.Effects[SoundBounce]->alen, 44100u * 4u);  // one second at 44100 Hz, 16-bit stereo
+    ASSERT_NE(noise.Effects[SoundThrow], nullptr);
+    EXPECT_NEAR(noise.Effects[SoundThrow]->alen, 4000 * 44100 / 8000 * 4, 64);
     EXPECT_NE(noise.Effects[SoundJump], nullptr);
     noise.PlaySound(SoundExplosion);
     noise.PlaySound(VoiceDead);
