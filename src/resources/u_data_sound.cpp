@@ -21,12 +21,14 @@ struct TPcm {
 
 enum class TDecoded { Ok, Undecodable, TooLarge };
 
-// The conversion from the source's format to the mixer's; false when there is none.
+// The conversion from the source's format to the mixer's; false when there is none (SDL converts up to 8
+// channels).
 bool Conversion(const TPcm& pcm, SDL_AudioCVT& cvt)
 {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || pcm.Channels <= 0 || pcm.Frequency <= 0) return false;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || pcm.Channels <= 0 || pcm.Channels > 8 || pcm.Frequency <= 0)
+        return false;
     return SDL_BuildAudioCVT(&cvt, pcm.Format, static_cast<Uint8>(pcm.Channels), pcm.Frequency, format,
                              static_cast<Uint8>(channels), frequency) >= 0;
 }

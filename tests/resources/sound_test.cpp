@@ -156,6 +156,8 @@ TEST_F(SoundTest, HostileSoundsAreRefusedBeforeTheyAreKept)
     std::string claims = Wav(4000, 8000, 1, 8);
     claims.replace(40, 4, std::string("\x00\x00\x00\x80", 4));
     WriteFile("data/noise/throw.wav", claims);
+    // 258 channels, which a byte would take for 2: not a sound the mixer can convert.
+    WriteFile("data/noise/earthquake.wav", Wav(258 * 2 * 100, 8000, 258, 16));
     ASSERT_EQ(mkfifo("data/noise/arrow.wav", 0644), 0);
     std::remove("data/noise/han.ogg");
     ASSERT_EQ(mkfifo("data/noise/han.ogg", 0644), 0);
@@ -173,7 +175,7 @@ TEST_F(SoundTest, HostileSoundsAreRefusedBeforeTheyAreKept)
                                         std::string("data/noise/plant.wav: not a regular file, not loaded"),
                                         std::string("data/noise/voices/fly1.wav: not a regular file, not loaded")})
         EXPECT_TRUE(HasLine(lines, expected)) << expected;
-    for (TSoundId refused : {SoundExplosion, SoundFire, SoundArrow, SoundHan, SoundPlant})
+    for (TSoundId refused : {SoundExplosion, SoundFire, SoundArrow, SoundHan, SoundPlant, SoundEarthquake})
         EXPECT_EQ(noise.Effects[refused], nullptr) << int(refused);
     for (const ChunkPtr& clip : noise.Voices[VoiceDead - EffectCount]) EXPECT_EQ(clip, nullptr);
     ASSERT_NE(noise.Effects[SoundBounce], nullptr);
