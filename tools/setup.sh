@@ -10,7 +10,7 @@
 set -eu
 
 play_packages="make g++ cmake ninja-build pkg-config
-  libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev"
+  libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev libpng-dev libvorbis-dev"
 test_packages="$play_packages
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils openbox python3 e2fsprogs

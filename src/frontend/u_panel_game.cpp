@@ -79,7 +79,8 @@ std::string TPanelGame::StartProblem() const
     if (!HasSelection()) return "no match without a background and a terrain.";
     for (const TWidgetBasicMenu* menu : {MapMenu, BackgroundMenu}) {
         const std::string& fileName = Maps->Maps[static_cast<size_t>(menu->SelectedCode())].FileName;
-        if (!Preview->Loads(fileName)) return "data/maps/" + fileName + " cannot be loaded: choose another one.";
+        const std::string problem = Preview->Problem(fileName);
+        if (!problem.empty()) return "data/maps/" + fileName + " " + problem + ": choose another one.";
     }
     return "";
 }

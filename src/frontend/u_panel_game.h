@@ -23,7 +23,7 @@ public:
     void Draw() override;
     void FillMapMenus();
     void ApplyMaps(const std::string& terrain, const std::string& background);
-    // A match needs a background and a terrain, both of which load.
+    // A match needs a background and a terrain, both of which load, and ground on the terrain.
     bool CanStart() const;
     // Why Play is refused, or "" when it is not.
     std::string StartProblem() const;

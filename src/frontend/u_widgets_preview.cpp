@@ -14,8 +14,8 @@ void TWidgetPreview::SetMaps(const std::string& terrain, const std::string& back
     if (Back && Fore) return;
     SurfacePtr backImage = LoadMapImage(background, ConvertOpaque);
     SurfacePtr foreImage = LoadMapImage(terrain, ConvertAlpha);
-    Note(background, backImage.get());
-    Note(terrain, foreImage.get());
+    Note(background, backImage.get(), false);
+    Note(terrain, foreImage.get(), true);
     SurfacePtr backThumb, foreThumb;
     MakeThumbnails(backImage.get(), foreImage.get(), backThumb, foreThumb);
     SDL_Surface* scaled = backThumb.get();
@@ -24,17 +24,20 @@ void TWidgetPreview::SetMaps(const std::string& terrain, const std::string& back
     if (ForeCache.Add(terrain, foreThumb)) Fore = scaled;
 }
 
-void TWidgetPreview::Note(const std::string& fileName, const SDL_Surface* loaded)
+void TWidgetPreview::Note(const std::string& fileName, const SDL_Surface* loaded, bool terrain)
 {
     // The loader gives a 0 x 0 image for a file it could not read; a real map has pixels.
-    const bool failed = loaded->w == 0 || loaded->h == 0;
-    const bool listed = !Loads(fileName);
-    if (failed && !listed) Unloadable.push_back(fileName);
+    const char* problem = loaded->w == 0 || loaded->h == 0 ? "cannot be loaded"
+        : terrain && !HasGround(loaded)                    ? "has no ground"
+                                                           : nullptr;
+    if (problem && Problem(fileName).empty()) Problems.emplace_back(fileName, problem);
 }
 
-bool TWidgetPreview::Loads(const std::string& fileName) const
+std::string TWidgetPreview::Problem(const std::string& fileName) const
 {
-    return std::find(Unloadable.begin(), Unloadable.end(), fileName) == Unloadable.end();
+    const auto found =
+        std::find_if(Problems.begin(), Problems.end(), [&](const auto& p) { return p.first == fileName; });
+    return found == Problems.end() ? "" : found->second;
 }
 
 void TWidgetPreview::Draw()

@@ -5,6 +5,7 @@
 #include "u_widgets_basic.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TWidgetPreview : public TWidgetBasic {
@@ -12,8 +13,9 @@ public:
     TWidgetPreview();
 
     void SetMaps(const std::string& terrain, const std::string& background);
-    // False for a map file that failed to load when SetMaps last met it (no match can be played on it).
-    bool Loads(const std::string& fileName) const;
+    // Why no match can be played on a map file that SetMaps met ("cannot be loaded", "has no ground"),
+    // or "" when one can.
+    std::string Problem(const std::string& fileName) const;
     void Draw() override;
     // Never faded.
     void SetActive(bool active) override;
@@ -24,6 +26,6 @@ public:
     SDL_Surface* Back = nullptr;  // owned by BackCache
 
 private:
-    std::vector<std::string> Unloadable;
-    void Note(const std::string& fileName, const SDL_Surface* loaded);
+    std::vector<std::pair<std::string, std::string>> Problems;  // file name, problem
+    void Note(const std::string& fileName, const SDL_Surface* loaded, bool terrain);
 };

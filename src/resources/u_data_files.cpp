@@ -1,5 +1,7 @@
 #include "u_data_files.h"
 
+#include "u_data_png.h"
+#include "u_data_sound.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
 #include "u_regular_file.h"
@@ -9,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 std::string JoinPath(const std::string& a, const std::string& b) { return a + "/" + b; }
@@ -44,8 +45,14 @@ uint32_t LittleEndian32(const unsigned char* b)
     return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
 }
 
-// The size a PNG or BMP header declares, before anything is decoded; false for any other file.
-bool DeclaredSize(int fd, int64_t& width, int64_t& height)
+bool EndsWith(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The size a PNG or BMP header declares, before anything is decoded; false for any other file. A file named
+// .png must hold PNG data: SDL_image would decode a BMP in it, whose palette it may read as transparent.
+bool DeclaredSize(int fd, bool bmpAllowed, int64_t& width, int64_t& height)
 {
     unsigned char h[26] = {};
     const ssize_t got = pread(fd, h, sizeof h, 0);
@@ -54,7 +61,7 @@ bool DeclaredSize(int fd, int64_t& width, int64_t& height)
         height = BigEndian32(h + 20);
         return true;
     }
-    if (got >= 26 && h[0] == 'B' && h[1] == 'M') {
+    if (got >= 26 && h[0] == 'B' && h[1] == 'M' && bmpAllowed) {
         const bool os2 = LittleEndian32(h + 14) == 12;
         width = os2 ? (h[18] | h[19] << 8) : static_cast<int32_t>(LittleEndian32(h + 18));
         height = os2 ? (h[20] | h[21] << 8) : static_cast<int32_t>(LittleEndian32(h + 22));
@@ -65,10 +72,14 @@ bool DeclaredSize(int fd, int64_t& width, int64_t& height)
 }
 
 // Why the file at fd is not decoded, or "".
-std::string DeclaredSizeProblem(int fd)
+std::string DeclaredSizeProblem(int fd, const std::string& path)
 {
     int64_t width = 0, height = 0;
-    if (!DeclaredSize(fd, width, height)) return Unknown;
+    const bool png = EndsWith(path, ".png");
+    if (!DeclaredSize(fd, !png, width, height)) {
+        char magic[2] = {};
+        return png && pread(fd, magic, 2, 0) == 2 && magic[0] == 'B' && magic[1] == 'M' ? "BMP data, not PNG" : Unknown;
+    }
     return ImageSizeProblem(width, height);
 }
 
@@ -80,7 +91,7 @@ int OpenImageFile(const std::string& path, std::string& why)
         why = errno == EINVAL ? "not a regular file" : Unknown;
         return -1;
     }
-    why = DeclaredSizeProblem(fd);
+    why = DeclaredSizeProblem(fd, path);
     if (why.empty()) return fd;
     close(fd);
     return -1;
@@ -109,7 +120,13 @@ SDL_RWops* Source(int fd)
 
 SurfacePtr Decode(const std::string& path, std::string& why)
 {
-    SDL_RWops* source = Source(OpenImageFile(path, why));
+    const int fd = OpenImageFile(path, why);
+    if (fd >= 0 && IsMisreadPngForm(fd)) {
+        SurfacePtr decoded = DecodePngAsRgba(fd);
+        close(fd);
+        return decoded;
+    }
+    SDL_RWops* source = Source(fd);
     return SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr);
 }
 }
@@ -163,23 +180,30 @@ SurfacePtr LoadOtherImage(const std::string& name, int conversion)
     return LoadImage(DataPath("other-images", name), conversion);
 }
 
-ChunkPtr LoadNoise(const std::string& name) { return ChunkPtr(Mix_LoadWAV(DataPath("noise", name).c_str())); }
-
-ChunkPtr LoadVoice(const std::string& name)
+ChunkPtr LoadNoise(const std::string& name)
 {
-    const std::string path = DataPath("noise/voices", name);
-    const int fd = OpenRegularFile(path);
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > MaxVoiceFileBytes) {
-        close(fd);
-        DiagLine(path + ": longer than " + std::to_string(MaxVoiceFileBytes) + " bytes, not loaded");
-        return nullptr;
-    }
-    SDL_RWops* source = Source(fd);
-    return ChunkPtr(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+    return LoadSoundFile(DataPath("noise", name), {MaxEffectFileBytes, MaxEffectBytes, "the bound of a sound effect"});
 }
 
-MusicPtr LoadMusic(const std::string& name) { return MusicPtr(Mix_LoadMUS(DataPath("noise", name).c_str())); }
+ChunkPtr LoadVoice(const std::string& name, size_t bound, const std::string& meaning)
+{
+    return LoadSoundFile(DataPath("noise/voices", name), {MaxVoiceFileBytes, bound, meaning});
+}
+
+MusicPtr LoadMusic(const std::string& name)
+{
+    const std::string path = DataPath("noise", name);
+    const int fd = OpenRegularFile(path);
+    if (fd < 0 && errno == EINVAL) DiagLine(path + ": not a regular file, not loaded");
+    SDL_RWops* source = Source(fd);
+    if (!source) return nullptr;
+    Mix_Music* music = Mix_LoadMUS_RW(source);
+    if (!music) {
+        SDL_RWclose(source);
+        return nullptr;
+    }
+    return std::make_unique<TStreamedMusic>(music, source);
+}
 
 std::string SafeMapName(const std::string& name, const std::string& fallback)
 {

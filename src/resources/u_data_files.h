@@ -23,8 +23,8 @@ constexpr int64_t MaxImagePixels = 8192LL * 4096;
 // Why an image of that size is not decoded, or "" when it may be.
 std::string ImageSizeProblem(int64_t width, int64_t height);
 
-// Reads only the header of a PNG (or BMP) file: "" when LoadImage would go on to decode it, else why not
-// in a few words. Whether the rest of the file decodes is found out only by loading it.
+// Reads only the header of a PNG file (or of a BMP under a name without ".png"): "" when LoadImage would go
+// on to decode it, else why not in a few words. Whether the rest decodes is found out only by loading it.
 std::string ImageFileProblem(const std::string& path);
 
 SurfacePtr LoadImage(const std::string& path, int conversion);
@@ -34,10 +34,18 @@ SurfacePtr LoadFlagImage(int32_t team, uint8_t variant);
 SurfacePtr LoadMapImage(const std::string& name, int conversion);
 SurfacePtr LoadCreditsImage(const std::string& name);
 SurfacePtr LoadOtherImage(const std::string& name, int conversion);
+// Sounds are refused with a line past these bounds (see u_data_sound). An effect is a short noise: a file
+// of at most 8 MiB that decodes to at most 8 MiB in the mixer's format (47 s at 44100 Hz, 16-bit stereo).
+// A voice clip is a few seconds of speech: a file of at most 1 MiB that decodes to at most 2 MiB (11.9 s).
+constexpr size_t MaxEffectFileBytes = 8u << 20;
+constexpr size_t MaxEffectBytes = 8u << 20;
+constexpr size_t MaxVoiceFileBytes = 1u << 20;
+constexpr size_t MaxVoiceBytes = 2u << 20;
 ChunkPtr LoadNoise(const std::string& name);
-// A voice clip is a few seconds of speech; a file longer than this is refused with a line.
-constexpr int64_t MaxVoiceFileBytes = 1 << 20;
-ChunkPtr LoadVoice(const std::string& name);
+// A voice may be held to less than its own bound (what the voices loaded before it leave); meaning then says so.
+ChunkPtr LoadVoice(const std::string& name, size_t bound = MaxVoiceBytes,
+                   const std::string& meaning = "the bound of a voice");
+// The music is streamed from its file while it plays; only a regular file is opened (else a line).
 MusicPtr LoadMusic(const std::string& name);
 
 // A map name from the settings names a file inside data/maps and nothing else: a name that is not

@@ -80,12 +80,11 @@ void TNoise::LoadVoiceGroup(int group)
         DiagLine("data/noise/voices: " + std::to_string(names.size()) + " \"" + Groups[group].Prefix +
                  "\" voices, only the first " + std::to_string(MaxVoicesPerGroup) + " are loaded");
     for (size_t i = 0; i < names.size() && i < MaxVoicesPerGroup; ++i) {
-        if (VoiceBytes >= MaxVoiceBytesInAll) {
-            DiagLine("data/noise/voices: the voices loaded fill " + std::to_string(MaxVoiceBytesInAll) +
-                     " bytes, no more are loaded");
-            break;
-        }
-        ChunkPtr voice = LoadVoice(names[i]);
+        const size_t left = MaxVoiceBytesInAll - VoiceBytes;
+        ChunkPtr voice = left < MaxVoiceBytes
+            ? LoadVoice(names[i], left,
+                        "what the voices loaded before it leave of their " + std::to_string(MaxVoiceBytesInAll))
+            : LoadVoice(names[i]);
         if (voice) VoiceBytes += voice->alen;
         Voices[group].push_back(std::move(voice));
     }
@@ -113,7 +112,7 @@ void TNoise::PlayMusic(uint8_t track, int32_t loops)
     if (!Preferences.ActiveMusic || track != 0) return;
     StopMusic();
     Music = LoadMusic("temp_islandam.ogg");
-    if (Music) Mix_PlayMusic(Music.get(), loops);
+    if (Music) Mix_PlayMusic(Music->Music, loops);
 }
 
 void TNoise::StopMusic() { Music.reset(); }

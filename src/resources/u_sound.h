@@ -66,7 +66,8 @@ public:
     static constexpr int ChunkSize = 512;
 
     // Voices loaded at start, whatever the folder holds: a group keeps its first clips in name order, and
-    // all groups together stop at a budget of decoded sound (about three minutes; the game ships 1.4 MB).
+    // each clip must fit in what the clips before it leave of a budget of decoded sound (about three
+    // minutes; the game ships 1.4 MB).
     static constexpr size_t MaxVoicesPerGroup = 16;
     static constexpr size_t MaxVoiceBytesInAll = 32u << 20;
 

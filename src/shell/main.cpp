@@ -7,6 +7,7 @@
 #include "u_random.h"
 
 #include <SDL/SDL.h>
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -20,6 +21,13 @@ constexpr const char* InstalledData = nullptr;
 
 int main(int, char** argv)
 {
+    // SDL turns SIGTERM and SIGINT into its quit event once it is up; one that comes earlier waits for it
+    // instead of ending the program on the spot, so that every way to end goes through the normal exit.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGTERM);
+    sigaddset(&quitSignals, SIGINT);
+    sigprocmask(SIG_BLOCK, &quitSignals, nullptr);
     const TGameFolders folders = EnterGameFolders(argv[0], InstalledData);
     if (!folders.Error.empty()) {
         DiagLine(folders.Error);
@@ -30,6 +38,7 @@ int main(int, char** argv)
     Randomize();
     ChoosePresentPath();
     SDL_Init(SDL_INIT_VIDEO);
+    sigprocmask(SIG_UNBLOCK, &quitSignals, nullptr);
     SDL_EnableUNICODE(1);
     try {
         Main(folders.Settings);

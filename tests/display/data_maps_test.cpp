@@ -13,7 +13,7 @@ namespace {
 void WriteImage(const std::string& path, int w, int h)
 {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
-    SDL_SaveBMP(s, path.c_str());
+    SavePng(s, path);
     SDL_FreeSurface(s);
 }
 }
@@ -91,6 +91,9 @@ TEST(Maps, FilesTheMatchCannotOpenAreLeftOut)
     WritePng("data/maps/fore_a..b.png", 4, 4);
     WriteFile("data/maps/fore_huge.png", PngHeaderOnly(16000, 16000));
     WriteFile("data/maps/fore_text.png", "not an image");
+    SDL_Surface* bmp = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 8, 0, 0, 0, 0);
+    ASSERT_EQ(SDL_SaveBMP(bmp, "data/maps/fore_bmp.png"), 0);
+    SDL_FreeSurface(bmp);
     ASSERT_EQ(mkfifo("data/maps/fore_pipe.png", 0644), 0);
     TStdoutCapture out;
     TMaps maps;
@@ -101,11 +104,11 @@ TEST(Maps, FilesTheMatchCannotOpenAreLeftOut)
     for (const TLeftOutMap& m : maps.LeftOut) left.push_back(m.FileName + ": " + m.Reason);
     EXPECT_EQ(left,
               (std::vector<std::string>{
-                  "fore_a..b.png: a name the match would not open",
+                  "fore_a..b.png: a name the match would not open", "fore_bmp.png: BMP data, not PNG",
                   "fore_huge.png: 16000 x 16000 pixels is too large (at most 16383 a side and 33554432 pixels in all)",
                   "fore_pipe.png: not a regular file", "fore_text.png: not a PNG image"}));
     const std::vector<std::string> lines = out.Lines();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0],
               "u_data_maps: data/maps/fore_a..b.png is left out of the list: a name the match would not open.");
 }

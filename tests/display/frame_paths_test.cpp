@@ -10,6 +10,7 @@
 #include "u_screen_damage.h"
 #include "u_sound.h"
 #include "u_test_env.h"
+#include "u_test_png.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
 
@@ -149,8 +150,7 @@ TEST(FramePaths, CameraMovesKeepTheSceneWhereNoTerrainLiesAndLookLikeThePlainPat
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pattern->pixels) + y * pattern->pitch);
         for (int x = 0; x < 800; ++x) row[x] = SDL_MapRGB(pattern->format, x % 251, y % 241, (x * 7 + y * 13) % 256);
     }
-    // The image loader knows a file by its content, whatever its name says.
-    ASSERT_EQ(SDL_SaveBMP(pattern.get(), "data/maps/back_screen.png"), 0);
+    SavePng(pattern.get(), "data/maps/back_screen.png");
     int keptMoves = 0;
     Compare("fore_basic.png", 700, 300, "back_screen.png", &keptMoves);
     EXPECT_GT(keptMoves, 20) << "frames in which the camera moved and only parts of the screen were sent";

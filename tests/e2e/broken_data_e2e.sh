@@ -241,6 +241,109 @@ broken_hostile_files() {
     [ -f "$FC_DIR/config.txt" ] && [ ! -L "$FC_DIR/config.txt" ] || fc_fail "config.txt is not a regular file"
 }
 
+# A grey 8-bit PNG whose grey 0 is marked transparent (tRNS): w x h, ground of grey 110 to 170 below the
+# middle, air above it.
+bd_grey_key_png() {
+    python3 - "$1" "$2" "$3" <<'PY'
+import struct, sys, zlib
+path, w, h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+rows = b''.join(b'\0' + (bytes(w) if y < h // 2 else bytes(110 + (x * 7 + y * 3) % 61 for x in range(w)))
+                for y in range(h))
+with open(path, 'wb') as f:
+    f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 0, 0, 0, 0))
+            + chunk(b'tRNS', b'\0\0') + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+PY
+}
+
+# Hostile sounds and images: effects and the music as FIFOs, an effect and a voice of 20 KB at one sample a
+# second (gigabytes once converted), a palette BMP named as a terrain, and a grey terrain whose air is a
+# transparent colour. Nothing blocks, each sound is left out with its line, the BMP is left out of the list,
+# and the match is played on the grey terrain with the sky showing through its air.
+broken_hostile_sounds() {
+    bd_own_data
+    local f
+    for f in noise maps; do bd_own_folder "$f"; done
+    rm -f "$FC_DIR/data/noise/voices"
+    mkdir "$FC_DIR/data/noise/voices"
+    for f in "$E2E_DATA/noise/voices"/*; do ln -s "$f" "$FC_DIR/data/noise/voices/"; done
+    for f in explosion.wav han.ogg temp_islandam.ogg; do
+        rm -f "$FC_DIR/data/noise/$f"
+        mkfifo "$FC_DIR/data/noise/$f"
+    done
+    python3 - "$FC_ROOT/slow.wav" <<'PY'
+import struct, sys
+data = b'\x80' * 20000
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'RIFF' + struct.pack('<I', 36 + len(data)) + b'WAVEfmt ' + struct.pack('<IHHIIHH', 16, 1, 1, 1, 1, 1, 8)
+            + b'data' + struct.pack('<I', len(data)) + data)
+PY
+    bd_replace noise/plane.wav "$FC_ROOT/slow.wav"
+    bd_replace noise/voices/turn1.wav "$FC_ROOT/slow.wav"
+    convert -size 64x48 xc:'#704a28' -type Palette BMP3:"$FC_DIR/data/maps/fore_bmp.png"
+    bd_grey_key_png "$FC_DIR/data/maps/fore_greykey.png" 1000 600
+    fc_write_config "${BD_SETTINGS}game_map:fore_greykey.png\r\n"
+    bd_walk hostile-sounds
+    bd_expect_line "data/noise/explosion.wav: not a regular file, not loaded"
+    bd_expect_line "data/noise/han.ogg: not a regular file, not loaded"
+    bd_expect_line "data/noise/temp_islandam.ogg: not a regular file, not loaded"
+    bd_expect_line "data/noise/plane.wav: decodes to more than 8388608 bytes, the bound of a sound effect; not loaded"
+    bd_expect_line "data/noise/voices/turn1.wav: decodes to more than 2097152 bytes, the bound of a voice; not loaded"
+    bd_expect_line "u_data_maps: data/maps/fore_bmp.png is left out of the list: BMP data, not PNG."
+    grep -q '^game_map:fore_greykey.png' "$FC_DIR/config.txt" || fc_fail "the match was not played on the grey terrain"
+    # The upper half of the terrain is air: the sky of the background shows there, not an opaque block (the
+    # window is in the middle of the screen).
+    local sky
+    sky=$(convert "$E2E_OUT/broken-hostile-sounds-match.png" -gravity center -crop 800x600+0+0 +repage \
+        -gravity northwest -crop 800x150+0+20 +repage -colorspace HSL -channel G -separate -format '%[fx:mean]' info:)
+    awk -v s="$sky" 'BEGIN { exit !(s > 0.15) }' || fc_fail "no sky over the grey terrain (saturation $sky)"
+}
+
+# A terrain without a single solid pixel is refused at Play with the reason under the buttons; the panel
+# stays, and the program still ends normally.
+broken_terrain_without_ground() {
+    convert -size 800x600 xc:'#7050287f' PNG32:"$FC_ROOT/mist.png"
+    bd_custom_map "$FC_ROOT/mist.png" "$E2E_DATA/maps/back_day.png"
+    fc_start_game
+    fc_wait_window
+    sleep 1.5
+    bd_key Return 2
+    bd_key Return 1.5
+    bd_expect_sound "the set-up panel"
+    fc_screenshot "broken-no-ground-setup"
+    bd_expect_line "u_panel_game: data/maps/fore_broken.png has no ground: choose another one."
+    fc_stop
+    fc_wait_exit
+    fc_expect_status 0
+    grep -q '^nb_vumps:2' "$FC_DIR/config.txt" || fc_fail "config.txt not written"
+}
+
+# SIGTERM at the first instant of the program, and while a large match is being made after Play: the program
+# ends at once all the same, through the normal exit that writes the settings.
+broken_terminated_while_loading() {
+    local when
+    convert -size 8000x4000 xc:none -fill '#704a28' -draw 'rectangle 0,2000 7999,3999' PNG32:"$FC_ROOT/huge.png"
+    bd_custom_map "$FC_ROOT/huge.png" "$E2E_DATA/maps/back_day.png"
+    for when in start play; do
+        fc_write_config "${BD_SETTINGS}game_map:fore_broken.png\r\ngame_background:back_broken.png\r\n"
+        fc_start_game
+        sleep 0.2
+        if [ $when = play ]; then
+            fc_wait_window
+            sleep 1.5
+            bd_key Return 2
+            fc_focus
+            fc_key Return
+            sleep 0.3
+        fi
+        fc_stop
+        fc_wait_exit
+        fc_expect_status 0
+        grep -q '^nb_vumps:2' "$FC_DIR/config.txt" || fc_fail "config.txt not written after SIGTERM at $when"
+    done
+}
+
 # config.txt as a FIFO and as a link to /dev/zero: the window opens at once with the defaults, and the exit
 # replaces it with a regular file.
 broken_settings_not_a_file() {
@@ -276,6 +379,9 @@ if [ -d "$E2E_DATA" ]; then
     fc_case "broken data: 8000 x 4000 map" broken_huge_map
     fc_case "broken data: hostile fonts, credits, maps and a planted link" broken_hostile_files
     fc_case "broken data: config.txt a FIFO or a link to /dev/zero" broken_settings_not_a_file
+    fc_case "broken data: hostile sounds, BMP data as a terrain, a grey terrain with a transparent colour" broken_hostile_sounds
+    fc_case "broken data: terrain without ground" broken_terrain_without_ground
+    fc_case "broken data: SIGTERM at start and while a match is made" broken_terminated_while_loading
 else
     fc_log "     no data folder: only the case without data runs"
 fi

@@ -8,6 +8,7 @@
 #include "u_sound.h"
 #include "u_test_env.h"
 #include "u_test_events.h"
+#include "u_test_png.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -27,12 +28,12 @@ inline void MakeDirs(const std::string& path)
     }
 }
 
-// A w x h image of one colour, alpha included; SDL_image reads it whatever its name says.
+// A w x h PNG of one colour, alpha included.
 inline void WriteImage(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)
 {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
-    SDL_SaveBMP(s, path.c_str());
+    SavePng(s, path);
     SDL_FreeSurface(s);
 }
 

@@ -242,3 +242,32 @@ TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShow
     EXPECT_FALSE(panel.HandleEvent(KeyDown(SDLK_RETURN), action));
     EXPECT_EQ(action, ActGame);
 }
+
+// A terrain with no pixel the match would stand on (alpha 128 or more) is refused at Play like one that
+// cannot be loaded; a single solid pixel is enough.
+TEST_F(PanelGameTest, ATerrainWithoutGroundIsRefusedAtPlay)
+{
+    WriteImage("data/maps/fore_air.png", 40, 30, 10, 20, 30, 0);
+    WriteImage("data/maps/fore_mist.png", 40, 30, 10, 20, 30, 127);
+    SDL_Surface* speck =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
+    SDL_FillRect(speck, nullptr, 0);
+    PutPixelAt(speck, 39, 29, SDL_MapRGBA(speck->format, 1, 2, 3, 128));
+    SavePng(speck, "data/maps/fore_speck.png");
+    SDL_FreeSurface(speck);
+    for (const auto& [terrain, refused] : {std::pair{"fore_air.png", true}, std::pair{"fore_mist.png", true},
+                                           std::pair{"fore_speck.png", false}, std::pair{"fore_basic.png", false}}) {
+        Context->Preferences->GameMap = terrain;
+        TStdoutCapture out;
+        TPanelGame panel(*Display, *Context, *Font, *Noise);
+        panel.Draw();
+        ASSERT_EQ(Context->Preferences->GameMap, terrain);
+        uint8_t action = ActBack;
+        EXPECT_EQ(panel.HandleEvent(KeyDown(SDLK_RETURN), action), refused) << terrain;
+        const std::string why = std::string("data/maps/") + terrain + " has no ground: choose another one.";
+        EXPECT_EQ(panel.NoticeText(), refused ? why : "") << terrain;
+        const auto lines = out.Lines();
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "u_panel_game: " + why) != lines.end(), refused) << terrain;
+        EXPECT_EQ(action, refused ? ActBack : ActGame) << terrain;
+    }
+}

@@ -5,20 +5,18 @@
 #include "u_data_credits.h"
 #include "u_data_files.h"
 #include "u_regular_file.h"
+#include "u_test_png.h"
 
 #include <filesystem>
 #include <sstream>
 
 namespace {
-// A 2 x 3 picture outside the credits folder and a 1 x 1 one inside, both saved as BMP.
+// A 2 x 3 picture outside the credits folder and a 1 x 1 one inside.
 void Plant()
 {
     std::filesystem::create_directories("data/credits");
-    for (const auto& [path, w, h] : {std::tuple{"outside.png", 2, 3}, std::tuple{"data/credits/inside.png", 1, 1}}) {
-        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
-        if (!s || SDL_SaveBMP(s, path) != 0) std::abort();
-        SDL_FreeSurface(s);
-    }
+    WritePng("outside.png", 2, 3);
+    WritePng("data/credits/inside.png", 1, 1);
 }
 }
 

@@ -79,6 +79,16 @@ TEST(HostileImages, OnlyRegularFilesAreOpened)
     EXPECT_EQ(ImageFileProblem("missing.png"), "not a PNG image");
 }
 
+// SDL_image would decode it, and read some palettes as wholly transparent: a terrain without ground.
+TEST(HostileImages, OtherImageDataInAPngNameIsRefused)
+{
+    TScratchDir dir(false);
+    SurfacePtr palette(SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 8, 0, 0, 0, 0));
+    ASSERT_EQ(SDL_SaveBMP(palette.get(), "bmp.png"), 0);
+    ExpectRefused("bmp.png", {"bmp.png: BMP data, not PNG, not loaded"});
+    EXPECT_EQ(ImageFileProblem("bmp.png"), "BMP data, not PNG");
+}
+
 // A credits picture is a plain name inside data/credits, as a map name is inside data/maps.
 TEST(HostileImages, CreditsPicturesStayInsideTheirFolder)
 {

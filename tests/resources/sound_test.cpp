@@ -1,5 +1,6 @@
 // The sound manager in a data folder made here: voice groups and their messages, the channel rotation,
 // the re-seeding of the shared generator, voices drawn at random, and music.
+#include "u_data_files.h"
 #include "u_data_preferences.h"
 #include "u_random.h"
 #include "u_sound.h"
@@ -10,14 +11,15 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-// A silent 16-bit stereo 44100 Hz WAV of the given length.
-std::string SilentWav(int milliseconds)
+// A silent PCM WAV of that many bytes of samples.
+std::string Wav(uint32_t data, uint32_t rate, uint16_t channels, uint16_t bits)
 {
-    const uint32_t data = 44100u * 4u * static_cast<uint32_t>(milliseconds) / 1000u;
     std::string w = "RIFF";
     auto u32 = [&w](uint32_t v) {
         for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff);
@@ -29,15 +31,26 @@ std::string SilentWav(int milliseconds)
     w += "WAVEfmt ";
     u32(16);
     u16(1);
-    u16(2);
-    u32(44100);
-    u32(44100 * 4);
-    u16(4);
-    u16(16);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * bits / 8);
+    u16(static_cast<uint16_t>(channels * bits / 8));
+    u16(bits);
     w += "data";
     u32(data);
-    w += std::string(data, '\0');
+    w += std::string(data, bits == 8 ? '\x80' : '\0');
     return w;
+}
+
+// A silent 16-bit stereo 44100 Hz WAV of the given length: the mixer's own format.
+std::string SilentWav(int milliseconds)
+{
+    return Wav(44100u * 4u * static_cast<uint32_t>(milliseconds) / 1000u, 44100, 2, 16);
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 class SoundTest : public ::testing::Test {
@@ -82,7 +95,8 @@ TEST_F(SoundTest, VoiceGroupsMatchTheirPrefixInAnyCaseAndReportEmptyOnes)
 }
 
 // However many clips the folder holds, a group keeps its first sixteen in name order, a file over 1 MiB is
-// refused, and all groups stop at 32 MiB of decoded sound; each limit met says so once.
+// refused, and all groups together hold at most 32 MiB of decoded sound: a clip that does not fit in what
+// is left is refused with a line.
 TEST_F(SoundTest, VoicesLoadedAreBoundedWhateverTheFolderHolds)
 {
     const std::string small = SilentWav(100), big = SilentWav(5800), huge = SilentWav(6000);
@@ -99,21 +113,97 @@ TEST_F(SoundTest, VoicesLoadedAreBoundedWhateverTheFolderHolds)
     const std::vector<std::string> lines = out.Lines();
     EXPECT_EQ(noise.Voices[VoiceTurn - EffectCount].size(), 16u);
     EXPECT_EQ(noise.Voices[VoiceFail - EffectCount].size(), 16u);
-    // 64 clips of a megabyte: the budget ends the last groups.
-    EXPECT_EQ(noise.Voices[VoiceSuffer - EffectCount].size(), 16u);
-    EXPECT_LT(noise.Voices[VoiceFly - EffectCount].size(), 16u);
+    // 64 clips of a megabyte: the budget leaves the last groups out.
+    const TTypeVoice& suffer = noise.Voices[VoiceSuffer - EffectCount];
+    const TTypeVoice& fly = noise.Voices[VoiceFly - EffectCount];
+    EXPECT_EQ(suffer.size(), 16u);
+    EXPECT_EQ(std::count(suffer.begin(), suffer.end(), nullptr), 0);
+    EXPECT_EQ(std::count(fly.begin(), fly.end(), nullptr), 16);
     size_t total = 0;
     for (const TTypeVoice& group : noise.Voices)
         for (const ChunkPtr& voice : group) total += voice ? voice->alen : 0;
-    EXPECT_LT(total, TNoise::MaxVoiceBytesInAll + (2u << 20));
+    EXPECT_LE(total, TNoise::MaxVoiceBytesInAll);
+    EXPECT_GT(total, TNoise::MaxVoiceBytesInAll - (1u << 20));
     for (const ChunkPtr& voice : noise.Voices[VoiceDead - EffectCount]) EXPECT_EQ(voice, nullptr);
     EXPECT_NE(
         std::find(lines.begin(), lines.end(), "data/noise/voices/dead-long.wav: longer than 1048576 bytes, not loaded"),
         lines.end());
-    for (const std::string& line :
-         {std::string("data/noise/voices: 3001 \"turn\" voices, only the first 16 are loaded"),
-          std::string("data/noise/voices: the voices loaded fill 33554432 bytes, no more are loaded")})
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    EXPECT_TRUE(HasLine(lines, "data/noise/voices: 3001 \"turn\" voices, only the first 16 are loaded"));
+    const std::string refused = "data/noise/voices/fly25.wav: decodes to more than ";
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(refused, 0) == 0; });
+    ASSERT_NE(line, lines.end());
+    EXPECT_NE(line->find(" bytes, what the voices loaded before it leave of their 33554432; not loaded"),
+              std::string::npos)
+        << *line;
+}
+
+// Sounds that claim little and decode to much, and names that are no files: each refused with a line that
+// names the file and its bound, at once, and the game goes on with the others.
+TEST_F(SoundTest, HostileSoundsAreRefusedBeforeTheyAreKept)
+{
+    const std::string effect = " bytes, the bound of a sound effect; not loaded";
+    const std::string voice = " bytes, the bound of a voice; not loaded";
+    // 20 KB of 8-bit mono at one sample a second: 3.5 GB in the mixer's format.
+    WriteFile("data/noise/explosion.wav", Wav(20000, 1, 1, 8));
+    WriteFile("data/noise/voices/dead1.wav", Wav(20000, 1, 1, 8));
+    // 400 KB at 8 kHz: 8.8 MB as an effect; 100 KB: 2.2 MB as a voice.
+    WriteFile("data/noise/fire.wav", Wav(400000, 8000, 1, 8));
+    WriteFile("data/noise/voices/dead2.wav", Wav(100000, 8000, 1, 8));
+    // Within the bounds at another rate: converted to the mixer's format.
+    WriteFile("data/noise/bounce.wav", Wav(22050 * 2, 22050, 1, 16));
+    // 4000 bytes of samples whose chunk claims two gigabytes: only what the file holds is read.
+    std::string claims = Wav(4000, 8000, 1, 8);
+    claims.replace(40, 4, std::string("\x00\x00\x00\x80", 4));
+    WriteFile("data/noise/throw.wav", claims);
+    // 258 channels, which a byte would take for 2: not a sound the mixer can convert.
+    WriteFile("data/noise/earthquake.wav", Wav(258 * 2 * 100, 8000, 258, 16));
+    ASSERT_EQ(mkfifo("data/noise/arrow.wav", 0644), 0);
+    std::remove("data/noise/han.ogg");
+    ASSERT_EQ(mkfifo("data/noise/han.ogg", 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", "data/noise/plant.wav"), 0);
+    ASSERT_EQ(mkfifo("data/noise/voices/fly1.wav", 0644), 0);
+    TStdoutCapture out;
+    TNoise noise(Prefs);
+    const std::vector<std::string> lines = out.Lines();
+    for (const std::string& expected : {"data/noise/explosion.wav: decodes to more than 8388608" + effect,
+                                        "data/noise/fire.wav: decodes to more than 8388608" + effect,
+                                        "data/noise/voices/dead1.wav: decodes to more than 2097152" + voice,
+                                        "data/noise/voices/dead2.wav: decodes to more than 2097152" + voice,
+                                        std::string("data/noise/arrow.wav: not a regular file, not loaded"),
+                                        std::string("data/noise/han.ogg: not a regular file, not loaded"),
+                                        std::string("data/noise/plant.wav: not a regular file, not loaded"),
+                                        std::string("data/noise/voices/fly1.wav: not a regular file, not loaded")})
+        EXPECT_TRUE(HasLine(lines, expected)) << expected;
+    for (TSoundId refused : {SoundExplosion, SoundFire, SoundArrow, SoundHan, SoundPlant, SoundEarthquake})
+        EXPECT_EQ(noise.Effects[refused], nullptr) << int(refused);
+    for (const ChunkPtr& clip : noise.Voices[VoiceDead - EffectCount]) EXPECT_EQ(clip, nullptr);
+    ASSERT_NE(noise.Effects[SoundBounce], nullptr);
+    EXPECT_EQ(noise.Effects[SoundBounce]->alen, 44100u * 4u);  // one second at 44100 Hz, 16-bit stereo
+    ASSERT_NE(noise.Effects[SoundThrow], nullptr);
+    EXPECT_NEAR(noise.Effects[SoundThrow]->alen, 4000 * 44100 / 8000 * 4, 64);
+    EXPECT_NE(noise.Effects[SoundJump], nullptr);
+    noise.PlaySound(SoundExplosion);
+    noise.PlaySound(VoiceDead);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    noise.PlaySound(SoundBounce);
+    EXPECT_TRUE(Mix_Playing(noise.Channel));
+}
+
+// An Ogg stream is decoded only as far as its bound: a second of silence is too much for 1000 bytes.
+TEST_F(SoundTest, AnOggStreamStopsDecodingAtItsBound)
+{
+    const std::unique_ptr<TNoise> made = Quiet();
+    WriteFile("data/noise/voices/win.ogg", ReadFile(FRACASSOR_TESTS_DIR "/resources/fixtures/silence.ogg"));
+    ChunkPtr whole = LoadVoice("win.ogg");
+    ASSERT_NE(whole, nullptr);
+    TStdoutCapture out;
+    EXPECT_EQ(LoadVoice("win.ogg", 1000, "a test bound"), nullptr);
+    EXPECT_EQ(out.Lines(),
+              std::vector<std::string>{
+                  "data/noise/voices/win.ogg: decodes to more than 1000 bytes, a test bound; not loaded"});
+    EXPECT_NE(LoadVoice("win.ogg", whole->alen), nullptr);
+    EXPECT_EQ(LoadVoice("win.ogg", whole->alen - 1), nullptr);
 }
 
 TEST_F(SoundTest, EffectsRotateOverChannelsOneToFive)
@@ -201,6 +291,13 @@ TEST_F(SoundTest, MusicOnlyForTrackZeroAndWhenSwitchedOn)
     noise.StopMusic();
     EXPECT_EQ(noise.Music, nullptr);
     EXPECT_FALSE(Mix_PlayingMusic());
+    // Music that is no file is left out at once, with a line.
+    std::remove("data/noise/temp_islandam.ogg");
+    ASSERT_EQ(mkfifo("data/noise/temp_islandam.ogg", 0644), 0);
+    TStdoutCapture out;
+    noise.PlayMusic(0, -1);
+    EXPECT_EQ(noise.Music, nullptr);
+    EXPECT_EQ(out.Lines(), std::vector<std::string>{"data/noise/temp_islandam.ogg: not a regular file, not loaded"});
 }
 
 TEST(SoundWithoutData, EveryGroupIsReportedAndNothingPlays)

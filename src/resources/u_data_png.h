@@ -1,0 +1,11 @@
+// PNG forms that SDL_image 1.2 decodes wrong, and their own decoder. A grey image with a transparent colour
+// comes out as a 16-bit surface of grey and alpha bytes read as red and green; a 16-bit colour image with
+// one gets the low bytes of that colour as its key, while its samples keep their high bytes. Those forms go
+// through libpng here, into RGBA as the format defines them (gamma ignored, as SDL_image does).
+#pragma once
+#include "u_sdl_handles.h"
+
+// Reads the chunks before the image data of the PNG file at fd (which stays where it was).
+bool IsMisreadPngForm(int fd);
+// Decodes the whole PNG file at fd into a 32-bit RGBA surface; none when the file does not decode.
+SurfacePtr DecodePngAsRgba(int fd);
