@@ -104,13 +104,14 @@ void WriteConfig(const TScenario& s, const std::string& map)
 
 // The references, taken inside the frame's wait so that the frame itself is played as the game plays it.
 struct TReferences {
-    std::vector<double> Copy, Present;
+    std::vector<double> Copy, Present, Whole;
     std::vector<uint8_t> Buffer;
     // CPU time of all threads spent on the last references: the bench's, not the game's.
     double Cpu = 0;
 
-    void Take(SDL_Surface* screen)
+    void Take(TDisplay& display)
     {
+        SDL_Surface* screen = display.Screen;
         const size_t bytes = static_cast<size_t>(screen->pitch) * screen->h;
         Buffer.resize(bytes);
         const double cpu0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -120,9 +121,15 @@ struct TReferences {
         SDL_UpdateRect(screen, 0, 0, 1, 1);
         SDL_Delay(0);
         const double t2 = NowMs();
+        // sdl12-compat's present overwrote the window with its own texture: the game's path puts the
+        // screen back, whole.
+        display.SendToWindow(nullptr, 0);
+        SDL_Delay(0);
+        const double t3 = NowMs();
         Cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
         Copy.push_back(t1 - t0);
         Present.push_back(t2 - t1);
+        Whole.push_back(t3 - t2);
     }
 };
 
@@ -168,7 +175,7 @@ int ShowExactly(const std::string& file)
         SDL_Delay(1);
         AdvanceTicks(WaitMs);
     }
-    SDL_UpdateRect(display.Screen, 0, 0, 0, 0);
+    display.SendToWindow(nullptr, 0);
     SDL_Delay(200);
     if (SDL_SaveBMP(display.Screen, file.c_str()) != 0) return 1;
     std::printf("ready\n");
@@ -211,7 +218,7 @@ int Run(const TScenario& s, const std::string& map)
         SDL_Delay(0);
         const double frameEnd = NowMs(), mainEnd = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         SDL_Delay(WaitMs / 2);
-        references.Take(display.Screen);
+        references.Take(display);
         SDL_Delay(WaitMs / 2);
         const double allEnd = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         if (frame >= WarmUpFrames) {
@@ -232,16 +239,18 @@ int Run(const TScenario& s, const std::string& map)
     double rss = 0, peak = 0;
     Memory(rss, peak);
     const TFigures w = Summarise(work), a = Summarise(cpuAll), m = Summarise(cpuMain);
-    const TFigures copy = Summarise(references.Copy), present = Summarise(references.Present);
+    const TFigures copy = Summarise(references.Copy), present = Summarise(references.Present),
+                   whole = Summarise(references.Whole);
     const double wholeMedian = wholeWork.empty() ? 0 : Summarise(wholeWork).Median;
     std::printf("%-10s %-11s %-18s frames %3zu | work median %5.2f p99 %5.2f worst %6.2f | memcpy %4.2f "
                 "unchanged present %5.2f | median/present %4.2f p99/present %4.2f | cpu all threads %5.2f main %5.2f "
                 "(p99 %5.2f) ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load "
-                "%5.2f s | rss %4.0f MB peak %4.0f MB\n",
+                "%5.2f s | rss %4.0f MB peak %4.0f MB | whole present (game's path) %4.2f %s\n",
                 s.Name, s.Resolution, map.c_str(), work.size(), w.Median, w.P99, w.Worst, copy.Median, present.Median,
                 w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, m.P99, a.Median / m.Median,
                 100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian,
-                100.0 * WaitMs / (WaitMs + w.Median), loadMs / 1000, rss, peak);
+                100.0 * WaitMs / (WaitMs + w.Median), loadMs / 1000, rss, peak, whole.Median,
+                display.PresentPath.Direct() ? "direct" : "through sdl12-compat");
     std::fflush(stdout);
     return 0;
 }
