@@ -10,9 +10,10 @@
 //                         every turn, on the stock map at 1920 x 1080 and 2048 x 1536
 //   big-1080              the same on a large terrain (the map named by the second argument)
 //   crowd-1080            four teams of 300 Vumps, the rest as busy-1080
-// And one check: `window_bench exact FILE` plays 60 frames of busy-1080 on a driven clock, presents the
-// whole screen, writes the screen surface to FILE (BMP) and keeps the window up for six seconds, so that
-// a screenshot of the window can be compared with what the game drew (bench/present_paths.sh does).
+// And one check: `window_bench exact FILE [SCENARIO [FRAMES]]` plays 60 frames (or FRAMES) of busy-1080
+// (or SCENARIO, one with its own map) on a driven clock, presents the whole screen, writes the screen surface to FILE
+// (BMP) and keeps the window up for six seconds, so that a screenshot of the window can be compared with what the game
+// drew (bench/present_paths.sh does).
 #include "match_script.h"
 #include "scratch_folder.h"
 #include "u_ai.h"
@@ -158,16 +159,16 @@ void ShowSlowest(const std::vector<double>& work, const std::vector<std::string>
         std::printf("  slow: %s\n", notes[order[i]].c_str());
 }
 
-int ShowExactly(const std::string& file)
+int ShowExactly(const std::string& file, const TScenario& s, int frames)
 {
-    WriteConfig(Scenarios[0], Scenarios[0].Map);
+    WriteConfig(s, s.Map);
     RandomSeed(42);
     DriveTicks(1000);
     TMatchScreen screen;
     TDisplay& display = screen.Display;
     TGameDisplay& game = screen.Game;
     TMatchScript script(game);
-    for (int frame = 0; frame < 60 && !game.MapDisplay->MatchOver; ++frame) {
+    for (int frame = 0; frame < frames && !game.MapDisplay->MatchOver; ++frame) {
         script.Play();
         game.GameStates.Update();
         game.ComposeFrame();
@@ -259,12 +260,13 @@ int Run(const TScenario& s, const std::string& map)
 int main(int argc, char** argv)
 {
     const TScenario* scenario = nullptr;
-    for (const TScenario& s : Scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.Name) == 0) scenario = &s;
     const bool exact = argc > 2 && std::strcmp(argv[1], "exact") == 0;
+    const char* name = exact ? (argc > 3 ? argv[3] : "") : argc > 1 ? argv[1] : "";
+    for (const TScenario& s : Scenarios)
+        if (std::strcmp(name, s.Name) == 0) scenario = &s;
     if (!exact && (!scenario || (!scenario->Map && argc < 3))) {
         std::printf("usage: window_bench busy-1080|busy-1536|crowd-1080 | window_bench big-1080 MAP | "
-                    "window_bench exact FILE\n");
+                    "window_bench exact FILE [SCENARIO [FRAMES]]\n");
         return 2;
     }
     const std::string output = exact ? std::filesystem::absolute(argv[2]).string() : "";
@@ -281,7 +283,8 @@ int main(int argc, char** argv)
         return 1;
     }
     SDL_EnableUNICODE(1);
-    const int result = exact ? ShowExactly(output) : Run(*scenario, map);
+    const TScenario& shown = argc > 3 && scenario && scenario->Map ? *scenario : Scenarios[0];
+    const int result = exact ? ShowExactly(output, shown, argc > 4 ? std::atoi(argv[4]) : 60) : Run(*scenario, map);
     SDL_Quit();
     return result;
 }
