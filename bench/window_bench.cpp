@@ -1,19 +1,23 @@
 // The match screen's frame as the player pays it: the real program's match in a real X window (run it
 // under Xvfb with the x11 driver; `make bench` does), driven the way the game screen drives it. Frame
-// work runs from the end of one 50 ms wait to the start of the next and includes the present that
-// sdl12-compat defers into the wait. Beside it, per frame: the CPU time of all the process's threads
-// over the whole frame (wait included, where other threads work) and the main thread's CPU time over
-// the frame work; and, in the same run and the same window, two references measured inside the wait: a
-// memcpy of the whole screen and the present of an unchanged screen. One scenario per run, so that the
-// resident memory figures are the scenario's own:
+// work runs from the end of one 50 ms wait to the start of the next and includes the present (and, on
+// sdl12-compat's path, the part of it deferred into the wait). Beside it, per frame: the CPU time of all
+// the process's threads over the whole frame (wait included, where other threads work) and the main
+// thread's CPU time over the frame work; and, in the same run and the same window, three references
+// measured inside the wait: a memcpy of the whole screen, the present of an unchanged screen through
+// sdl12-compat (what every frame paid before the game presented by itself) and a present of the whole
+// screen through the game's own path (which also puts the window back as the screen is, since
+// sdl12-compat's present drew it from a texture the game no longer fills). The line ends with the path
+// the frames took: "direct" (the changed parts copied into the window) or "through sdl12-compat". One
+// scenario per run, so that the resident memory figures are the scenario's own:
 //   busy-1080, busy-1536  four teams of seven Vumps (three played by the computer), ten boxes, a shot
 //                         every turn, on the stock map at 1920 x 1080 and 2048 x 1536
 //   big-1080              the same on a large terrain (the map named by the second argument)
 //   crowd-1080            four teams of 300 Vumps, the rest as busy-1080
 // And one check: `window_bench exact FILE [SCENARIO [FRAMES]]` plays 60 frames (or FRAMES) of busy-1080
-// (or SCENARIO, one with its own map) on a driven clock, presents the whole screen, writes the screen surface to FILE
-// (BMP) and keeps the window up for six seconds, so that a screenshot of the window can be compared with what the game
-// drew (bench/present_paths.sh does).
+// (or SCENARIO, one with its own map) on a driven clock, presents the whole screen, writes the screen
+// surface to FILE (BMP) and keeps the window up for six seconds, so that a screenshot of the window can
+// be compared with what the game drew (bench/present_paths.sh does).
 #include "match_script.h"
 #include "scratch_folder.h"
 #include "u_ai.h"
