@@ -107,7 +107,8 @@ std::string TSdl2Window::Check(const SDL_Surface* screen)
         viewport.h == screen->h;
     if (!unscaled) return "the window is scaled";
     const TSdl2Surface* surface = Calls->GetWindowSurface(Window);
-    if (!surface || surface->W != screen->w || surface->H != screen->h) return "the window has no framebuffer";
+    if (!surface || !surface->Pixels || surface->W != screen->w || surface->H != screen->h)
+        return "the window has no framebuffer";
     const SDL_PixelFormat* f = screen->format;
     if (surface->Format->BytesPerPixel != 4 || f->BytesPerPixel != 4 || surface->Format->Rmask != f->Rmask ||
         surface->Format->Gmask != f->Gmask || surface->Format->Bmask != f->Bmask)
