@@ -1,18 +1,23 @@
 // The match screen's frame as the player pays it: the real program's match in a real X window (run it
 // under Xvfb with the x11 driver; `make bench` does), driven the way the game screen drives it. Frame
-// work runs from the end of one 50 ms wait to the start of the next and includes the present that
-// sdl12-compat defers into the wait. Beside it, per frame: the CPU time of all the process's threads
-// over the whole frame (wait included, where other threads work) and the main thread's CPU time over
-// the frame work; and, in the same run and the same window, two references measured inside the wait: a
-// memcpy of the whole screen and the present of an unchanged screen. One scenario per run, so that the
-// resident memory figures are the scenario's own:
+// work runs from the end of one 50 ms wait to the start of the next and includes the present (and, on
+// sdl12-compat's path, the part of it deferred into the wait). Beside it, per frame: the CPU time of all
+// the process's threads over the whole frame (wait included, where other threads work) and the main
+// thread's CPU time over the frame work; and, in the same run and the same window, three references
+// measured inside the wait: a memcpy of the whole screen, the present of an unchanged screen through
+// sdl12-compat (what every frame paid before the game presented by itself) and a present of the whole
+// screen through the game's own path (which also puts the window back as the screen is, since
+// sdl12-compat's present drew it from a texture the game no longer fills). The line ends with the path
+// the frames took: "direct" (the changed parts copied into the window) or "through sdl12-compat". One
+// scenario per run, so that the resident memory figures are the scenario's own:
 //   busy-1080, busy-1536  four teams of seven Vumps (three played by the computer), ten boxes, a shot
 //                         every turn, on the stock map at 1920 x 1080 and 2048 x 1536
 //   big-1080              the same on a large terrain (the map named by the second argument)
 //   crowd-1080            four teams of 300 Vumps, the rest as busy-1080
-// And one check: `window_bench exact FILE` plays 60 frames of busy-1080 on a driven clock, presents the
-// whole screen, writes the screen surface to FILE (BMP) and keeps the window up for six seconds, so that
-// a screenshot of the window can be compared with what the game drew (bench/present_paths.sh does).
+// And one check: `window_bench exact FILE [SCENARIO [FRAMES]]` plays 60 frames (or FRAMES) of busy-1080
+// (or SCENARIO, one with its own map) on a driven clock, presents the whole screen, writes the screen
+// surface to FILE (BMP) and keeps the window up for six seconds, so that a screenshot of the window can
+// be compared with what the game drew (bench/present_paths.sh does).
 #include "match_script.h"
 #include "scratch_folder.h"
 #include "u_ai.h"
@@ -104,13 +109,14 @@ void WriteConfig(const TScenario& s, const std::string& map)
 
 // The references, taken inside the frame's wait so that the frame itself is played as the game plays it.
 struct TReferences {
-    std::vector<double> Copy, Present;
+    std::vector<double> Copy, Present, Whole;
     std::vector<uint8_t> Buffer;
     // CPU time of all threads spent on the last references: the bench's, not the game's.
     double Cpu = 0;
 
-    void Take(SDL_Surface* screen)
+    void Take(TDisplay& display)
     {
+        SDL_Surface* screen = display.Screen;
         const size_t bytes = static_cast<size_t>(screen->pitch) * screen->h;
         Buffer.resize(bytes);
         const double cpu0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -120,9 +126,15 @@ struct TReferences {
         SDL_UpdateRect(screen, 0, 0, 1, 1);
         SDL_Delay(0);
         const double t2 = NowMs();
+        // sdl12-compat's present overwrote the window with its own texture: the game's path puts the
+        // screen back, whole.
+        display.SendToWindow(nullptr, 0);
+        SDL_Delay(0);
+        const double t3 = NowMs();
         Cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
         Copy.push_back(t1 - t0);
         Present.push_back(t2 - t1);
+        Whole.push_back(t3 - t2);
     }
 };
 
@@ -151,16 +163,16 @@ void ShowSlowest(const std::vector<double>& work, const std::vector<std::string>
         std::printf("  slow: %s\n", notes[order[i]].c_str());
 }
 
-int ShowExactly(const std::string& file)
+int ShowExactly(const std::string& file, const TScenario& s, int frames)
 {
-    WriteConfig(Scenarios[0], Scenarios[0].Map);
+    WriteConfig(s, s.Map);
     RandomSeed(42);
     DriveTicks(1000);
     TMatchScreen screen;
     TDisplay& display = screen.Display;
     TGameDisplay& game = screen.Game;
     TMatchScript script(game);
-    for (int frame = 0; frame < 60 && !game.MapDisplay->MatchOver; ++frame) {
+    for (int frame = 0; frame < frames && !game.MapDisplay->MatchOver; ++frame) {
         script.Play();
         game.GameStates.Update();
         game.ComposeFrame();
@@ -168,7 +180,7 @@ int ShowExactly(const std::string& file)
         SDL_Delay(1);
         AdvanceTicks(WaitMs);
     }
-    SDL_UpdateRect(display.Screen, 0, 0, 0, 0);
+    display.SendToWindow(nullptr, 0);
     SDL_Delay(200);
     if (SDL_SaveBMP(display.Screen, file.c_str()) != 0) return 1;
     std::printf("ready\n");
@@ -211,7 +223,7 @@ int Run(const TScenario& s, const std::string& map)
         SDL_Delay(0);
         const double frameEnd = NowMs(), mainEnd = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         SDL_Delay(WaitMs / 2);
-        references.Take(display.Screen);
+        references.Take(display);
         SDL_Delay(WaitMs / 2);
         const double allEnd = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         if (frame >= WarmUpFrames) {
@@ -232,16 +244,18 @@ int Run(const TScenario& s, const std::string& map)
     double rss = 0, peak = 0;
     Memory(rss, peak);
     const TFigures w = Summarise(work), a = Summarise(cpuAll), m = Summarise(cpuMain);
-    const TFigures copy = Summarise(references.Copy), present = Summarise(references.Present);
+    const TFigures copy = Summarise(references.Copy), present = Summarise(references.Present),
+                   whole = Summarise(references.Whole);
     const double wholeMedian = wholeWork.empty() ? 0 : Summarise(wholeWork).Median;
     std::printf("%-10s %-11s %-18s frames %3zu | work median %5.2f p99 %5.2f worst %6.2f | memcpy %4.2f "
                 "unchanged present %5.2f | median/present %4.2f p99/present %4.2f | cpu all threads %5.2f main %5.2f "
                 "(p99 %5.2f) ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load "
-                "%5.2f s | rss %4.0f MB peak %4.0f MB\n",
+                "%5.2f s | rss %4.0f MB peak %4.0f MB | whole present (game's path) %4.2f %s\n",
                 s.Name, s.Resolution, map.c_str(), work.size(), w.Median, w.P99, w.Worst, copy.Median, present.Median,
                 w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, m.P99, a.Median / m.Median,
                 100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian,
-                100.0 * WaitMs / (WaitMs + w.Median), loadMs / 1000, rss, peak);
+                100.0 * WaitMs / (WaitMs + w.Median), loadMs / 1000, rss, peak, whole.Median,
+                display.PresentPath.Direct() ? "direct" : "through sdl12-compat");
     std::fflush(stdout);
     return 0;
 }
@@ -250,12 +264,13 @@ int Run(const TScenario& s, const std::string& map)
 int main(int argc, char** argv)
 {
     const TScenario* scenario = nullptr;
-    for (const TScenario& s : Scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.Name) == 0) scenario = &s;
     const bool exact = argc > 2 && std::strcmp(argv[1], "exact") == 0;
+    const char* name = exact ? (argc > 3 ? argv[3] : "") : argc > 1 ? argv[1] : "";
+    for (const TScenario& s : Scenarios)
+        if (std::strcmp(name, s.Name) == 0) scenario = &s;
     if (!exact && (!scenario || (!scenario->Map && argc < 3))) {
         std::printf("usage: window_bench busy-1080|busy-1536|crowd-1080 | window_bench big-1080 MAP | "
-                    "window_bench exact FILE\n");
+                    "window_bench exact FILE [SCENARIO [FRAMES]]\n");
         return 2;
     }
     const std::string output = exact ? std::filesystem::absolute(argv[2]).string() : "";
@@ -272,7 +287,8 @@ int main(int argc, char** argv)
         return 1;
     }
     SDL_EnableUNICODE(1);
-    const int result = exact ? ShowExactly(output) : Run(*scenario, map);
+    const TScenario& shown = argc > 3 && scenario && scenario->Map ? *scenario : Scenarios[0];
+    const int result = exact ? ShowExactly(output, shown, argc > 4 ? std::atoi(argv[4]) : 60) : Run(*scenario, map);
     SDL_Quit();
     return result;
 }

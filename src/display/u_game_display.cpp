@@ -268,5 +268,5 @@ void TGameDisplay::Present()
     cursor.Draw();
     damage.Add(SDL_Rect{cursor.Position.x, cursor.Position.y, static_cast<Uint16>(cursor.Image->w),
                         static_cast<Uint16>(cursor.Image->h)});
-    damage.Present(Display.Screen);
+    damage.Present(Display);
 }

@@ -166,17 +166,34 @@ std::vector<SDL_Rect> TMapDisplay::ChangedOnScreen()
         for (const SDL_Rect& view : {c.View, LastView})
             changed.push_back(SDL_Rect{static_cast<Sint16>(r.x - view.x + c.TerrainDest.x),
                                        static_cast<Sint16>(r.y - view.y - TerrainShift + c.TerrainDest.y), r.w, r.h});
+    // The drifting back strip changes the scene only where solid ground does not hide it.
     const SDL_Rect band = WaterDisplay->BackBand(Match.WaterLevel());
-    changed.push_back(band);
-    if (band.y != LastBand.y || band.h != LastBand.h) changed.push_back(LastBand);
+    if (band.y != LastBand.y || band.h != LastBand.h) {
+        changed.push_back(band);
+        changed.push_back(LastBand);
+    } else {
+        SDL_Surface* screen = Display.Screen;
+        SDL_Rect kept{0, 0, 0, 0};
+        SDL_GetClipRect(screen, &kept);
+        SDL_Rect clip = band;
+        SDL_SetClipRect(screen, &clip);
+        SDL_Rect source = TerrainSource();
+        const SDL_Rect dest{c.TerrainDest.x, c.TerrainDest.y, 0, 0};
+        for (const SDL_Rect& part : Scene.Tiles.Uncovered(TerrainImage, source, screen, dest)) changed.push_back(part);
+        SDL_SetClipRect(screen, &kept);
+    }
     LastBand = band;
     return changed;
 }
 
+SDL_Rect TMapDisplay::TerrainSource() const
+{
+    return SDL_Rect{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w, Camera->View.h};
+}
+
 void TMapDisplay::PaintScene(SDL_Surface* target)
 {
-    SDL_Rect terrain{Camera->View.x, static_cast<Sint16>(Camera->View.y + TerrainShift), Camera->View.w,
-                     Camera->View.h};
+    SDL_Rect terrain = TerrainSource();
     SDL_Rect dest{Camera->TerrainDest.x, Camera->TerrainDest.y, 0, 0};
     if (Plain) {
         PaintUnderTerrain(target);

@@ -98,6 +98,8 @@ private:
     void DrawBorders();
     void NoteCarving();
     std::vector<SDL_Rect> ChangedOnScreen();
+    // The part of the terrain image that the view shows.
+    SDL_Rect TerrainSource() const;
     // No terrain pixel lands in this screen part with the still scene placed by the key.
     bool NoTerrainIn(const SDL_Rect& part, const TSceneKey& placed);
     std::vector<SDL_Rect> TerrainChanges;

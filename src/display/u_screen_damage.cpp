@@ -1,5 +1,7 @@
 #include "u_screen_damage.h"
 
+#include "u_data_basicscreen.h"
+
 #include <algorithm>
 
 void TScreenDamage::Add(const SDL_Rect& r)
@@ -68,8 +70,9 @@ std::vector<SDL_Rect> TScreenDamage::LastDrawn() const
     return tiles.Runs();
 }
 
-void TScreenDamage::Present(SDL_Surface* screen)
+void TScreenDamage::Present(TDisplay& display)
 {
+    const SDL_Surface* screen = display.Screen;
     if (screen->w != Width || screen->h != Height) {
         Width = screen->w;
         Height = screen->h;
@@ -78,13 +81,13 @@ void TScreenDamage::Present(SDL_Surface* screen)
     Sent.clear();
     SentAll = All;
     if (SentAll) {
-        SDL_UpdateRect(screen, 0, 0, 0, 0);
+        display.SendToWindow(nullptr, 0);
     } else {
         TTileGrid tiles(Width, Height);
         for (const SDL_Rect& r : Current) tiles.Mark(r);
         for (const SDL_Rect& r : Previous) tiles.Mark(r);
         Sent = tiles.Runs();
-        if (!Sent.empty()) SDL_UpdateRects(screen, static_cast<int>(Sent.size()), Sent.data());
+        display.SendToWindow(Sent.data(), static_cast<int>(Sent.size()));
     }
     Previous.swap(Current);
     Current.clear();

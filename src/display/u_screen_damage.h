@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class TDisplay;
+
 // Which 32-pixel tiles of a screen some rectangles touch.
 class TTileGrid {
 public:
@@ -30,7 +32,7 @@ public:
     // The whole screen changes this frame.
     void AddAll() { All = true; }
     // Sends this frame's and the last frame's parts to the window, then starts the next frame.
-    void Present(SDL_Surface* screen);
+    void Present(TDisplay& display);
 
     // The parts the last presented frame drew on, as runs of tiles.
     std::vector<SDL_Rect> LastDrawn() const;

@@ -157,9 +157,8 @@ void TVumpDisplay::DrawFigure(const TVump& vump, bool isCurrent, int32_t fx, int
     Blit(Legs.get(), &legs, legsAt.x, legsAt.y);
 }
 
-void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
+void TVumpDisplay::ComposeFigure(SDL_Surface* canvas, const TVump& vump, bool isCurrent)
 {
-    SDL_Surface* canvas = Canvas.get();
     const int32_t cx = canvas->w / 2;
     const int32_t cy = canvas->h / 2;
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
@@ -173,7 +172,29 @@ void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int
     Layer(held, nullptr, canvas, cx - held->w / 2, cy - 9 - held->h / 2);
     const SDL_Rect legs = LegsFrame(vump);
     Layer(Legs.get(), &legs, canvas, cx - 8, cy + 1);
-    SurfacePtr turned(rotozoomSurface(canvas, vump.Rotation, 1, SMOOTHING_ON));
+}
+
+SDL_Surface* TVumpDisplay::Figure(const TVump& vump, bool isCurrent)
+{
+    if (isCurrent) {
+        ComposeFigure(Canvas.get(), vump, true);
+        return Canvas.get();
+    }
+    SurfacePtr& figure = Figures[{vump.Id.Team, vump.Facing, vump.WalkFrame}];
+    if (!figure) {
+        // The canvas's own layout and flags, so that turning it gives the very same pixels.
+        figure.reset(SDL_ConvertSurface(Canvas.get(), Canvas->format, Canvas->flags));
+        if (!figure) return nullptr;
+        ComposeFigure(figure.get(), vump, false);
+    }
+    return figure.get();
+}
+
+void TVumpDisplay::DrawTurned(const TVump& vump, bool isCurrent, int32_t fx, int32_t fy)
+{
+    SDL_Surface* figure = Figure(vump, isCurrent);
+    if (!figure) return;
+    SurfacePtr turned(rotozoomSurface(figure, vump.Rotation, 1, SMOOTHING_ON));
     if (!turned) return;
     const SDL_Rect centre = ScreenPoint(fx + 8, fy + 25);
     Blit(turned.get(), nullptr, centre.x - turned->w / 2, centre.y - turned->h / 2);
@@ -195,10 +216,18 @@ void TVumpDisplay::DrawDamage(TVump& vump, int32_t fx, int32_t fy)
     if (vump.DamageShown == 0) return;
     const std::string text = vump.DamageShown > 0 ? "-" + std::to_string(vump.DamageShown)
                                                   : "+" + std::to_string(std::abs(vump.DamageShown));
-    SurfacePtr label = Font.RenderText(text, FontSmall, 0);
     const SDL_Rect at = ScreenPoint(fx, fy - 20 - 2 * vump.DamageAge);
-    Blit(label.get(), nullptr, at.x, at.y);
+    Blit(DamageLabel(text), nullptr, at.x, at.y);
     AgeDamage(vump);
+}
+
+SDL_Surface* TVumpDisplay::DamageLabel(const std::string& text)
+{
+    // Health ranges over a few hundred values, so the labels stay few; the bound only guards memory.
+    if (Labels.size() > 1000) Labels.clear();
+    SurfacePtr& label = Labels[text];
+    if (!label) label = Font.RenderText(text, FontSmall, 0);
+    return label.get();
 }
 
 void TVumpDisplay::AgeDamage(TVump& vump)

@@ -10,7 +10,10 @@
 #include "u_sdl_handles.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 class TFont;
@@ -66,5 +69,14 @@ private:
     // Nothing the Vump with this corner draws can reach the screen.
     bool OffScreen(int32_t fx, int32_t fy) const;
     SDL_Surface* HeldPicture(const TVump& vump, bool isCurrent, SurfacePtr& turned) const;
+    // The unturned figure of a tumbling Vump in the canvas; one per look for the Vumps that are not
+    // current (theirs depends only on team, facing and walking frame), composed afresh for the current one.
+    SDL_Surface* Figure(const TVump& vump, bool isCurrent);
+    void ComposeFigure(SDL_Surface* canvas, const TVump& vump, bool isCurrent);
+    SDL_Surface* DamageLabel(const std::string& text);
     void PaintInto(SDL_Surface* image, SDL_Surface* terrain, int32_t x, int32_t y);
+
+    std::map<std::tuple<int32_t, uint8_t, int32_t>, SurfacePtr> Figures;
+    // The rendered damage numbers: a blast shows the same few on many Vumps for 21 frames.
+    std::map<std::string, SurfacePtr> Labels;
 };

@@ -53,6 +53,7 @@ bool TDisplay::OpenMode()
     if (!Preferences.Fullscreen) FitDesktop(w, h);
     const Uint32 flags = Preferences.Fullscreen ? SDL_FULLSCREEN : 0;
     Screen = SDL_SetVideoMode(w, h, 32, flags);
+    PresentPath.Invalidate();
     return Screen != nullptr;
 }
 
@@ -102,14 +103,20 @@ void TDisplay::ShowLoading()
     SDL_Rect at{static_cast<Sint16>((Screen->w - LoadingImage->w) / 2),
                 static_cast<Sint16>((Screen->h - LoadingImage->h) / 2), 0, 0};
     SDL_BlitSurface(LoadingImage.get(), nullptr, Screen, &at);
-    SDL_UpdateRect(Screen, 0, 0, 0, 0);
+    SendToWindow(nullptr, 0);
 }
 
 void TDisplay::Present()
 {
     if (!Screen) return;
     Cursor->Draw();
-    SDL_UpdateRect(Screen, 0, 0, 0, 0);
+    SendToWindow(nullptr, 0);
+}
+
+void TDisplay::SendToWindow(const SDL_Rect* parts, int count)
+{
+    if (Events.TakeExposed()) PresentPath.Invalidate();
+    PresentPath.Present(Screen, parts, count);
 }
 
 TBasicScreen::TBasicScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise)

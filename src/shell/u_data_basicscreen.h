@@ -4,6 +4,7 @@
 #pragma once
 #include "u_data_events.h"
 #include "u_data_resolution.h"
+#include "u_present_path.h"
 #include "u_sdl_handles.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     void ShowLoading();
     // Ends a frame the way every screen does: the cursor on top of everything, then the whole surface.
     void Present();
+    // The one way to the window: these parts of the screen, or all of it when parts is null.
+    void SendToWindow(const SDL_Rect* parts, int count);
 
     bool AppliedFullscreen;
     TResolution AppliedResolution;
@@ -52,6 +55,7 @@ public:
     std::unique_ptr<TVumpCursor> Cursor;
     // Every screen reads its events here.
     TEventSource Events;
+    TPresentPath PresentPath;
 
 private:
     bool OpenMode();

@@ -36,6 +36,7 @@ bool TEventSource::Poll(SDL_Event& event)
 void TEventSource::Note(const SDL_Event& event)
 {
     LastRepeated = false;
+    if (event.type == SDL_VIDEOEXPOSE) Exposed = true;
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
     const SDLKey key = event.key.keysym.sym;
     if (!KnownKey(key)) return;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 // Shift, Ctrl or Alt, on either side.
 constexpr Uint16 ModifierMask = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT;
@@ -18,12 +19,15 @@ public:
     bool Poll(SDL_Event& event);
     // The event last polled is a key-down of a key whose press was already under way.
     bool Repeated() const { return LastRepeated; }
+    // The window was exposed since the last call: what it showed is lost.
+    bool TakeExposed() { return std::exchange(Exposed, false); }
 
 private:
     void Note(const SDL_Event& event);
 
     std::array<bool, SDLK_LAST> Down{};
     bool LastRepeated = false;
+    bool Exposed = false;
 };
 
 // A key-down of a key neither held nor released in the queue: a repeat that outlived its key.

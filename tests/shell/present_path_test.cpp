@@ -1,8 +1,12 @@
-// The way the window is presented: SDL2's software framebuffer unless the user chose another.
+// The way the window is presented: SDL2's software framebuffer unless the user chose another, the
+// changed parts of the screen copied into it where it shows the screen as it is, and sdl12-compat's own
+// present, said once, where it does not. Under the dummy driver the framebuffer is plain memory.
 #include "u_present_path.h"
+#include "u_test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -49,4 +53,80 @@ TEST(PresentPath, SoftwareUnlessTheUserChoseAnother)
     ChoosePresentPath();
     EXPECT_STREQ(std::getenv("SDL_FRAMEBUFFER_ACCELERATION"), "1");
     EXPECT_STREQ(std::getenv("SDL_RENDER_DRIVER"), "opengl");
+}
+
+namespace {
+Uint32 FramebufferAt(const TSdl2Window& window, int x, int y)
+{
+    return *reinterpret_cast<const Uint32*>(window.Pixels + y * window.Pitch + x * 4);
+}
+
+// Whether the window's framebuffer holds the screen's pixel at every point of r (cut to the screen).
+bool Shows(const TSdl2Window& window, SDL_Surface* screen, const SDL_Rect& r)
+{
+    for (int y = std::max<int>(r.y, 0); y < std::min<int>(r.y + r.h, screen->h); ++y)
+        for (int x = std::max<int>(r.x, 0); x < std::min<int>(r.x + r.w, screen->w); ++x)
+            if (FramebufferAt(window, x, y) != PixelAt(screen, x, y)) return false;
+    return true;
+}
+
+void Paint(SDL_Surface* screen, Uint8 shade)
+{
+    for (int y = 0; y < screen->h; ++y)
+        for (int x = 0; x < screen->w; ++x)
+            PutPixelAt(screen, x, y, SDL_MapRGB(screen->format, shade, x % 251, y % 241));
+}
+}
+
+TEST(PresentPath, CopiesOnlyTheChangedPartsIntoTheWindow)
+{
+    TSavedVariables saved;
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    ASSERT_NE(screen, nullptr);
+    const SDL_Rect all{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
+    TPresentPath path;
+    TSdl2Window window;
+    Paint(screen, 10);
+    path.Present(screen, nullptr, 0);
+    ASSERT_TRUE(path.Direct());
+    ASSERT_EQ(window.Check(screen), "");
+    EXPECT_TRUE(Shows(window, screen, all));
+
+    // One part inside, one reaching past the bottom right corner, one wholly outside.
+    const SDL_Rect parts[] = {{10, 20, 30, 40},
+                              {static_cast<Sint16>(screen->w - 5), static_cast<Sint16>(screen->h - 7), 40, 40},
+                              {-100, -100, 50, 50}};
+    const Uint32 before = FramebufferAt(window, 200, 200);
+    Paint(screen, 200);
+    path.Present(screen, parts, 3);
+    ASSERT_EQ(window.Check(screen), "");
+    EXPECT_TRUE(Shows(window, screen, parts[0]));
+    EXPECT_TRUE(Shows(window, screen, parts[1]));
+    EXPECT_EQ(FramebufferAt(window, 200, 200), before) << "a part not given was sent";
+
+    // A window that lost what it showed gets everything, whatever parts the frame names.
+    path.Invalidate();
+    path.Present(screen, parts, 1);
+    EXPECT_TRUE(Shows(window, screen, all));
+}
+
+TEST(PresentPath, FallsBackToSdl12CompatAndSaysWhyOnce)
+{
+    TSavedVariables saved;
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    ASSERT_NE(screen, nullptr);
+    TPresentPath path;
+    TStdoutCapture output;
+    const SDL_Rect part{0, 0, 10, 10};
+    path.Present(screen, nullptr, 0);
+    path.Present(screen, &part, 1);
+    path.Invalidate();
+    path.Present(screen, &part, 1);
+    EXPECT_FALSE(path.Direct());
+    const std::vector<std::string> lines = output.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "The window is presented through sdl12-compat, whole on every frame: the framebuffer is accelerated.");
 }
