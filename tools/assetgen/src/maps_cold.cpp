@@ -12,10 +12,9 @@ namespace {
 const Rgba kSnow = rgb(236, 242, 250), kSnowShadow = rgb(170, 190, 222);
 const Rgba kIce = rgb(150, 200, 232), kDeepIce = rgb(70, 130, 190);
 
-// Bridges of old ice slung between the summits, sagging in the middle: from x, to x, height at the
+// A bridge of old ice slung between the summits, sagging in the middle: from x, to x, height at the
 // ends, sag.
-const float kIceBridges[4][4] = {
-    {1450, 2900, 1130, 150}, {1790, 2700, 1560, 60}, {640, 1260, 1250, 60}, {3090, 3650, 1330, 50}};
+const float kIceBridges[1][4] = {{1450, 2900, 1130, 150}};
 
 float peaksLine(float x);
 
@@ -41,7 +40,7 @@ const std::vector<Ledge>& peakLedges() {
 // The shelf of a ledge: a slab under the slope's height where it leaves it.
 float ledgeShelf(const Ledge& l, float x, float y) {
   // rooted 60 pixels back into the slope, so that it reads as grown from the rock
-  float root = l.x - l.dir * 60, reach = l.x + l.dir * (l.ice ? 220 : 260), ly = peaksLine(l.x) + 6;
+  float root = l.x - l.dir * 60, reach = l.x + l.dir * (l.ice ? 240 : 300), ly = peaksLine(l.x) + 6;
   float keel = l.ice ? 20 * clamp01(1 - std::abs(x - reach) / 200) : 0;  // thinning toward its tip
   // a level top to stand on, a rough underside
   float rough = 8 * noise2(x, y, 804, 30);
@@ -150,6 +149,22 @@ float glacierBed(float x) { return 560 + 0.22f * x + 60 * noise2(x, 0, 851, 300,
 float glacierIceTop(float x) { return 330 + 0.16f * x + 50 * std::sin(x / 300) + 25 * noise2(x, 0, 852, 150, 3); }
 const float kCrevasses[5][2] = {{520, 260}, {820, 300}, {1120, 190}, {1430, 220}, {1700, 160}};  // x, depth
 
+float glacierCave(float x, float y) {
+  return segment(x, y, 300, glacierBed(300) - 80, 900, glacierBed(900) - 90, 34) + 10 * noise2(x, y, 859, 40);
+}
+
+// The far wall of the ice cave, deep blue ice seen through it, with air's alpha: drawn, never stood on.
+void glacierDressing(Canvas& c) {
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 200; x < 1000 && x < c.width(); ++x) {
+      float fx = x + 0.5f, fy = y + 0.5f;
+      if (c.px(x, y)[3] > 0.02f || glacierCave(fx, fy) > 0) continue;
+      Rgba wall = mix(rgb(70, 130, 190), rgb(40, 86, 140), fbm(fx / 40, fy / 20, 862, 3));
+      wall.a = 0.47f;
+      c.set(x, y, wall);
+    }
+}
+
 float glacierField(float x, float y) {
   const float W = 2400;
   float bed = (glacierBed(x) - y) + 40 * noise2(x, y, 853, 70);
@@ -174,7 +189,7 @@ float glacierField(float x, float y) {
     f = std::min(f, slab(x, y, cx - 45, top - 8, cx + 45, top + 6) + 4 * noise2(x, y, 858, 10));
   }
   // an ice cave where meltwater ran, with ice under its floor, and the moulin it came down
-  f = carve(f, segment(x, y, 300, glacierBed(300) - 80, 900, glacierBed(900) - 90, 34) + 10 * noise2(x, y, 859, 40));
+  f = carve(f, glacierCave(x, y));
   f = carve(f, std::max(std::abs(x - 300) - 40 - 0.3f * std::max(glacierBed(300) - 120 - y, 0.0f) +
                             10 * noise2(x, y, 860, 30),
                         y - glacierBed(300) + 80));
@@ -211,6 +226,6 @@ Material glacierIce(uint32_t seed) {
 std::vector<TerrainSpec> coldTerrains() {
   return {
       {"peaks", 4096, 3072, peaksField(), graniteAndSnow(800), peaksDressing, 20000},
-      {"glacier", 2400, 1200, glacierField, glacierIce(850), {}},
+      {"glacier", 2400, 1200, glacierField, glacierIce(850), glacierDressing},
   };
 }

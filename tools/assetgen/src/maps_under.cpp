@@ -16,14 +16,13 @@ struct Chamber {
   float x, y, rx, ry;
   bool fallen;  // its roof fell in: a ragged funnel opens it to the cavern above
 };
-const Chamber kChambers[] = {{250, 600, 170, 95, true},    {640, 480, 150, 80, false},  {560, 800, 230, 105, true},
-                             {1000, 840, 270, 125, true}, {1030, 530, 140, 75, true},  {1400, 610, 190, 95, true},
-                             {1450, 910, 175, 85, false},  {1770, 560, 150, 90, true},  {1760, 860, 150, 85, false},
+const Chamber kChambers[] = {{250, 600, 170, 95, true},   {640, 480, 150, 80, false}, {560, 800, 230, 105, true},
+                             {1000, 840, 270, 125, true}, {1030, 530, 140, 75, true}, {1400, 610, 190, 95, true},
+                             {1450, 910, 175, 85, false}, {1770, 560, 150, 90, true}, {1760, 860, 150, 85, false},
                              {280, 950, 150, 75, false}};
 // Passages: from, to, half width.
-const float kPassages[][5] = { {640, 480, 600, 250, 38},   {560, 800, 250, 600, 28},
-                              {560, 800, 1000, 840, 34},  {1030, 530, 1000, 250, 42}, {1030, 530, 1000, 840, 30},
-                              {1000, 840, 1450, 910, 32}, 
+const float kPassages[][5] = {{640, 480, 600, 250, 38},   {560, 800, 250, 600, 28},   {560, 800, 1000, 840, 34},
+                              {1030, 530, 1000, 250, 42}, {1030, 530, 1000, 840, 30}, {1000, 840, 1450, 910, 32},
                               {1770, 560, 1820, 240, 40}, {1760, 860, 1450, 910, 30}, {1760, 860, 1770, 560, 26},
                               {280, 950, 560, 800, 26},   {250, 600, 200, 260, 34}};
 
@@ -45,8 +44,8 @@ float cavesField(float x, float y) {
   for (const Chamber& c : kChambers) {
     if (!c.fallen) continue;
     float rise = std::max(c.y - wy, 0.0f);
-    air = smin(air, std::max(std::abs(wx - c.x) - 0.4f * c.rx - 0.25f * rise + 20 * noise2(x, y, 48, 50), wy - c.y),
-               24);
+    air =
+        smin(air, std::max(std::abs(wx - c.x) - 0.4f * c.rx - 0.25f * rise + 20 * noise2(x, y, 48, 50), wy - c.y), 24);
   }
   f = carve(f, air);
   // stalactites from the roofs of the large chambers, stalagmites on their floors
@@ -86,23 +85,30 @@ Material limestone(uint32_t seed) {
   };
 }
 
-// The mine: a hillside worked from an open pit in benches and from a shaft under a headframe, three
-// levels of galleries between them, raises and a winze joining the levels, a worked-out stope.
-const float kMineLevels[3][3] = {{260, 1760, 560}, {180, 1820, 760}, {380, 1640, 950}};  // from x, to x, floor y
-const float kGalleryHeight = 76;
+// The mine: a hillside worked from two open cuts in benches and from a shaft under a headframe, three
+// levels of galleries between them, raises and a winze joining the levels, a worked-out stope. Every
+// level comes out in an open cut, so that no team is shut in under the hill.
+const float kMineLevels[3][3] = {{260, 1760, 560}, {180, 1820, 760}, {1000, 1640, 950}};  // from x, to x, floor y
+// Galleries as high as halls: room to lob a shot along them.
+const float kGalleryHeight = 120;
 const float kShaft[2] = {1380, 1444};  // from x, to x; from the surface to the bottom level
-const float kPitX = 760, kPitFloor = 760;
+// The open cuts: centre, half width at the top, floor.
+const float kCuts[2][3] = {{760, 330, 760}, {1700, 160, 950}};
 
 float mineHill(float x) { return 360 + 80 * std::sin(x / 260 + 1) + 60 * noise2(x, 0, 351, 200, 3); }
 
-// The open pit: benches 90 pixels high, each 50 pixels narrower than the one above.
-float minePit(float x, float y) {
+// The open cuts, benches 90 pixels high, each 50 pixels narrower than the one above.
+float mineOpenCuts(float x, float y) {
   float bench = std::max(std::floor((y - 380) / 90), 0.0f);
-  return std::max(std::abs(x - kPitX) - (330 - 50 * bench) + 6 * noise2(x, y, 355, 30), y - kPitFloor);
+  float open = 1e3f;
+  for (const auto& c : kCuts)
+    open = std::min(
+        open, std::max(std::abs(x - c[0]) - std::max(c[1] - 50 * bench, 40.0f) + 6 * noise2(x, y, 355, 30), y - c[2]));
+  return open;
 }
 
 float mineWorkings(float x, float y) {
-  float air = minePit(x, y);
+  float air = mineOpenCuts(x, y);
   for (const auto& l : kMineLevels)
     air = std::min(air, slab(x, y, l[0], l[2] - kGalleryHeight, l[1], l[2]) + 3 * noise2(x, y, 353, 20));
   air = std::min(air, slab(x, y, kShaft[0], 0, kShaft[1], kMineLevels[2][2]));
@@ -134,19 +140,23 @@ Material mineRock(uint32_t seed) {
   };
 }
 
-// The far wall of the workings under the hill (the pit is open to the sky), seen through them: dark
+// The far wall of the workings under the hill (the open cuts show the sky), seen through them: dark
 // rock, lit less the deeper it lies, with air's
 // alpha so that it is drawn but never stood on.
 void mineBackWall(Canvas& c) {
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
+  for (int x = 0; x < c.width(); ++x) {
+    bool roofed = false;  // rock stands over this pixel: it lies inside the hill, not in the open
+    for (int y = 0; y < c.height(); ++y) {
       float fx = x + 0.5f, fy = y + 0.5f, depth = fy - mineHill(fx);
-      if (c.px(x, y)[3] > 0.02f || depth < 0 || mineWorkings(fx, fy) > 0 || minePit(fx, fy) < 0) continue;
+      roofed = roofed || c.px(x, y)[3] >= 0.5f;
+      if (!roofed || c.px(x, y)[3] > 0.02f || depth < 0 || mineWorkings(fx, fy) > 0 || mineOpenCuts(fx, fy) < 0)
+        continue;
       Rgba wall = mix(rgb(64, 54, 46), rgb(34, 30, 30), clamp01(depth / 500));
       wall = shade(wall, 0.85f + 0.3f * fbm(fx / 30, fy / 30, 360, 3));
       wall.a = 0.47f * smoothstep(0, 60, depth);
       c.set(x, y, wall);
     }
+  }
 }
 
 // Timber sets along the galleries, lagging over their roofs, rails on their floors, a headframe with
@@ -191,6 +201,6 @@ void mineDressing(Canvas& c) {
 std::vector<TerrainSpec> undergroundTerrains() {
   return {
       {"caves", 2000, 1200, cavesField, limestone(300), {}, 90000, true},
-      {"mine", 2000, 1100, mineField, mineRock(350), mineDressing, 20000, true},
+      {"mine", 2000, 1100, mineField, mineRock(350), mineDressing, 5000, true},
   };
 }
