@@ -8,6 +8,7 @@
 // anybody, or a shot is refused turn after turn). Faults, which make the exit status non-zero: a turn
 // longer than its bound, a match that neither ends nor stalls within its bound of steps.
 #include "ai_match.h"
+#include "shipped_terrains.h"
 #include "u_ai.h"
 #include "u_ai_engines.h"
 #include "u_random.h"
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -49,18 +49,6 @@ struct TTally {
         return *this;
     }
 };
-
-std::vector<std::string> TerrainNames()
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("data/maps", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("fore_", 0) == 0 && entry.path().extension() == ".png") names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // This thread's processor time: the step's own work, whatever else the machine runs.
 double CpuNowMs()
@@ -255,7 +243,7 @@ int main(int argc, char** argv)
     if (!StartHeadlessSdl()) return 1;
     DriveTicks(0);
     RandomSeed(42);
-    const std::vector<std::string> maps = TerrainNames();
+    const std::vector<std::string> maps = ShippedTerrains();
     if (maps.empty()) std::printf("data/maps holds no terrain (fore_*.png): playing on terrains drawn in code\n");
     const size_t terrains = maps.empty() ? 3 : maps.size();
     std::vector<TTally> byTerrain(terrains);

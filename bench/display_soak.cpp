@@ -1,15 +1,17 @@
 // Soak run of the match screen: whole matches drawn to a dummy screen, frame after frame, at every
-// resolution of the table and on every map, kept-scene and plain drawing in turn, with random keys,
-// clicks, wheel turns, mouse moves, the inventory, the info bar, the escape menu (and its Options) and
-// the camera keys fed in on the way. After every frame it checks that presenting sent only parts of the
-// screen. Under the sanitizers (make soak) a surface that a layer frees twice or uses after freeing
-// stops the run, and one that it leaks shows at exit. Runs for the given number of seconds (default
-// 60); exits non-zero on the first fault.
+// resolution of the table and on every terrain of data/maps in turn, kept-scene and plain drawing in
+// turn, with random keys, clicks, wheel turns, mouse moves, the inventory, the info bar, the escape
+// menu (and its Options) and the camera keys fed in on the way. After every frame it checks that presenting sent only
+// parts of the screen. Under the sanitizers (make soak) a surface that a layer frees twice or uses after freeing stops
+// the run, and one that it leaks shows at exit. Runs for the given number of seconds (default 60); exits non-zero on
+// the first fault.
 #include "scratch_folder.h"
+#include "shipped_terrains.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_game_state.h"
+#include "u_data_preferences.h"
 #include "u_data_resolution.h"
 #include "u_game_display.h"
 #include "u_map_display.h"
@@ -35,8 +37,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideo
 
 namespace {
 constexpr int32_t MatchFrameLimit = 3000;
-const char* const Maps[] = {"fore_basic.png", "fore_islands.png", "fore_caves.png", "fore_canyon.png",
-                            "fore_arena.png"};
 
 struct TTally {
     int64_t Matches = 0, Ended = 0, Left = 0, Frames = 0, Events = 0, Options = 0, Faults = 0;
@@ -101,7 +101,7 @@ bool SentInside(const TScreenDamage& damage, const SDL_Surface* screen)
     return true;
 }
 
-void WriteConfig(const std::string& resolution, const char* map)
+void WriteConfig(const std::string& resolution, const std::string& map)
 {
     const int32_t teams = 2 + Random(3);
     std::ofstream out("config.txt");
@@ -111,11 +111,12 @@ void WriteConfig(const std::string& resolution, const char* map)
         << "\r\nnb_explosifs:" << Random(11) << "\r\ngame_map:" << map << "\r\n";
 }
 
-void RunMatch(uint64_t seed, TTally& tally)
+// Match after match takes the shipped terrains in turn.
+void RunMatch(uint64_t seed, const std::vector<std::string>& maps, TTally& tally)
 {
     RandomSeed(seed);
     const std::string resolution = ResolutionToStr(static_cast<TResolution>(Random(ResolutionCount)));
-    WriteConfig(resolution, Maps[seed % (sizeof Maps / sizeof Maps[0])]);
+    WriteConfig(resolution, maps[seed % maps.size()]);
     TContext context;
     TDisplay display(*context.Preferences);
     TFont font;
@@ -175,13 +176,15 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     const int out = dup(1);
     if (std::freopen("/dev/null", "w", stdout) == nullptr) return 2;
+    std::vector<std::string> maps = ShippedTerrains();
+    if (maps.empty()) maps.push_back(DefaultGameMap);
     DriveTicks(1000);
     TTally tally;
     const auto start = std::chrono::steady_clock::now();
     for (uint64_t seed = 1;
          tally.Faults == 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds;
          ++seed)
-        RunMatch(seed, tally);
+        RunMatch(seed, maps, tally);
     std::fflush(stdout);
     dup2(out, 1);
     close(out);

@@ -70,10 +70,18 @@ void TInventory::Slide()
     }
 }
 
+void TInventory::ShowLabel(int32_t weapon)
+{
+    LabelWeapon = weapon;
+    LabelCount = Count(weapon);
+    Label = Font.RenderText(MunitionLabel(WeaponLabel(static_cast<TWeaponId>(weapon)), LabelCount), FontSmall, 0);
+}
+
 void TInventory::Draw()
 {
     if (State == InvHidden) return;
     Slide();
+    if (LabelWeapon >= 0 && Count(LabelWeapon) != LabelCount) ShowLabel(LabelWeapon);
     SDL_Surface* screen = Display.Screen;
     SDL_Rect at{static_cast<Sint16>(X), Rect.y, 0, 0};
     BlitAlpha(Panel.get(), nullptr, screen, &at);
@@ -101,8 +109,7 @@ bool TInventory::HandleEvent(const SDL_Event& event)
     }
     if (event.type == SDL_MOUSEMOTION) {
         for (int32_t i = 0; i < WeaponCount; ++i)
-            if (PointInRect(event.motion.x, event.motion.y, 0, IconRect(i)))
-                Label = Font.RenderText(MunitionLabel(WeaponLabel(static_cast<TWeaponId>(i)), Count(i)), FontSmall, 0);
+            if (PointInRect(event.motion.x, event.motion.y, 0, IconRect(i))) ShowLabel(i);
     }
     return false;
 }

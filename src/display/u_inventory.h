@@ -1,6 +1,7 @@
 // The weapon panel that slides in from the right edge, 20 pixels per frame: sixteen icons in a 4 x 4
 // grid, a cross over the weapons the current team has run out of, and the name and remaining count of
-// the weapon under the mouse. A click on an icon chooses that weapon and sends the panel away.
+// the weapon under the mouse, kept up to date with the count while it stays. A click on an icon chooses
+// that weapon and sends the panel away.
 #pragma once
 #include "u_data_weapons.h"
 #include "u_sdl_handles.h"
@@ -52,4 +53,9 @@ public:
 
 private:
     int32_t Count(int32_t weapon) const;
+    // The label of the hovered weapon for its count now.
+    void ShowLabel(int32_t weapon);
+    // The weapon and the count the label was made for (-1: no weapon hovered yet).
+    int32_t LabelWeapon = -1;
+    int32_t LabelCount = 0;
 };

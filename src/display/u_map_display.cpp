@@ -120,7 +120,10 @@ void TMapDisplay::ShowComputerAim()
     const TTeam* team = Match.CurrentTeam();
     const TAi* ai = Match.Ai();
     if (!team || !team->IsAi || !ai || !ai->Active) return;
-    if (ai->Shot.Weapon != VumpDisplay->Weapon) SelectWeapon(ai->Shot.Weapon);
+    // Until its plan is made the computer has chosen nothing: the team's weapon stays in its hand.
+    const bool planned = ai->State == TAi::StateAim || ai->State == TAi::StateFire || ai->NextState == TAi::StateAim ||
+        ai->NextState == TAi::StateFire;
+    if (planned && ai->Shot.Weapon != VumpDisplay->Weapon) SelectWeapon(ai->Shot.Weapon);
     VumpDisplay->SetAim(ai->AimAngle);
 }
 
@@ -376,8 +379,10 @@ void TMapDisplay::Fire(int32_t power, TVector mouse)
 
 void TMapDisplay::ToggleRope() { Physics.ToggleRope(); }
 
+// The team keeps the weapon it chose, by a player or by the computer, for the start of its next turn.
 void TMapDisplay::SelectWeapon(TWeaponId w)
 {
+    Physics.Callback->SetTeamWeapon(w);
     VumpDisplay->SetWeapon(w);
     Messages.Add(WeaponLabel(w) + " selected");
 }

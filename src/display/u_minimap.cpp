@@ -16,6 +16,16 @@ void Fill(SDL_Surface* screen, int32_t x, int32_t y, int32_t w, int32_t h, Uint3
     SDL_FillRect(screen, &r, color);
 }
 
+// The part of the rectangle (x, y, w, h) inside the clip rectangle; nothing where they do not meet.
+void FillWithin(SDL_Surface* screen, const SDL_Rect& clip, int32_t x, int32_t y, int32_t w, int32_t h, Uint32 color)
+{
+    const int32_t left = std::max<int32_t>(x, clip.x);
+    const int32_t top = std::max<int32_t>(y, clip.y);
+    const int32_t right = std::min<int32_t>(x + w, clip.x + clip.w);
+    const int32_t bottom = std::min<int32_t>(y + h, clip.y + clip.h);
+    if (right > left && bottom > top) Fill(screen, left, top, right - left, bottom - top, color);
+}
+
 int32_t WidthOf(SDL_Surface* s) { return s ? s->w : 0; }
 int32_t HeightOf(SDL_Surface* s) { return s ? s->h : 0; }
 
@@ -140,10 +150,12 @@ void TMinimap::DrawViewFrame(SDL_Surface* screen)
     ViewY = Camera.View.y;
     const int32_t left = ToMap(ViewX) + OriginX - 1;
     const int32_t top = ToMap(ViewY) + OriginY - 1;
-    Fill(screen, left, top, 2, ToMap(ViewH), MinimapViewColor);
-    Fill(screen, ToMap(ViewX + ViewW) + OriginX - 1, top, 2, ToMap(ViewH) + 2, MinimapViewColor);
-    Fill(screen, left, top, ToMap(ViewW), 2, MinimapViewColor);
-    Fill(screen, left, ToMap(ViewY + ViewH) + OriginY - 1, ToMap(ViewW) + 2, 2, MinimapViewColor);
+    // A view larger than the map (a map smaller than the screen) stays inside the minimap's frame.
+    const SDL_Rect box = Extent();
+    FillWithin(screen, box, left, top, 2, ToMap(ViewH), MinimapViewColor);
+    FillWithin(screen, box, ToMap(ViewX + ViewW) + OriginX - 1, top, 2, ToMap(ViewH) + 2, MinimapViewColor);
+    FillWithin(screen, box, left, top, ToMap(ViewW), 2, MinimapViewColor);
+    FillWithin(screen, box, left, ToMap(ViewY + ViewH) + OriginY - 1, ToMap(ViewW) + 2, 2, MinimapViewColor);
 }
 
 void TMinimap::HandleEvent(const SDL_Event& event)
@@ -158,10 +170,6 @@ void TMinimap::HandleEvent(const SDL_Event& event)
 
 SDL_Rect TMinimap::Extent() const
 {
-    const int32_t left = std::min(OriginX - 1, ToMap(ViewX) + OriginX - 1);
-    const int32_t top = std::min(OriginY - 1, ToMap(ViewY) + OriginY - 1);
-    const int32_t right = std::max(OriginX + Width + 1, ToMap(ViewX + ViewW) + OriginX + 1);
-    const int32_t bottom = std::max(OriginY + Height + 1, ToMap(ViewY + ViewH) + OriginY + 1);
-    return SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
-                    static_cast<Uint16>(bottom - top)};
+    return SDL_Rect{static_cast<Sint16>(OriginX - 1), static_cast<Sint16>(OriginY - 1), static_cast<Uint16>(Width + 2),
+                    static_cast<Uint16>(Height + 2)};
 }

@@ -1,7 +1,8 @@
 // The reduced picture of the whole battlefield in the full info bar: background and terrain scaled
-// down, a dot per Vump in its team's colour, and a red frame round what the camera shows. A click
-// moves the camera there. The zoomed background is made once (the background never changes); the
-// zoomed terrain is made again in the first frame after the terrain changed, so craters show at once.
+// down, a dot per Vump in its team's colour, and a red frame round what the camera shows, cut at the
+// minimap's own frame. A click moves the camera there. The zoomed background is made once (the
+// background never changes); the zoomed terrain is made again in the first frame after the terrain
+// changed, so craters show at once.
 // Both images land on the uniform frame colour, so their blend is kept in the screen's format and
 // copied in one opaque blit until the terrain or the screen's format changes.
 #pragma once
@@ -27,7 +28,7 @@ public:
     TMinimap& operator=(const TMinimap&) = delete;
 
     void Draw();
-    // The screen area the last Draw covered: the framed minimap and the camera frame.
+    // The screen area the last Draw covered: the framed minimap, which holds the camera frame too.
     SDL_Rect Extent() const;
     void HandleEvent(const SDL_Event& event);
     // The terrain changed: zoom it again before the next draw.

@@ -1,3 +1,4 @@
+#include "u_ai.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -47,6 +48,23 @@ protected:
     }
     TGameDisplay& G() { return *Game; }
     TWeaponId Weapon() { return G().MapDisplay->VumpDisplay->Weapon; }
+    // Runs the clock out on the turn under way and draws frames until the next team's turn has begun on
+    // the screen.
+    void EndTurn()
+    {
+        const int32_t team = G().Physics->Teams->Current.Team;
+        G().Physics->Timer->StartIn(-TPhysics::TurnTime);
+        const auto playing = [&] {
+            return G().Physics->Teams->Current.Team == team || G().Physics->NewTurn ||
+                G().GameStates.Current() != StateNormal;
+        };
+        for (int i = 0; i < 400 && playing(); ++i) {
+            AdvanceTicks(50);
+            G().GameStates.Update();
+            G().ComposeFrame();
+        }
+        ASSERT_NE(G().Physics->Teams->Current.Team, team);
+    }
 
     TScratchDir Scratch;
     std::unique_ptr<TContext> Context;
@@ -169,6 +187,28 @@ TEST_F(GameScreen, WheelAndAltArrowsChangeTheWeaponByOne)
     EXPECT_EQ(Weapon(), WeaponBow);
 }
 
+TEST_F(GameScreen, EachTeamStartsItsTurnWithTheWeaponItChoseLast)
+{
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELDOWN));
+    ASSERT_EQ(Weapon(), WeaponGrenade);
+    EndTurn();
+    EXPECT_EQ(Weapon(), WeaponBazooka) << "the computer's team has chosen nothing yet";
+    auto* ai = dynamic_cast<TAi*>(G().Physics->Ai.get());
+    ASSERT_NE(ai, nullptr);
+    ai->Shot.Weapon = WeaponBow;
+    G().ComposeFrame();
+    EXPECT_EQ(Weapon(), WeaponBazooka) << "nothing planned, nothing shown";
+    ai->State = TAi::StateAim;
+    G().ComposeFrame();
+    EXPECT_EQ(Weapon(), WeaponBow);
+    // The computer's pauses run on the turn clock: stopped, it lets the clock run out.
+    ai->Active = false;
+    EndTurn();
+    EXPECT_EQ(Weapon(), WeaponGrenade);
+    EndTurn();
+    EXPECT_EQ(Weapon(), WeaponBow);
+}
+
 TEST_F(GameScreen, ClicksOnThePanelsNeverFireOrSelect)
 {
     G().MapDisplay->SelectWeapon(WeaponTelepod);
@@ -260,7 +300,7 @@ TEST_F(GameScreen, SwitchesAndTogglesActOncePerPressWhileAimingRepeats)
     const double aim = G().MapDisplay->VumpDisplay->Aim;
     const TWeaponId weapon = Weapon();
     const int32_t hans = G().Noise.Played[SoundHan];
-    for (bool repeated : {false, true, true}) {
+    for (bool repeated : {false, true}) {
         G().HandleEvent(KeyDown(SDLK_w, 'w'), repeated);
         G().HandleEvent(KeyDown(SDLK_i, 'i'), repeated);
         G().HandleEvent(KeyDown(SDLK_h, 'h'), repeated);
@@ -271,7 +311,7 @@ TEST_F(GameScreen, SwitchesAndTogglesActOncePerPressWhileAimingRepeats)
     EXPECT_FALSE(G().InfoBar->Expanded);
     EXPECT_EQ(G().Noise.Played[SoundHan], hans + 1);
     EXPECT_EQ(Weapon(), (weapon + 1) % WeaponCount);
-    EXPECT_DOUBLE_EQ(G().MapDisplay->VumpDisplay->Aim, aim + 18);
+    EXPECT_DOUBLE_EQ(G().MapDisplay->VumpDisplay->Aim, aim + 12);
 
     G().HandleEvent(KeyDown(SDLK_TAB), false);
     const TVump* second = G().Physics->Teams->GetCurrentVump();

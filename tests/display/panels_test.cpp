@@ -146,6 +146,35 @@ TEST(Minimap, DotsForVumpsOnTheMapAndAClickCentresTheCamera)
     EXPECT_EQ(rig.Camera.View.y, 1000 - 600);
 }
 
+// On a map smaller than the screen the camera shows more than the map: the frame stops at the
+// minimap's edge, off the health bars beside it, and still shows on every side of the minimap.
+TEST(Minimap, TheCameraFrameStaysInsideTheMinimap)
+{
+    TPanelsRig rig(2, 1, 400, 300);
+    const SDL_Rect box{100, 500, 600, 100};
+    TMinimap map(rig.Display, rig.Camera, rig.Terrain.get(), rig.Background.get(), box, 180, 80, rig.Teams);
+    rig.Camera.CenterOn(false, 200, 150);
+    ASSERT_GT(rig.Camera.View.w, 400);
+    SDL_Surface* screen = rig.Display.Screen;
+    SDL_FillRect(screen, nullptr, 0);
+    map.Draw();
+    const SDL_Rect inside = map.Extent();
+    EXPECT_EQ(inside.w, map.Width + 2);
+    int outside = 0;
+    int reds[4] = {0, 0, 0, 0};
+    for (int y = 0; y < screen->h; ++y)
+        for (int x = 0; x < screen->w; ++x) {
+            if ((PixelAt(screen, x, y) & 0xFFFFFF) != (MinimapViewColor & 0xFFFFFF)) continue;
+            if (!PointInRect(x, y, 0, inside)) ++outside;
+            reds[0] += x == inside.x;
+            reds[1] += x == inside.x + inside.w - 1;
+            reds[2] += y == inside.y;
+            reds[3] += y == inside.y + inside.h - 1;
+        }
+    EXPECT_EQ(outside, 0);
+    for (int side : reds) EXPECT_GT(side, 0);
+}
+
 TEST(Minimap, TheKeptBlendLooksExactlyLikeTheImagesBlendedOnTheScreen)
 {
     // 1359 wide zooms to 109 pixels where the minimap is 108: the terrain reaches into the frame.
@@ -240,5 +269,15 @@ TEST(Inventory, HoverLabelsAndCrossesFollowTheMunitions)
     motion.motion.x = static_cast<Uint16>(bow.x + 3);
     motion.motion.y = static_cast<Uint16>(bow.y + 3);
     EXPECT_FALSE(inv.HandleEvent(motion));
-    EXPECT_GT(inv.Label->w, 0);
+    const auto labelSays = [&](const std::string& text) {
+        const SurfacePtr expected = rig.Font.RenderText(text, FontSmall, 0);
+        return inv.Label->w == expected->w && Pixels(inv.Label.get()) == Pixels(expected.get());
+    };
+    EXPECT_TRUE(labelSays("Bow\n(no more)"));
+    // A telepod used, a crate picked up: the label says the count the panel now holds.
+    for (int count : {3, 2}) {
+        rig.Teams.GetTeam(0)->Munitions[0] = count;
+        inv.Draw();
+        EXPECT_TRUE(labelSays("Bow\n(" + std::to_string(count) + " left)"));
+    }
 }

@@ -104,7 +104,7 @@ std::vector<Shape> shapes()
     other("widgets-cross.png", 128, 128);
     for (const char* b : {"cancel.png", "ok.png", "top.png", "bottom.png", "quit-mini.png"}) other(b);
     for (const auto& t : kTerrains) s.push_back({"data/maps/fore_" + t.name + ".png", t.w, t.h, 1, 1, true});
-    for (const char* b : {"day", "sunset", "night", "desert", "peaks", "volcano"})
+    for (const char* b : {"day", "sunset", "night", "desert", "peaks", "volcano", "caves"})
         s.push_back({std::string("data/maps/back_") + b + ".png", 2048, 1536, 1, 1, false});
     return s;
 }
@@ -253,7 +253,7 @@ TEST(DataContractMaps, EveryTerrainHasRoomToStand)
 TEST(DataContractMaps, BackgroundsCoverTheLargestScreen)
 {
     auto backs = maps("back_");
-    ASSERT_GE(backs.size(), 6u);
+    ASSERT_GE(backs.size(), 7u);
     for (const auto& p : backs) {
         Surface img = load(p.string());
         ASSERT_TRUE(img) << p;

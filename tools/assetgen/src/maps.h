@@ -16,6 +16,10 @@ struct TerrainSpec {
   Field field;
   Material material;
   Dressing dressing;
+  // Pieces of ground smaller than this many pixels are dropped: no rocks hanging in the air.
+  int minPiece = 600;
+  // Air that no way from the sky reaches is filled: no sealed pockets in the rock.
+  bool noPockets = false;
 };
 
 // One list per family of terrains, each in its own file.

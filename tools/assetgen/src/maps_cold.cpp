@@ -12,26 +12,46 @@ namespace {
 const Rgba kSnow = rgb(236, 242, 250), kSnowShadow = rgb(170, 190, 222);
 const Rgba kIce = rgb(150, 200, 232), kDeepIce = rgb(70, 130, 190);
 
-// Bridges of old ice slung between the summits, sagging in the middle: from x, to x, height at the
-// ends, sag;
+// A bridge of old ice slung between the summits, sagging in the middle: from x, to x, height at the
+// ends, sag.
 const float kIceBridges[1][4] = {{1450, 2900, 1130, 150}};
 
-// and floes of it drifting in the air over the valleys: centre, top, half width
-const float kIceFloes[25][3] = {
-    {250, 900, 90},    {760, 1000, 100},  {1000, 760, 110}, {1180, 1060, 90}, {1700, 860, 100},
-    {1950, 700, 120},  {2150, 960, 110},  {2450, 780, 100}, {2650, 1000, 90}, {3250, 900, 100},
-    {3420, 1100, 90},  {3850, 980, 100},  {1250, 560, 90},  {3100, 640, 100}, {600, 700, 100},
-    {2300, 560, 100},  {3600, 720, 100},  {450, 1150, 90},  {880, 1250, 90},  {1550, 1200, 100},
-    {2000, 1300, 110}, {2500, 1250, 100}, {2800, 1250, 90}, {3350, 1400, 90}, {3750, 1300, 90}};
+float peaksLine(float x);
+
+struct Ledge {
+  float x, dir;  // where it leaves the slope and which way it reaches
+  bool ice;      // a shelf of old ice frozen to the rock, longer than the rock ones
+};
+// Shelves every 90 pixels along the range, each reaching out over the downhill side, every fourth one
+// of ice: on a map this tall the slopes alone would leave too few places to stand.
+const std::vector<Ledge>& peakLedges() {
+  static const std::vector<Ledge> out = [] {
+    std::vector<Ledge> l;
+    Profile line(4096, peaksLine);
+    for (float x = 160; x < 3950; x += 90) {
+      float slope = line(x + 40) - line(x - 40);
+      if (std::abs(slope) > 12) l.push_back({x, slope > 0 ? 1.0f : -1.0f, l.size() % 4 == 1});
+    }
+    return l;
+  }();
+  return out;
+}
+
+// The shelf of a ledge: a slab under the slope's height where it leaves it.
+float ledgeShelf(const Ledge& l, float x, float y) {
+  // rooted 60 pixels back into the slope, so that it reads as grown from the rock
+  float root = l.x - l.dir * 60, reach = l.x + l.dir * (l.ice ? 240 : 300), ly = peaksLine(l.x) + 6;
+  float keel = l.ice ? 20 * clamp01(1 - std::abs(x - reach) / 200) : 0;  // thinning toward its tip
+  // a level top to stand on, a rough underside
+  float rough = 8 * noise2(x, y, 804, 30);
+  return std::max(std::max(ly - y, y - ly - 26 - keel + rough),
+                  std::max(std::min(root, reach) - x, x - std::max(root, reach)) + rough);
+}
 
 float iceBridges(float x, float y) {
   float f = 1e3f;
-  for (const auto& v : kIceFloes)
-    if (std::abs(x - v[0]) < v[2] + 20 && y > v[1] - 20 && y < v[1] + 90) {
-      float keel =
-          v[1] + 22 + 40 * (1 - std::pow((x - v[0]) / v[2], 2.0f)) * (0.7f + 0.6f * valueNoise(x / 25, v[1], 811));
-      f = std::min(f, std::max(std::max(v[1] - y, y - keel), std::abs(x - v[0]) - v[2]) + 5 * noise2(x, y, 812, 20));
-    }
+  for (const Ledge& l : peakLedges())
+    if (l.ice && std::abs(x - l.x) < 360) f = std::min(f, ledgeShelf(l, x, y));
   for (const auto& b : kIceBridges) {
     if (x < b[0] - 30 || x > b[1] + 30) continue;
     float t = (x - b[0]) / (b[1] - b[0]);
@@ -86,22 +106,9 @@ float peaksLine(float x) {
       {3580, 1200}, {3680, 1050}, {3780, 1120}, {3950, 1800}, {4096, 2900}};
   float h =
       2000 - (2000 - throughKnots(knots, x)) * 0.75f + 110 * noise2(x, 0, 801, 260, 4) + 40 * noise2(x, 0, 802, 60, 3);
-  return terraced(h, 170, 0.55f);
+  return terraced(h, 170, 0.75f);
 }
 
-struct Ledge {
-  float x, dir;  // where it leaves the slope and which way it reaches
-};
-// Shelves every 170 pixels along the range, each reaching out over the downhill side: on a map this
-// tall the slopes alone would leave too few places to stand.
-std::vector<Ledge> peakLedges(const Profile& line) {
-  std::vector<Ledge> out;
-  for (float x = 300; x < 3820; x += 170) {
-    float slope = line(x + 40) - line(x - 40);
-    if (std::abs(slope) > 20) out.push_back({x, slope > 0 ? 1.0f : -1.0f});
-  }
-  return out;
-}
 // Natural arches of rock across the deep valleys: from, to, thickness.
 const float kPeakArches[4][5] = {{2100, 1760, 2600, 1700, 18},
                                  {880, 1420, 1180, 1380, 16},
@@ -111,24 +118,20 @@ const float kPeakArches[4][5] = {{2100, 1760, 2600, 1700, 18},
 Field peaksField() {
   const float W = 4096;
   auto line = std::make_shared<Profile>(int(W), peaksLine);
-  auto ledges = std::make_shared<std::vector<Ledge>>(peakLedges(*line));
-  return [line, ledges, W](float x, float y) {
+  return [line, W](float x, float y) {
     float h = (*line)(x);
     float arch = 1e3f;
     for (const auto& a : kPeakArches)
       if (x > a[0] - 40 && x < a[2] + 40 && y > std::min(a[1], a[3]) - 60 && y < std::max(a[1], a[3]) + 60)
         arch = std::min(arch, segment(x, y, a[0], a[1], a[2], a[3], a[4]) + 10 * noise2(x, y, 807, 25));
     arch = std::min(arch, iceBridges(x, y));
-    if (y < h - 200) return std::min(h - y, arch);  // open sky, far above the rock
+    // shelves of rock reaching out of the slopes, out over the drop below
+    float shelves = 1e3f;
+    for (const Ledge& l : peakLedges())
+      if (!l.ice && std::abs(x - l.x) < 320) shelves = std::min(shelves, ledgeShelf(l, x, y));
+    if (y < h - 200) return std::min(h - y, std::min(arch, shelves));  // open sky, far above the rock
     float f = (h - y) + 60 * noise2(x, y, 803, 90) + sideFalloff(x, W, 260);
-    // shelves of rock reaching out of the slopes
-    for (const Ledge& l : *ledges) {
-      float reach = l.x + l.dir * 150;
-      if (x < std::min(l.x, reach) - 160 || x > std::max(l.x, reach) + 160) continue;
-      float ly = (*line)(l.x) + 6;
-      float shelf = slab(x, y, std::min(l.x, reach), ly, std::max(l.x, reach), ly + 26) + 8 * noise2(x, y, 804, 30);
-      f = smin(f, shelf, 12);
-    }
+    f = smin(f, shelves, 12);
     f = smin(f, arch, 16);
     return f;
   };
@@ -146,6 +149,22 @@ float glacierBed(float x) { return 560 + 0.22f * x + 60 * noise2(x, 0, 851, 300,
 float glacierIceTop(float x) { return 330 + 0.16f * x + 50 * std::sin(x / 300) + 25 * noise2(x, 0, 852, 150, 3); }
 const float kCrevasses[5][2] = {{520, 260}, {820, 300}, {1120, 190}, {1430, 220}, {1700, 160}};  // x, depth
 
+float glacierCave(float x, float y) {
+  return segment(x, y, 300, glacierBed(300) - 80, 900, glacierBed(900) - 90, 34) + 10 * noise2(x, y, 859, 40);
+}
+
+// The far wall of the ice cave, deep blue ice seen through it, with air's alpha: drawn, never stood on.
+void glacierDressing(Canvas& c) {
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 200; x < 1000 && x < c.width(); ++x) {
+      float fx = x + 0.5f, fy = y + 0.5f;
+      if (c.px(x, y)[3] > 0.02f || glacierCave(fx, fy) > 0) continue;
+      Rgba wall = mix(rgb(70, 130, 190), rgb(40, 86, 140), fbm(fx / 40, fy / 20, 862, 3));
+      wall.a = 0.47f;
+      c.set(x, y, wall);
+    }
+}
+
 float glacierField(float x, float y) {
   const float W = 2400;
   float bed = (glacierBed(x) - y) + 40 * noise2(x, y, 853, 70);
@@ -153,13 +172,15 @@ float glacierField(float x, float y) {
   ice = std::max(ice, x - 2000 - 50 * noise2(0, y, 854, 60));  // the snout
   for (const auto& c : kCrevasses) {
     float top = glacierIceTop(c[0]);
-    float wedge = std::abs(x - c[0] - 8 * std::sin(y / 23)) - 70 * clamp01(1 - (y - top) / c[1]) - 12;
-    ice = carve(ice, std::max(wedge, top - 40 - y));
+    // each ends in the ice, well above the bed, so that no slot of snow reaches down to the rock
+    float depth = std::min(c[1], 0.75f * (glacierBed(c[0]) - top));
+    float wedge = std::abs(x - c[0] - 8 * std::sin(y / 23)) - 70 * clamp01(1 - (y - top) / depth) - 18;
+    ice = carve(ice, std::max(std::max(wedge, top - 40 - y), y - top - depth));
   }
   // seracs tumbling from the snout
   for (int i = 0; i < 3; ++i) {
-    float sx = 2030 + i * 95, st = glacierBed(sx) - 90 - 70 * hashUnit(i, 0, 855);
-    ice = std::min(ice, slab(x, y, sx, st + 0.4f * (x - sx), sx + 75, glacierBed(sx) + 20) + 6 * noise2(x, y, 856, 15));
+    float sx = 2020 + i * 122, st = glacierBed(sx) - 90 - 70 * hashUnit(i, 0, 855);
+    ice = std::min(ice, slab(x, y, sx, st, sx + 75, glacierBed(sx) + 20) + 6 * noise2(x, y, 856, 15));
   }
   float f = std::min(bed, ice + 10 * noise2(x, y, 857, 40));
   // a snow bridge over one of the crevasses
@@ -167,14 +188,12 @@ float glacierField(float x, float y) {
     float cx = kCrevasses[i][0], top = glacierIceTop(cx);
     f = std::min(f, slab(x, y, cx - 45, top - 8, cx + 45, top + 6) + 4 * noise2(x, y, 858, 10));
   }
-  // an ice cave under the ice, where meltwater ran
-  f = carve(
-      f, std::max(segment(x, y, 300, glacierBed(300) - 30, 900, glacierBed(900) - 40, 40) + 10 * noise2(x, y, 859, 40),
-                  y - glacierBed(x) + 2));
-  // the meltwater came down a moulin at the cave's west end, and a wide valley splits the ice tongue
-  f = carve(
-      f, std::max(std::abs(x - 300) - 40 - 0.3f * std::max(glacierBed(300) - 60 - y, 0.0f) + 10 * noise2(x, y, 860, 30),
-                  y - glacierBed(300) + 20));
+  // an ice cave where meltwater ran, with ice under its floor, and the moulin it came down
+  f = carve(f, glacierCave(x, y));
+  f = carve(f, std::max(std::abs(x - 300) - 40 - 0.3f * std::max(glacierBed(300) - 120 - y, 0.0f) +
+                            10 * noise2(x, y, 860, 30),
+                        y - glacierBed(300) + 80));
+  // a wide valley splits the ice tongue down to the bed
   f = carve(f, std::max(std::abs(x - 1270) - 50 - 0.8f * std::max(glacierBed(1270) - 80 - y, 0.0f) +
                             20 * noise2(x, y, 861, 60),
                         y - glacierBed(x) + 15));
@@ -206,7 +225,7 @@ Material glacierIce(uint32_t seed) {
 
 std::vector<TerrainSpec> coldTerrains() {
   return {
-      {"peaks", 4096, 3072, peaksField(), graniteAndSnow(800), peaksDressing},
-      {"glacier", 2400, 1200, glacierField, glacierIce(850), {}},
+      {"peaks", 4096, 3072, peaksField(), graniteAndSnow(800), peaksDressing, 20000},
+      {"glacier", 2400, 1200, glacierField, glacierIce(850), glacierDressing},
   };
 }

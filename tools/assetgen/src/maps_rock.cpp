@@ -27,8 +27,9 @@ float canyonField(float x, float y) {
   float gap = 120 + 0.2f * (y - 440);
   float wall = gap - std::abs(x - 1100) + 30 * noise2(x, y, 64, 60);
   f = std::max(f, wall);
-  f = std::max(f, -blob(x, y, 420, 560, 120, 50));  // overhanging shelter on the left plateau
-  f = std::max(f, -blob(x, y, 1800, 600, 110, 45));
+  // shelters under overhangs, eaten into both walls of the canyon
+  f = std::max(f, -blob(x, y, 880, 620, 120, 50));
+  f = std::max(f, -blob(x, y, 1330, 680, 110, 45));
   return f + sideFalloff(x, W, 110);
 }
 
@@ -225,7 +226,8 @@ std::vector<TerrainSpec> rockTerrains() {
       {"canyon", 2200, 1000, canyonField, redRock(400),
        [](Canvas& c) {
          drawPlankBridge(c, {945, 1255, 450});
-       }},
+       },
+       600, true},
       {"desert", 2400, 1100, desertField, sandstone(300), {}},
       {"volcano", 2400, 1100, volcanoField, basaltAndEmbers(420), {}},
       {"ruins", 2400, 1100, ruinsField, masonryAndEarth(520), {}},

@@ -5,45 +5,66 @@
 #include "maps.h"
 #include "noise.h"
 #include "props.h"
+#include "shapes.h"
 
 namespace {
 
+// The caves: chambers of every size in the limestone, joined by crooked passages, the upper ones broken
+// through to the floor of the great cavern above. Everything is warped by one noise, so that no wall is
+// a ruler's line or a circle's arc.
+struct Chamber {
+  float x, y, rx, ry;
+  bool fallen;  // its roof fell in: a ragged funnel opens it to the cavern above
+};
+const Chamber kChambers[] = {{250, 600, 170, 95, true},   {640, 480, 150, 80, false}, {560, 800, 230, 105, true},
+                             {1000, 840, 270, 125, true}, {1030, 530, 140, 75, true}, {1400, 610, 190, 95, true},
+                             {1450, 910, 175, 85, false}, {1770, 560, 150, 90, true}, {1760, 860, 150, 85, false},
+                             {280, 950, 150, 75, false}};
+// Passages: from, to, half width.
+const float kPassages[][5] = {{640, 480, 600, 250, 38},   {560, 800, 250, 600, 28},   {560, 800, 1000, 840, 34},
+                              {1030, 530, 1000, 250, 42}, {1030, 530, 1000, 840, 30}, {1000, 840, 1450, 910, 32},
+                              {1770, 560, 1820, 240, 40}, {1760, 860, 1450, 910, 30}, {1760, 860, 1770, 560, 26},
+                              {280, 950, 560, 800, 26},   {250, 600, 200, 260, 34}};
+
+float cavesSurface(float x) { return 300 + 50 * std::sin(x * 0.004f + 1) + 70 * noise2(x, 0, 41, 260, 3); }
+
 float cavesField(float x, float y) {
   const float W = 2000;
-  float h = 300 + 80 * std::sin(x * 0.005f) + 120 * noise2(x, 0, 41, 300, 3);
-  float f = (h - y) + 60 * noise2(x, y, 43, 80) + sideFalloff(x, W, 90);
-  // worm-like tunnels where a low-frequency noise crosses its middle value
-  float worm = (std::abs(noise2(x, y * 1.6f, 47, 420, 3)) - 0.018f) * 1400;
-  float worm2 = (std::abs(noise2(x * 1.3f, y, 53, 380, 3)) - 0.014f) * 1400;
-  float deep = smoothstep(h + 60, h + 160, y);
-  f = std::max(f, -worm * deep - (1 - deep) * 1e3f);
-  f = std::max(f, -worm2 * deep - (1 - deep) * 1e3f - 1e3f * smoothstep(900, 1000, x));  // a second network, west only
-  // the great hall
-  f = std::max(f, -blob(x, y, 1000, 800, 240, 120));
-  // the roof has fallen in at the hall's west end: a wide doline opens it to the sky
-  f = carve(f, std::max(std::abs(x - 700) - 90 - 0.35f * std::max(900 - y, 0.0f) + 20 * noise2(x, y, 44, 60), y - 880));
-  // sinkholes from the surface down into the galleries, and a dry valley cut through the east
-  for (float sx : {330.0f, 1420.0f, 1700.0f})
-    f = carve(f,
-              std::max(std::abs(x - sx) - 45 - 0.2f * std::max(h + 40 - y, 0.0f) + 15 * noise2(x, y, 45, 40), y - 930));
-  f = carve(f, std::max(std::abs(x - 1560) - 60 - 0.6f * std::max(h + 100 - y, 0.0f) + 25 * noise2(x, y, 46, 80),
-                        y - h - 260));
-  // stalactites hanging from the hall's roof and stalagmites rising from its floor
-  const float drip[6][3] = {{830, 40, 0}, {905, 75, 0}, {1010, 28, 0}, {1120, 60, 0}, {880, 45, 1}, {1150, 38, 1}};
-  for (const auto& d : drip) {
-    float sx = d[0], len = d[1];
-    if (d[2] == 0) {  // from the roof
-      float roof = 700 + 0.0022f * (sx - 1000) * (sx - 1000);
-      f = std::min(
-          f, std::max(std::abs(x - sx) - 7 * clamp01((roof + len - y) / len), std::max(roof - 10 - y, y - roof - len)));
-    } else {  // from the floor
-      f = std::min(f, std::max(std::abs(x - sx) - 10 * clamp01((y - 890 + len) / len), 890 - len - y));
+  float f = (cavesSurface(x) - y) + 40 * noise2(x, y, 43, 80) + sideFalloff(x, W, 90);
+  float wx = x + 55 * noise2(x, y, 44, 160), wy = y + 40 * noise2(x, y, 45, 160);
+  float air = 1e3f;
+  for (const Chamber& c : kChambers) {
+    // a floor of fallen rock levels the chamber's lower part
+    float rx = 0.8f * c.rx, ry = 0.72f * c.ry;
+    float d = std::max(blob(wx, wy, c.x, c.y, rx, ry), wy - c.y - 0.55f * ry) + 14 * noise2(x, y, 46, 40);
+    air = smin(air, d, 20);
+  }
+  for (const auto& p : kPassages)
+    air = smin(air, segment(wx, wy, p[0], p[1], p[2], p[3], 0.7f * p[4]) + 10 * noise2(x, y, 47, 30), 16);
+  for (const Chamber& c : kChambers) {
+    if (!c.fallen) continue;
+    float rise = std::max(c.y - wy, 0.0f);
+    air =
+        smin(air, std::max(std::abs(wx - c.x) - 0.4f * c.rx - 0.25f * rise + 20 * noise2(x, y, 48, 50), wy - c.y), 24);
+  }
+  f = carve(f, air);
+  // stalactites from the roofs of the large chambers, stalagmites on their floors
+  for (const Chamber& c : kChambers) {
+    if (c.rx < 170 || c.fallen) continue;
+    for (int i = 0; i < 3; ++i) {
+      float sx = c.x + c.rx * (0.5f * hashUnit(i, int(c.x), 48) - 0.25f) + (i - 1) * c.rx * 0.45f;
+      float len = 18 + 30 * hashUnit(i, int(c.y), 49), roof = c.y - 0.6f * c.ry, floor = c.y + 0.4f * c.ry;
+      float hang =
+          std::max(std::abs(x - sx) - 8 * clamp01((roof + len - y) / len), std::max(roof - 40 - y, y - roof - len));
+      float rise = std::max(std::abs(x - sx - 30) - 11 * clamp01((y - floor + len) / len),
+                            std::max(floor - len - y, y - floor - 40));
+      f = std::min(f, std::min(hang, rise));
     }
   }
   return f;
 }
 
-// Limestone in pale beds, flowstone curtains on the walls, a thin soil with grass on top.
+// Limestone in pale beds, flowstone curtains on the walls and a crust of it on the floors.
 Material limestone(uint32_t seed) {
   return [seed](const GroundPoint& g) {
     Rgba c = mix(rgb(196, 186, 160), rgb(150, 140, 122), strata(g.x, g.y, seed + 1, 12, 60));
@@ -54,44 +75,53 @@ Material limestone(uint32_t seed) {
     if (g.skyward < 1 && g.dist < 9)
       c = mix(c, rgb(226, 210, 176), (1 - g.dist / 9) * 0.6f * fbm(g.x / 4, g.y / 40, seed + 4, 2));
     c = stones(c, g, seed, 20, 0.08f, rgb(150, 140, 130), rgb(210, 200, 186));
-    if (g.open) {
-      float soil = 16 + 6 * fbm(g.x / 30, 0, seed + 5, 2);
-      if (g.depthUp < soil) c = mix(c, rgb(120, 90, 60), clamp01(soil - g.depthUp) * g.skyward);
-      if (float w = capWeight(g, 7); w > 0) c = mix(c, mix(rgb(120, 190, 70), rgb(60, 120, 40), g.depthUp / 7), w);
+    // the cavern's floor: a crust of flowstone, dark moss where the drip water runs
+    if (float w = capWeight(g, 9 + 5 * fbm(g.x / 30, 0, seed + 5, 2)); w > 0) {
+      Rgba crust = mix(rgb(214, 200, 168), rgb(168, 152, 124), clamp01(g.depthUp / 9));
+      crust = mix(crust, rgb(70, 96, 64), smoothstep(0.55f, 0.7f, fbm(g.x / 40, g.y / 20, seed + 6, 3)) * 0.7f);
+      c = mix(c, crust, w);
     }
     return recede(c, g, 10);
   };
 }
 
-// The mine: a hillside over three levels of galleries, a shaft between them, seams of coal and ore.
-const float kMineLevels[3][3] = {{300, 1500, 560}, {500, 1800, 760}, {200, 1300, 950}};  // from x, to x, floor y
+// The mine: a hillside worked from two open cuts in benches and from a shaft under a headframe, three
+// levels of galleries between them, raises and a winze joining the levels, a worked-out stope. Every
+// level comes out in an open cut, so that no team is shut in under the hill.
+const float kMineLevels[3][3] = {{260, 1760, 560}, {180, 1820, 760}, {1000, 1640, 950}};  // from x, to x, floor y
+// Galleries as high as halls: room to lob a shot along them.
+const float kGalleryHeight = 120;
+const float kShaft[2] = {1380, 1444};  // from x, to x; from the surface to the bottom level
+// The open cuts: centre, half width at the top, floor.
+const float kCuts[2][3] = {{760, 330, 760}, {1700, 160, 950}};
 
 float mineHill(float x) { return 360 + 80 * std::sin(x / 260 + 1) + 60 * noise2(x, 0, 351, 200, 3); }
 
+// The open cuts, benches 90 pixels high, each 50 pixels narrower than the one above.
+float mineOpenCuts(float x, float y) {
+  float bench = std::max(std::floor((y - 380) / 90), 0.0f);
+  float open = 1e3f;
+  for (const auto& c : kCuts)
+    open = std::min(
+        open, std::max(std::abs(x - c[0]) - std::max(c[1] - 50 * bench, 40.0f) + 6 * noise2(x, y, 355, 30), y - c[2]));
+  return open;
+}
+
+float mineWorkings(float x, float y) {
+  float air = mineOpenCuts(x, y);
+  for (const auto& l : kMineLevels)
+    air = std::min(air, slab(x, y, l[0], l[2] - kGalleryHeight, l[1], l[2]) + 3 * noise2(x, y, 353, 20));
+  air = std::min(air, slab(x, y, kShaft[0], 0, kShaft[1], kMineLevels[2][2]));
+  air = std::min(air, slab(x, y, 440, 560, 494, 760));    // a winze from the upper level to the middle one
+  air = std::min(air, slab(x, y, 1640, 760, 1690, 950));  // a raise from the bottom level
+  air = std::min(air, std::max(blob(x, y, 1130, 700, 150, 90) + 14 * noise2(x, y, 354, 40), y - 760));  // a stope
+  return air;
+}
+
 float mineField(float x, float y) {
   const float W = 2000;
-  float f = (mineHill(x) - y) + 40 * noise2(x, y, 352, 70) + sideFalloff(x, W, 100);
-  for (const auto& l : kMineLevels) {
-    float gallery = slab(x, y, l[0], l[2] - 78, l[1], l[2]) + 6 * noise2(x, y, 353, 20);
-    f = carve(f, gallery);
-  }
-  f = carve(f,
-            slab(x, y, 1180, mineHill(1200) - 40, 1250, 950));  // the main shaft, from the surface to the bottom level
-  f = carve(f, slab(x, y, 420, 560, 480, 760));                 // a winze between the upper levels
-  f = carve(f, std::max(blob(x, y, 1560, 760, 200, 120) + 15 * noise2(x, y, 354, 40), y - 760));  // a worked-out stope
-  // the old workings have been opened from the surface: an open cut over the stope, a second pit in the
-  // west, and the main shaft widened into a trench
-  f = carve(f,
-            std::max(std::abs(x - 1600) - 70 - 0.5f * std::max(760 - y, 0.0f) + 12 * noise2(x, y, 356, 40), y - 760));
-  f = carve(f,
-            std::max(std::abs(x - 300) - 50 - 0.35f * std::max(950 - y, 0.0f) + 12 * noise2(x, y, 357, 40), y - 950));
-  f = carve(f, std::max(std::abs(x - 1215) - 40 - 0.3f * std::max(700 - y, 0.0f) + 8 * noise2(x, y, 358, 30), y - 950));
-  // under the pit the lower two levels have been worked out into one wide hall
-  f = carve(f, slab(x, y, 500, 690, 1300, 950) + 10 * noise2(x, y, 359, 40));
-  // the open pit, worked down in benches to the bottom level: every gallery comes out on its walls
-  float bench = std::floor((y - 420) / 90);
-  f = carve(f, std::max(std::abs(x - 820) - (330 - 45 * std::max(bench, 0.0f)) + 8 * noise2(x, y, 355, 30), y - 950));
-  return f;
+  float f = (mineHill(x) - y) + 30 * noise2(x, y, 352, 70) + sideFalloff(x, W, 100);
+  return carve(f, mineWorkings(x, y));
 }
 
 Material mineRock(uint32_t seed) {
@@ -110,16 +140,38 @@ Material mineRock(uint32_t seed) {
   };
 }
 
-// Timber sets along the galleries, rails on their floors, a headframe over the shaft.
+// The far wall of the workings under the hill (the open cuts show the sky), seen through them: dark
+// rock, lit less the deeper it lies, with air's
+// alpha so that it is drawn but never stood on.
+void mineBackWall(Canvas& c) {
+  for (int x = 0; x < c.width(); ++x) {
+    bool roofed = false;  // rock stands over this pixel: it lies inside the hill, not in the open
+    for (int y = 0; y < c.height(); ++y) {
+      float fx = x + 0.5f, fy = y + 0.5f, depth = fy - mineHill(fx);
+      roofed = roofed || c.px(x, y)[3] >= 0.5f;
+      if (!roofed || c.px(x, y)[3] > 0.02f || depth < 0 || mineWorkings(fx, fy) > 0 || mineOpenCuts(fx, fy) < 0)
+        continue;
+      Rgba wall = mix(rgb(64, 54, 46), rgb(34, 30, 30), clamp01(depth / 500));
+      wall = shade(wall, 0.85f + 0.3f * fbm(fx / 30, fy / 30, 360, 3));
+      wall.a = 0.47f * smoothstep(0, 60, depth);
+      c.set(x, y, wall);
+    }
+  }
+}
+
+// Timber sets along the galleries, lagging over their roofs, rails on their floors, a headframe with
+// its sheave over the shaft.
 void mineDressing(Canvas& c) {
+  mineBackWall(c);
   auto solid = [&](float x, float y) { return c.px(int(x), int(y))[3] >= 0.5f; };
   for (const auto& l : kMineLevels) {
+    float roof = l[2] - kGalleryHeight;
     // a set wherever the gallery has its roof (not out in the pit), rails wherever it has its floor
-    for (float x = l[0] + 60; x < l[1] - 40; x += 170) {
-      if (!solid(x - 40, l[2] - 84) || !solid(x + 40, l[2] - 84)) continue;
-      drawBeam(c, x - 36, l[2] - 74, x + 36, l[2] - 74, 12);  // cap under the roof
-      drawBeam(c, x - 30, l[2] - 72, x - 46, l[2] - 48, 8);   // braces into the walls
-      drawBeam(c, x + 30, l[2] - 72, x + 46, l[2] - 48, 8);
+    for (float x = l[0] + 50; x < l[1] - 40; x += 140) {
+      if (!solid(x - 40, roof - 6) || !solid(x + 40, roof - 6) || !solid(x, l[2] + 6)) continue;
+      drawBeam(c, x - 40, roof + 5, x + 40, roof + 5, 11);  // cap under the roof
+      drawBeam(c, x - 34, roof + 8, x - 50, roof + 30, 7);  // knee braces
+      drawBeam(c, x + 34, roof + 8, x + 50, roof + 30, 7);
     }
     for (float x = l[0] + 10; x < l[1] - 10;) {
       float end = x;
@@ -128,20 +180,27 @@ void mineDressing(Canvas& c) {
       x = end + 1;
     }
   }
-  float top = 0;
-  for (int y = 0; y < c.height() && top == 0; ++y)
-    if (c.px(1150, y)[3] >= 0.5f) top = float(y);
-  drawBeam(c, 1150, top - 150, 1170, top + 10, 12);
-  drawBeam(c, 1280, top - 150, 1260, top + 10, 12);
-  drawBeam(c, 1135, top - 150, 1295, top - 150, 14);
-  drawPlankBridge(c, {1170, 1262, top - 10});
+  float top = mineHill(kShaft[0]);
+  for (float x : {kShaft[0] - 4, kShaft[1] + 4}) top = std::min(top, mineHill(x));
+  float l = kShaft[0] - 20, r = kShaft[1] + 20, head = top - 170;
+  drawBeam(c, l, top + 8, l + 30, head, 12);  // legs leaning in over the collar
+  drawBeam(c, r, top + 8, r - 30, head, 12);
+  drawBeam(c, l + 60, top + 8, l + 34, head + 10, 8);  // the back stay
+  drawBeam(c, l + 10, head, r - 10, head, 14);
+  drawBeam(c, l + 22, top - 80, r - 22, top - 80, 8);
+  float cx = (kShaft[0] + kShaft[1]) / 2, cy = head - 16;
+  c.fill(ring(cx, cy, 20, 4), rgb(70, 60, 56), cx - 26, cy - 26, cx + 26, cy + 26);  // the sheave
+  for (int k = 0; k < 4; ++k) {
+    float a = k * 0.785f;
+    drawBeam(c, cx - 18 * std::cos(a), cy - 18 * std::sin(a), cx + 18 * std::cos(a), cy + 18 * std::sin(a), 3);
+  }
 }
 
 }  // namespace
 
 std::vector<TerrainSpec> undergroundTerrains() {
   return {
-      {"caves", 2000, 1200, cavesField, limestone(300), {}},
-      {"mine", 2000, 1100, mineField, mineRock(350), mineDressing},
+      {"caves", 2000, 1200, cavesField, limestone(300), {}, 90000, true},
+      {"mine", 2000, 1100, mineField, mineRock(350), mineDressing, 5000, true},
   };
 }

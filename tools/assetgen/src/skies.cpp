@@ -29,6 +29,10 @@ struct SkyLook {
   bool moon = false, stars = false;
   Rgba cloud{}, cloudShadow{};
   float cloudCover = 0;  // 0: clear
+  // Where the band of clouds lies (fractions of the height), its own noise and the size of its clouds.
+  float cloudY = 0.22f, cloudSpread = 0.12f;
+  uint32_t cloudSeed = 11;
+  float cloudW = 260, cloudH = 110;
   Rgba haze{};
   float hazeAmount = 0;  // toward the horizon
   std::vector<Range> ranges{};
@@ -75,11 +79,11 @@ Rgba skyPixel(const SkyLook& s, int x, int y, int w, int h) {
     col = mix(col, rgb(255, 255, 240), 0.4f + 0.6f * hashUnit(x, y, 6));
   if (s.cloudCover > 0) {
     // soft clouds in a band, lit from above: bright crowns, shaded where more cloud lies overhead
-    float band = std::exp(-std::pow((y - h * 0.22f) / (h * 0.12f), 2.0f));
-    float cl = fbm(x / 260.0f, y / 110.0f, 11, 5);
+    float band = std::exp(-std::pow((y - h * s.cloudY) / (h * s.cloudSpread), 2.0f));
+    float cl = fbm(x / s.cloudW, y / s.cloudH, s.cloudSeed, 5);
     float cov = smoothstep(0.68f - 0.16f * s.cloudCover, 0.84f - 0.16f * s.cloudCover, cl) * band;
     if (cov > 0) {
-      float above = fbm(x / 260.0f, (y - 22) / 110.0f, 11, 5);
+      float above = fbm(x / s.cloudW, (y - 0.2f * s.cloudH) / s.cloudH, s.cloudSeed, 5);
       col = mix(col, mix(s.cloud, s.cloudShadow, smoothstep(0.56f, 0.72f, above) * 0.8f), cov * 0.9f);
     }
   }
@@ -166,7 +170,9 @@ SkyLook sunset() {
             rgb(255, 245, 210),
             420,
             0.6f};
-  s.cloud = rgb(255, 170, 150), s.cloudShadow = rgb(200, 120, 130), s.cloudCover = 1;
+  // long streaks low over the hills, lit from the sun below them
+  s.cloud = rgb(255, 176, 130), s.cloudShadow = rgb(150, 70, 110), s.cloudCover = 1.15f;
+  s.cloudY = 0.38f, s.cloudSpread = 0.1f, s.cloudSeed = 17, s.cloudW = 560, s.cloudH = 34;
   s.ranges = {{0.56f, 0.15f, 1.2f, 4, rgb(150, 80, 110)},
               {0.67f, 0.10f, 2.0f, 5, rgb(95, 50, 85)},
               {0.79f, 0.08f, 3.0f, 6, rgb(55, 30, 60)}};
@@ -246,14 +252,64 @@ SkyLook volcanicDusk() {
   return s;
 }
 
+// The length of the tooth of a row of hanging or rising formations at x: teeth of about `cell` pixels,
+// of every length up to `len`.
+float teeth(float x, float cell, float len, uint32_t seed) {
+  int c = int(std::floor(x / cell));
+  float best = 0;
+  for (int i = c - 1; i <= c + 1; ++i) {
+    float cx = (i + 0.5f) * cell + 0.3f * cell * (hashUnit(i, 0, seed) - 0.5f);
+    float half = cell * (0.25f + 0.3f * hashUnit(i, 1, seed));
+    float t = 1 - std::abs(x - cx) / half;
+    if (t > 0) best = std::max(best, len * std::pow(hashUnit(i, 2, seed), 1.5f) * std::pow(t, 1.6f));
+  }
+  return best;
+}
+
+// The caves' own sky: the far wall of a cavern in dark rock, faintly lit by pale crystals, with rows of
+// stalactites hanging from the roof and stalagmites rising from the floor, darker the nearer they are.
+Canvas caveWall(int w, int h) {
+  Canvas c(w, h);
+  const float lights[3][3] = {{0.22f, 0.58f, 0.3f}, {0.62f, 0.46f, 0.36f}, {0.88f, 0.64f, 0.22f}};  // x, y, reach
+  parallelFor(h, [&](int y) {
+    for (int x = 0; x < w; ++x) {
+      float n = fbm(x / 220.0f, y / 140.0f, 61, 5);
+      Rgba col = mix(rgb(30, 27, 32), rgb(64, 57, 56), n);
+      col = shade(col, 0.9f + 0.12f * std::sin((y + 40 * fbm(x / 300.0f, 0, 62, 3)) / 9.0f));  // beds
+      float lit = 0;
+      for (const auto& l : lights)
+        lit += std::exp(-std::pow(std::hypot(x - l[0] * w, (y - l[1] * h) * 1.4f) / (l[2] * w), 2.0f));
+      col = mix(col, rgb(70, 112, 118), clamp01(lit) * 0.32f);
+      if (hashUnit(x / 4, y / 4, 63) > 0.9996f && lit > 0.35f) col = mix(col, rgb(170, 220, 225), 0.5f);  // crystals
+      for (int k = 0; k < 3; ++k) {
+        float cell = 70.0f + 50 * k, len = h * (0.12f + 0.06f * k), roof = h * (0.04f + 0.03f * k);
+        float floor = h * (0.96f - 0.04f * k);
+        Rgba rock = mix(rgb(44, 40, 46), rgb(14, 12, 16), k / 2.0f);
+        rock = shade(rock, 0.9f + 0.2f * fbm(x / 40.0f, y / 40.0f, 64 + k, 3));
+        float hang = roof + teeth(x + 500.0f * k, cell, len, 70 + k) - y;
+        float rise = y - (floor - teeth(x + 300.0f * k, cell * 1.3f, len * 0.7f, 80 + k));
+        col = mix(col, rock, clamp01(std::max(hang, rise) + 0.5f));
+      }
+      col.a = 1;
+      c.set(x, y, col);
+    }
+  });
+  return c;
+}
+
 }  // namespace
 
 std::vector<BackgroundSpec> backgroundSpecs() {
   auto entry = [](const std::string& name, SkyLook (*look)()) {
     return BackgroundSpec{name, [look](int w, int h) { return paint(look(), w, h); }};
   };
-  return {entry("day", day),       entry("sunset", sunset),   entry("night", night),
-          entry("desert", desert), entry("peaks", snowStorm), entry("volcano", volcanicDusk)};
+  return {entry("day", day),
+          entry("sunset", sunset),
+          entry("night", night),
+          entry("desert", desert),
+          entry("peaks", snowStorm),
+          entry("volcano", volcanicDusk),
+          BackgroundSpec{"caves", caveWall}};
 }
 
 BackgroundSpec backgroundNamed(const std::string& name) {

@@ -35,6 +35,45 @@ void removeSpecks(std::vector<uint8_t>& solid, int w, int h, int minSize) {
   }
 }
 
+// The pixels of the kind `want` (1 solid, 0 air) that a 4-connected way through that kind links to
+// the given seed pixels.
+std::vector<uint8_t> reachedFrom(const std::vector<uint8_t>& solid, int w, int h, uint8_t want,
+                                 const std::vector<int>& seeds) {
+  std::vector<uint8_t> seen(solid.size(), 0);
+  std::queue<int> q;
+  for (int i : seeds)
+    if (solid[i] == want && !seen[i]) {
+      seen[i] = 1;
+      q.push(i);
+    }
+  while (!q.empty()) {
+    int i = q.front();
+    q.pop();
+    int x = i % w, y = i / w;
+    const int nb[4] = {x > 0 ? i - 1 : -1, x < w - 1 ? i + 1 : -1, y > 0 ? i - w : -1, y < h - 1 ? i + w : -1};
+    for (int n : nb)
+      if (n >= 0 && solid[n] == want && !seen[n]) {
+        seen[n] = 1;
+        q.push(n);
+      }
+  }
+  return seen;
+}
+
+std::vector<int> row(int w, int y) {
+  std::vector<int> r(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) r[size_t(x)] = y * w + x;
+  return r;
+}
+
+// Air that no way from the top row reaches becomes ground; the field follows, so that no rim is drawn
+// round the filled pocket.
+void fillPockets(int w, int h, std::vector<uint8_t>& solid, std::vector<float>& f) {
+  std::vector<uint8_t> open = reachedFrom(solid, w, h, 0, row(w, 0));
+  for (size_t i = 0; i < solid.size(); ++i)
+    if (!solid[i] && !open[i]) solid[i] = 1, f[i] = std::min(f[i], -3.0f);
+}
+
 // Two-pass chamfer distance to the nearest air pixel, capped.
 std::vector<float> distanceToAir(const std::vector<uint8_t>& solid, int w, int h, float cap) {
   std::vector<float> d(solid.size());
@@ -121,7 +160,8 @@ Canvas renderTerrain(const TerrainSpec& s) {
     for (int x = 0; x < w; ++x) f[size_t(y) * w + x] = std::max(f[size_t(y) * w + x], float(60 - y));
   std::vector<uint8_t> solid(f.size());
   for (size_t i = 0; i < f.size(); ++i) solid[i] = f[i] < 0;
-  removeSpecks(solid, w, h, 600);
+  removeSpecks(solid, w, h, s.minPiece);
+  if (s.noPockets) fillPockets(w, h, solid, f);
   std::vector<float> dist = distanceToAir(solid, w, h, 200);
   Canvas c(w, h);
   parallelFor(w, [&](int x) { paintColumn(s, f, solid, dist, c, x); });
