@@ -106,9 +106,11 @@ void TAi::StepPlan()
         State = StateOpen;
 }
 
+// Once nobody has been hurt for long, digging on has not been enough: the rocket that opens the way
+// then waits until the last resorts have had their turn.
 void TAi::StepOpen()
 {
-    if (Shooter->PlanOpening())
+    if (Stalled < StallTurns && Shooter->PlanOpening())
         TakeAim();
     else if (!Walked && StartWalk())
         State = StateWalk;
@@ -124,7 +126,8 @@ bool TAi::StartWalk()
     const TVump* vump = Teams.GetCurrentVump();
     if (vump == nullptr) return false;
     double nearest = std::numeric_limits<double>::max();
-    TVector goal = Targets.empty() ? vump->Pos : Targets.front()->Pos;
+    TVector goal = Targets.empty() ? vump->GetCenter() : Targets.front()->GetCenter();
+    double near = EnemyNear;
     if (Crates != nullptr)
         for (const auto& crate : *Crates) {
             const double across = std::fabs(crate->Pos.X - vump->Pos.X);
@@ -132,9 +135,10 @@ bool TAi::StartWalk()
                 std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise) {
                 nearest = across;
                 goal = crate->GetCenter();
+                near = CrateNear;
             }
         }
-    return Mover->Start(goal);
+    return Mover->Start(goal, near);
 }
 
 void TAi::StepWalk()
@@ -158,6 +162,9 @@ void TAi::StepLast()
     } else if (Stalled >= StallTurns && Special->Plan(true)) {
         Mode = TAiShoot::ModeSpecial;
         Teams.GetCurrentVump()->Emotion = EmotionIdea;
+    } else if (Stalled >= StallTurns && Shooter->PlanOpening()) {
+        TakeAim();
+        return;
     } else {
         Shot.Weapon = WeaponAbandonment;
     }

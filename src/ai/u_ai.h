@@ -59,10 +59,13 @@ public:
 
     // Computer turns in a row in which no Vump lost health before the armagedon is let loose.
     static constexpr int32_t StallTurns = 6;
-    // Frames between two plans on a walk, and how far across a crate is worth the detour.
+    // Frames between two plans on a walk, how far across a crate is worth the detour, and how near a
+    // walk goes: into a crate, to a bat's reach of an enemy.
     static constexpr int32_t WalkPlanFrames = 10;
     static constexpr double CrateReach = 300;
     static constexpr double CrateRise = 60;
+    static constexpr double CrateNear = 4;
+    static constexpr double EnemyNear = 40;
     static constexpr int32_t RestWait = 40;
 
     TCallback& Callback;

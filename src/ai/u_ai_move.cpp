@@ -18,24 +18,25 @@ TAiMove::TAiMove(TCallback& callback, TTeamsManager& teams, TCollisions& collisi
     : Callback(callback), Teams(teams), Collisions(collisions), Map(map)
 {}
 
-bool TAiMove::Start(TVector goal)
+bool TAiMove::Start(TVector goal, double near)
 {
     const TVump* vump = Teams.GetCurrentVump();
-    if (vump == nullptr || std::fabs(goal.X - vump->Pos.X) <= Arrived) return false;
+    if (vump == nullptr || std::fabs(goal.X - vump->GetCenter().X) <= near) return false;
     Goal = goal;
+    Near = near;
     Steps = 0;
     Jumps = 0;
     Stuck = 0;
     Last = vump->Pos;
-    return SafeAhead(*vump, goal.X > vump->Pos.X ? DirectionRight : DirectionLeft, StepReach);
+    return SafeAhead(*vump, goal.X > vump->GetCenter().X ? DirectionRight : DirectionLeft, StepReach);
 }
 
 bool TAiMove::Step()
 {
     const TVump* vump = Teams.GetCurrentVump();
     if (vump == nullptr || ++Steps > MaxSteps) return false;
-    const double dx = Goal.X - vump->Pos.X;
-    if (std::fabs(dx) <= Arrived) return false;
+    const double dx = Goal.X - vump->GetCenter().X;
+    if (std::fabs(dx) <= Near) return false;
     const uint8_t dir = dx > 0 ? DirectionRight : DirectionLeft;
     Stuck = std::fabs(vump->Pos.X - Last.X) < Moved ? Stuck + 1 : 0;
     Last = vump->Pos;

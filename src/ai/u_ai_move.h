@@ -17,9 +17,9 @@ class TAiMove {
 public:
     TAiMove(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map);
 
-    // Sets off towards the goal's column; false when the current Vump is there already or cannot take
-    // its first step that way.
-    bool Start(TVector goal);
+    // Sets off towards the goal's column, to stop Near pixels across from it; false when the current
+    // Vump is there already or cannot take its first step that way.
+    bool Start(TVector goal, double near);
     // One walking or jumping command; false once the walk is over: arrived, stopped by an edge or a
     // wall, or out of steps.
     bool Step();
@@ -39,6 +39,7 @@ private:
     TCollisions& Collisions;
     SDL_Surface* Map;
     TVector Goal;
+    double Near = 0;
     int32_t Steps = 0;
     int32_t Jumps = 0;
     int32_t Stuck = 0;  // steps in a row that did not take the Vump across

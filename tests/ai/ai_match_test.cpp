@@ -2,10 +2,12 @@
 #include "u_ai_engines.h"
 #include "u_ai_world.h"
 #include "u_data_files.h"
+#include "u_physics_gifts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -317,4 +319,27 @@ TEST(AiMatch, AComputerTeamOnTheFirstTurnHasNotStartedAndAbandons)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "* Message * : The AI abandons!"), lines.end());
     EXPECT_EQ(world.Physics->Teams->Current.Team, 1);
     EXPECT_TRUE(engines.Ai->Active);
+}
+
+TEST(AiMatch, WithNothingToFireItWalksToACrateCloseByAndPicksItUp)
+{
+    TComputerMatch match;
+    match.World.Stand(1, 0, 1200, StandY);
+    match.World.Stand(0, 0, 300, StandY);
+    ShutIn(match.World.Terrain(), 300);
+    Disarm(match, {WeaponBazooka, WeaponBow, WeaponGun, WeaponKrisboul, WeaponBombarVump, WeaponTelepod});
+    auto& crates = static_cast<TGiftsManager&>(*match.World.Physics->Gifts).Gifts;
+    auto crate = std::make_unique<TGift>();
+    crate->Pos = {1000, FloorY - 33.0};
+    crate->Landed = true;
+    crate->Parachute = false;
+    crate->Kind = GiftHealth;
+    crates.push_front(std::move(crate));
+    match.ComputerTurn();
+    EXPECT_GT(RunFrames(match.World, 2000, [&] { return match.TurnOver(); }), 0);
+    // Crates may have fallen as the turns began; the one that lay there is gone.
+    EXPECT_EQ(std::count_if(crates.begin(), crates.end(),
+                            [](const auto& c) { return std::fabs(c->Pos.X - 1000) < 40 && c->Landed; }),
+              0);
+    EXPECT_LT(match.World.Vump(1, 0).Pos.X, 1040);
 }
