@@ -1,5 +1,6 @@
-// How long the computer player freezes the frame it plans in: the worst time of one Plan, and of the
-// whole planning step (Plan and, when nothing is found, the teleport search), for the current Vump of
+// How long the computer player freezes the frame it plans in: the worst time of one Plan, and of each
+// planning step (the shots, and when none is found the rocket that opens the way, the walk with its plans
+// on the way, and the last resorts with the teleport search, each in a frame of its own), for the current Vump of
 // one team against three enemy teams of seven Vumps on a 2000 x 1000 map, over random positions and
 // winds. Terrains: open hills, the same hills with every enemy boxed in (where every arc is flown
 // nearly to its end before it is refused), and every map of data/maps of that size.
@@ -22,6 +23,7 @@ constexpr int32_t MapH = 1000;
 constexpr int32_t Teams = 4;
 constexpr int32_t VumpsPerTeam = 7;
 constexpr int32_t Trials = 200;
+constexpr int32_t StageFrames = 40;
 
 // The top of the ground in column x.
 int32_t SurfaceY(SDL_Surface* t, int32_t x)
@@ -110,7 +112,10 @@ void Measure(TMatchGround& ground, TScene scene, TFigures& figures)
         figures.Plan.push_back(Time([&] { figures.Found += ai.Shooter->Plan(); }));
         ai.Active = true;
         ai.State = TAi::StatePlan;
-        figures.Step.push_back(Time([&] { ai.Step(); }));
+        // Every stage in its own frame: the shots, the rocket that opens the way, the walk with its
+        // plans on the way, the last resorts.
+        for (int32_t frame = 0; frame < StageFrames && ai.Planning(); ++frame)
+            figures.Step.push_back(Time([&] { ai.Step(); }));
         physics.GameStates->Clear();
     }
 }
@@ -163,7 +168,7 @@ int main()
             Measure(ground, scene, figures);
             std::printf("%s, %d trials, %d plans found a shot\n", name.c_str(), Trials, figures.Found);
             worst = std::max(worst, Report("Plan", figures.Plan));
-            worst = std::max(worst, Report("planning step (with teleport)", figures.Step));
+            worst = std::max(worst, Report("planning steps (every stage)", figures.Step));
         }
         worst = std::max(worst, BarrenTeleport(ground));
     }

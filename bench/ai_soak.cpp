@@ -4,13 +4,14 @@
 // terrain: turns, shots, the share of shots that hurt an enemy Vump (per weapon too), the health its
 // shots cost the shooter's own team, teleports and passes, idle turns (nothing fired; the first turn
 // of every match is one, as the computer player has not started yet) and turns per match. A match in
-// which no Vump has lost health for StaleTurns turns is a stalemate and is stopped (nobody can reach
-// anybody, or a shot is refused turn after turn). Faults, which make the exit status non-zero: a turn
-// longer than its bound, a match that neither ends nor stalls within its bound of steps.
+// which no Vump has lost health for StaleTurns turns is a stalemate (nobody can reach anybody, or a shot
+// is refused turn after turn) and is stopped. Faults, which make the exit status
+// non-zero: a stalemate, a turn longer than its bound, a match that does not end within its bound of steps.
 #include "ai_match.h"
 #include "shipped_terrains.h"
 #include "u_ai.h"
 #include "u_ai_engines.h"
+#include "u_physics_gifts.h"
 #include "u_random.h"
 #include "u_ticks.h"
 
@@ -21,6 +22,7 @@
 #include <ctime>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,17 +37,21 @@ struct TTally {
     int64_t Shots = 0, Hurting = 0, Teleports = 0, Passes = 0, Refused = 0, Idle = 0, Faults = 0;
     // Health the team of the shooter lost in the turns of its aimed shots, its own Vump included.
     int64_t OwnDamage = 0, OwnHurting = 0;
+    int64_t CratesLeft = 0;       // crates lying on the field when a match ends or is stopped
     double WorstPlanFrameMs = 0;  // the whole physics step in which the computer planned
-    std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{};
+    std::array<int64_t, WeaponCount> ShotsBy{}, HurtingBy{}, OwnDamageBy{};
+    std::vector<int32_t> MatchTurns;
 
     TTally& operator+=(const TTally& o)
     {
         Matches += o.Matches, Ended += o.Ended, Stalemates += o.Stalemates, Turns += o.Turns, Steps += o.Steps;
         Shots += o.Shots, Hurting += o.Hurting, Teleports += o.Teleports, Passes += o.Passes;
         Refused += o.Refused, Idle += o.Idle, Faults += o.Faults;
-        OwnDamage += o.OwnDamage, OwnHurting += o.OwnHurting;
+        OwnDamage += o.OwnDamage, OwnHurting += o.OwnHurting, CratesLeft += o.CratesLeft;
+        MatchTurns.insert(MatchTurns.end(), o.MatchTurns.begin(), o.MatchTurns.end());
         WorstPlanFrameMs = std::max(WorstPlanFrameMs, o.WorstPlanFrameMs);
-        for (size_t w = 0; w < ShotsBy.size(); ++w) ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w];
+        for (size_t w = 0; w < ShotsBy.size(); ++w)
+            ShotsBy[w] += o.ShotsBy[w], HurtingBy[w] += o.HurtingBy[w], OwnDamageBy[w] += o.OwnDamageBy[w];
         return *this;
     }
 };
@@ -115,6 +121,7 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
         tally.Hurting += hurt;
         ++tally.ShotsBy[turn.Weapon];
         tally.HurtingBy[turn.Weapon] += hurt;
+        tally.OwnDamageBy[turn.Weapon] += ownLoss;
     } else if (turn.Fired && turn.Weapon == WeaponTelepod) {
         ++tally.Teleports;
     } else if (turn.Fired) {
@@ -137,12 +144,12 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
                      &engines, std::move(terrain));
     TTeamsManager& teams = *physics.Teams;
     TTurnWatch turn;
-    int32_t steps = 0, stale = 0;
+    int32_t steps = 0, stale = 0, turns = 0;
     bool going = true;
     while (going && steps < MaxStepsPerMatch && stale < StaleTurns) {
         AdvanceTicks(FrameMs);
         physics.GameStates->Update();
-        const bool planning = engines.Ai->State == TAi::StatePlan;
+        const bool planning = engines.Ai->Planning();
         const double frame = CpuNowMs();
         going = physics.Step();
         if (planning) tally.WorstPlanFrameMs = std::max(tally.WorstPlanFrameMs, CpuNowMs() - frame);
@@ -151,17 +158,27 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
         if (physics.TakeNewTurn()) {
             stale = CloseTurn(turn, teams, tally) ? 0 : stale + 1;
             ++tally.Turns;
+            ++turns;
             turn = TTurnWatch{teams.Current.Team, Health(teams)};
         }
     }
     if (going) stale = CloseTurn(turn, teams, tally) ? 0 : stale;
     physics.GameStates->Clear();
     ++tally.Matches;
+    tally.MatchTurns.push_back(turns);
+    tally.CratesLeft += static_cast<int64_t>(static_cast<TGiftsManager&>(*physics.Gifts).Gifts.size());
     tally.Steps += steps;
     if (!going) {
         ++tally.Ended;
     } else if (stale >= StaleTurns) {
         ++tally.Stalemates;
+        ++tally.Faults;
+        std::fprintf(stderr, "fault: a match of %d teams of %d on %s stood still for %d turns; living Vumps:", nbTeams,
+                     nbVumps, ground.Preferences.GameMap.c_str(), StaleTurns);
+        for (auto& t : teams.Teams)
+            for (const TVump& v : t->Vumps)
+                if (v.Health > 0) std::fprintf(stderr, " team %d at (%.0f, %.0f)", t->Index, v.Pos.X, v.Pos.Y);
+        std::fprintf(stderr, "\n");
     } else {
         ++tally.Faults;
         std::fprintf(stderr, "fault: a match of %d teams of %d did not end within %d steps\n", nbTeams, nbVumps,
@@ -206,16 +223,25 @@ double Percent(int64_t part, int64_t whole) { return whole ? 100.0 * part / whol
 
 double PerMatch(int64_t n, const TTally& t) { return t.Matches ? double(n) / t.Matches : 0.0; }
 
+// Median and worst of the turns per match.
+std::pair<int32_t, int32_t> TurnSpread(std::vector<int32_t> turns)
+{
+    if (turns.empty()) return {0, 0};
+    std::sort(turns.begin(), turns.end());
+    return {turns[turns.size() / 2], turns.back()};
+}
+
 // One line per terrain; the columns are those of the whole run's report.
 void ReportTerrain(const std::string& name, const TTally& t)
 {
-    std::printf("  %-18s %5lld %4lld %6lld %5.1f %5.1f %5.1f %5.1f %7lld %5.1f %6lld %5.1f %5lld %5lld\n", name.c_str(),
-                Count(t.Matches), Count(t.Stalemates), Count(t.Shots), Percent(t.Hurting, t.Shots),
+    const auto [median, worst] = TurnSpread(t.MatchTurns);
+    std::printf("  %-18s %5lld %4lld %6lld %5.1f %5.1f %5.1f %5.1f %7lld %5.1f %6lld %5.1f %4d %5d %5lld %5lld %6.1f\n",
+                name.c_str(), Count(t.Matches), Count(t.Stalemates), Count(t.Shots), Percent(t.Hurting, t.Shots),
                 Percent(t.HurtingBy[WeaponBazooka], t.ShotsBy[WeaponBazooka]),
                 Percent(t.HurtingBy[WeaponBow], t.ShotsBy[WeaponBow]),
                 Percent(t.HurtingBy[WeaponGun], t.ShotsBy[WeaponGun]), Count(t.OwnDamage),
-                Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t), Count(t.Teleports),
-                Count(t.Passes));
+                Percent(t.OwnHurting, t.Shots), Count(t.Idle), PerMatch(t.Turns, t), median, worst, Count(t.Teleports),
+                Count(t.Passes), PerMatch(t.CratesLeft, t));
 }
 
 void Report(const TTally& t, double seconds, size_t terrains)
@@ -228,10 +254,15 @@ void Report(const TTally& t, double seconds, size_t terrains)
     std::printf("  idle turns %lld (%lld with a shot refused)\n", Count(t.Idle), Count(t.Refused));
     std::printf("  own side: %lld health lost to its own shots, %lld shots (%.1f%%) hurting it\n", Count(t.OwnDamage),
                 Count(t.OwnHurting), Percent(t.OwnHurting, t.Shots));
-    for (TWeaponId w : {WeaponBazooka, WeaponBow, WeaponGun})
-        std::printf("    %-8s %6lld shots, %5.1f%% damaging\n", WeaponLabel(w).c_str(), Count(t.ShotsBy[w]),
-                    Percent(t.HurtingBy[w], t.ShotsBy[w]));
-    std::printf("  average turns per match %.1f\n", PerMatch(t.Turns, t));
+    for (int32_t w = 0; w < WeaponCount; ++w)
+        if (t.ShotsBy[w] > 0)
+            std::printf("    %-18s %6lld shots, %5.1f%% damaging an enemy, %6lld own health lost\n",
+                        WeaponLabel(static_cast<TWeaponId>(w)).c_str(), Count(t.ShotsBy[w]),
+                        Percent(t.HurtingBy[w], t.ShotsBy[w]), Count(t.OwnDamageBy[w]));
+    const auto [median, worst] = TurnSpread(t.MatchTurns);
+    std::printf("  turns per match: average %.1f, median %d, worst %d\n", PerMatch(t.Turns, t), median, worst);
+    std::printf("  per 100 shots %.1f own health lost; per 100 turns %.1f passes; crates left per match %.1f\n",
+                t.Shots ? 100.0 * t.OwnDamage / t.Shots : 0.0, Percent(t.Passes, t.Turns), PerMatch(t.CratesLeft, t));
     std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n", t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
@@ -268,8 +299,9 @@ int main(int argc, char** argv)
     TTally tally;
     for (const TTally& t : byTerrain) tally += t;
     Report(tally, elapsed(), terrains);
-    std::printf("  %-18s %5s %4s %6s %5s %5s %5s %5s %7s %5s %6s %5s %5s %5s\n", "terrain", "games", "stal", "shots",
-                "hit%", "baz%", "bow%", "gun%", "ownhp", "own%", "idle", "turns", "tele", "pass");
+    std::printf("  %-18s %5s %4s %6s %5s %5s %5s %5s %7s %5s %6s %5s %4s %5s %5s %5s %6s\n", "terrain", "games", "stal",
+                "shots", "hit%", "baz%", "bow%", "gun%", "ownhp", "own%", "idle", "turns", "med", "worst", "tele",
+                "pass", "crates");
     for (size_t i = 0; i < terrains; ++i) ReportTerrain(maps.empty() ? "drawn hills" : maps[i], byTerrain[i]);
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;

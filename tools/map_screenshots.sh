@@ -102,16 +102,7 @@ map_match() {
     fc_stop
 }
 
-maps=("$@")
-if [ ${#maps[@]} -eq 0 ]; then
-    for f in "$root"/data/maps/fore_*.png; do
-        n=$(basename "$f" .png)
-        maps+=("${n#fore_}")
-    done
-fi
-for MAP in "${maps[@]}"; do
-    fc_case "map $MAP" map_match
-done
+fc_each_terrain "map" map_match "$@"
 fc_log "map screenshots: $FC_PASSED taken, $FC_FAILED failed, in $out"
 rm -rf "$E2E_OUT"
 check_screenshots

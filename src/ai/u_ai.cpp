@@ -5,6 +5,7 @@
 #include "u_physics_data.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int32_t FirstPause = 2000;
@@ -16,11 +17,13 @@ constexpr uint8_t EmotionIdea = 1;
 constexpr uint8_t EmotionTelepod = 4;
 }
 
-TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map)
-    : Callback(callback), Teams(teams), Collisions(collisions), Map(map)
+TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TCrateList* crates)
+    : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Crates(crates)
 {
     Reset();
     Shooter = std::make_unique<TAiShoot>(Callback, Map, Teams, Collisions, Targets, Shot, Mode, Facing);
+    Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
+    Special = std::make_unique<TAiSpecial>(Callback, Teams, Collisions, Map, Targets, Shot);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
 
@@ -33,6 +36,9 @@ void TAi::Reset()
     GoalAngle = 0;
     State = StateStart;
     NextState = StateWaiting;
+    Walked = false;
+    WalkFrames = 0;
+    RestFrames = 0;
 }
 
 void TAi::Wait(TState next, int32_t ms)
@@ -46,6 +52,7 @@ void TAi::Wait(TState next, int32_t ms)
 void TAi::StartTurn()
 {
     Active = true;
+    CountStall();
     BuildTargets(Teams, Targets);
     Reset();
     Callback.SwitchVump();
@@ -63,24 +70,101 @@ bool TAi::Step()
         if (Timer->Remaining() <= 0) State = NextState;
         break;
     case StatePlan: StepPlan(); break;
+    case StateOpen: StepOpen(); break;
+    case StateWalk: StepWalk(); break;
+    case StateLast: StepLast(); break;
     case StateAim: StepAim(); break;
     case StateFire: Callback.Fire(Shot); break;
     }
     return Active;
 }
 
-// Plan and PlanTeleport succeed only for a current Vump, so the thought bubble always has one.
+void TAi::CountStall()
+{
+    int64_t health = 0;
+    for (const auto& team : Teams.Teams) health += team->TotalHealth();
+    Stalled = health == LastHealth ? Stalled + 1 : 0;
+    LastHealth = health;
+}
+
+// Every plan succeeds only for a current Vump, so the thought bubble always has one.
+void TAi::TakeAim()
+{
+    GoalAngle = FoldAimAngle(Shot.Angle);
+    Teams.GetCurrentVump()->Emotion = EmotionIdea;
+    Wait(StateAim, ShortPause);
+}
+
+// A Vump still sliding or falling is waited for, a while: shots are planned from where it stands.
 void TAi::StepPlan()
 {
-    if (Shooter->Plan()) {
-        GoalAngle = FoldAimAngle(Shot.Angle);
-        Teams.GetCurrentVump()->Emotion = EmotionIdea;
-        Wait(StateAim, ShortPause);
+    if (!Mover->AtRest() && ++RestFrames < RestWait) return;
+    RestFrames = 0;
+    if (Shooter->Plan())
+        TakeAim();
+    else
+        State = StateOpen;
+}
+
+// Once nobody has been hurt for long, digging on has not been enough: the rocket that opens the way
+// then waits until the last resorts have had their turn.
+void TAi::StepOpen()
+{
+    if (Stalled < StallTurns && Shooter->PlanOpening())
+        TakeAim();
+    else if (!Walked && StartWalk())
+        State = StateWalk;
+    else
+        State = StateLast;
+}
+
+// Towards a crate close by on about the same level, otherwise towards the nearest enemy.
+bool TAi::StartWalk()
+{
+    Walked = true;
+    WalkFrames = 0;
+    const TVump* vump = Teams.GetCurrentVump();
+    if (vump == nullptr) return false;
+    double nearest = std::numeric_limits<double>::max();
+    TVector goal = Targets.empty() ? vump->GetCenter() : Targets.front()->GetCenter();
+    double near = EnemyNear;
+    if (Crates != nullptr)
+        for (const auto& crate : *Crates) {
+            const double across = std::fabs(crate->Pos.X - vump->Pos.X);
+            if (crate->Landed && across < CrateReach && across < nearest &&
+                std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise) {
+                nearest = across;
+                goal = crate->GetCenter();
+                near = CrateNear;
+            }
+        }
+    return Mover->Start(goal, near);
+}
+
+void TAi::StepWalk()
+{
+    if (!Mover->Step()) {
+        State = StatePlan;
         return;
     }
-    if (Teams.GetCurrentTeam()->HasMunition(WeaponTelepod) && Shooter->PlanTeleport()) {
+    if (++WalkFrames % WalkPlanFrames == 0 && Mover->AtRest() && Shooter->Plan()) TakeAim();
+}
+
+void TAi::StepLast()
+{
+    TTeam& team = *Teams.GetCurrentTeam();
+    if (Special->Plan(false)) {
+        Mode = TAiShoot::ModeSpecial;
+        Teams.GetCurrentVump()->Emotion = EmotionIdea;
+    } else if (team.HasMunition(WeaponTelepod) && Shooter->PlanTeleport()) {
         Teams.GetCurrentVump()->Emotion = EmotionTelepod;
         Shot.Weapon = WeaponTelepod;
+    } else if (Stalled >= StallTurns && Special->Plan(true)) {
+        Mode = TAiShoot::ModeSpecial;
+        Teams.GetCurrentVump()->Emotion = EmotionIdea;
+    } else if (Stalled >= StallTurns && Shooter->PlanOpening()) {
+        TakeAim();
+        return;
     } else {
         Shot.Weapon = WeaponAbandonment;
     }

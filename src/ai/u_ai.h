@@ -1,10 +1,15 @@
 // The computer player: one per match, shared by every computer team and driven by the match itself.
 // Each computer turn it waits, plans a shot, turns the aim visibly towards it and fires through the
-// same path as a human player. Its pauses are wall-clock milliseconds of Ticks(), not physics
-// steps, so they last as long whatever the frame rate.
+// same path as a human player. When it has no shot it looks, in turn, for a rocket that opens the way,
+// a walk towards a crate or the nearest enemy (planning again on the way and after it), the weapons
+// that strike from above, a teleport, and once nobody has been hurt for long the armagedon; it passes
+// only when none of these is left. Its pauses are wall-clock milliseconds of Ticks(), not physics
+// steps, so they last as long whatever the frame rate; each planning stage runs in a frame of its own.
 #pragma once
 #include "u_ai_data.h"
+#include "u_ai_move.h"
 #include "u_ai_shoot.h"
+#include "u_ai_special.h"
 #include "u_data_weapons.h"
 #include "u_physics_engines.h"
 #include "u_physics_timer.h"
@@ -12,17 +17,33 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 
 class TCallback;
 class TCollisions;
+class TGift;
 class TTeamsManager;
+
+// The crates lying about the field, as the crates engine holds them.
+using TCrateList = std::list<std::unique_ptr<TGift>>;
 
 class TAi : public TTurnPlayer {
 public:
-    enum TState : uint8_t { StateStart = 0, StateWaiting, StatePlan, StateAim, StateFire };
+    enum TState : uint8_t {
+        StateStart = 0,
+        StateWaiting,
+        StatePlan,
+        StateAim,
+        StateFire,
+        StateOpen,
+        StateWalk,
+        StateLast
+    };
 
-    TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map);
+    // Crates may be null: a match without crates.
+    TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
+        const TCrateList* crates = nullptr);
     TAi(const TAi&) = delete;
     TAi& operator=(const TAi&) = delete;
 
@@ -30,12 +51,34 @@ public:
     void StartTurn() override;
     // One physics step of a computer turn in the normal state; false while never started.
     bool Step() override;
+    // In a state that plans in this step.
+    bool Planning() const
+    {
+        return State == StatePlan || State == StateOpen || State == StateLast || State == StateWalk;
+    }
+
+    // Computer turns in a row in which no Vump lost health before the armagedon is let loose.
+    static constexpr int32_t StallTurns = 6;
+    // Frames between two plans on a walk, how far across a crate is worth the detour, and how near a
+    // walk goes: into a crate, to a bat's reach of an enemy.
+    static constexpr int32_t WalkPlanFrames = 10;
+    static constexpr double CrateReach = 300;
+    static constexpr double CrateRise = 60;
+    static constexpr double CrateNear = 4;
+    static constexpr double EnemyNear = 40;
+    static constexpr int32_t RestWait = 40;
 
     TCallback& Callback;
     TTeamsManager& Teams;
     TCollisions& Collisions;
     SDL_Surface* Map;
+    const TCrateList* Crates;
     bool Active = false;
+    bool Walked = false;  // this turn's walk is done: the next plans go on to the last resorts
+    int32_t WalkFrames = 0;
+    int32_t RestFrames = 0;  // frames waited for the Vump to come to rest before a plan
+    int32_t Stalled = 0;     // computer turns begun since a Vump last lost health
+    int64_t LastHealth = -1;
     TState State = StateStart;
     TState NextState = StateWaiting;
     TTargetList Targets;
@@ -45,11 +88,19 @@ public:
     double GoalAngle = 0;
     double AimAngle = 0;
     std::unique_ptr<TAiShoot> Shooter;
+    std::unique_ptr<TAiMove> Mover;
+    std::unique_ptr<TAiSpecial> Special;
     std::unique_ptr<TTimer> Timer;
 
 private:
     void Reset();
     void Wait(TState next, int32_t ms);
+    void TakeAim();
     void StepPlan();
+    void StepOpen();
+    void StepWalk();
+    void StepLast();
     void StepAim();
+    bool StartWalk();
+    void CountStall();
 };

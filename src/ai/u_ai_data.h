@@ -2,6 +2,7 @@
 // angle conventions its shots are expressed in (degrees, 0 right, 90 up).
 #pragma once
 #include "u_data_vector.h"
+#include "u_projectile_table.h"
 
 #include <SDL/SDL.h>
 
@@ -19,8 +20,25 @@ using TTargetList = std::vector<TVump*>;
 // first entry at the same or a greater distance.
 void BuildTargets(TTeamsManager& teams, TTargetList& targets);
 
-// True when some Vump of the team, living or dead, stands within Radius of the point.
-bool TeamNear(const TTeam& team, TVector point, double radius);
+// True when some living Vump of the team other than Except stands within Radius of the point: the
+// dead are only graves, and what a shot costs its own shooter is a question of its blast.
+bool MateNear(const TTeam& team, const TVump* except, TVector point, double radius);
+
+// Health a blow would take from the Vumps of the shooter's team (Own) and of every other team (Enemy),
+// each Vump's loss capped at the health it has left, a Vump killed counting for more.
+struct TToll {
+    double Own = 0;
+    double Enemy = 0;
+    // Worth it: it hurts an enemy more than its own side.
+    bool Pays() const { return Enemy > 0 && Enemy > Own; }
+    bool Spares() const { return Own == 0; }
+};
+
+// An explosion at Center, by the health its puffs take at each Vump's distance on average (the central
+// puff and the two rings of smaller ones around it).
+TToll BlastToll(TTeamsManager& teams, int32_t team, TVector center, const TBlast& blast);
+// The bat's blow from the shooter's place towards Facing.
+TToll BatToll(TTeamsManager& teams, const TVump& shooter, uint8_t facing);
 
 // The angle of a launch velocity (Ux, Uy), Uy growing downwards, as the ballistic solver reports it.
 int32_t LaunchAngle(double ux, double uy);

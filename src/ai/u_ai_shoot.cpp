@@ -29,6 +29,10 @@ struct TSideTurn {
 const TSideTurn SideTurn;
 
 constexpr double ProjectileSize = 5;
+// From the hand to the point where the weapon starts its projectile, along the aim.
+constexpr double LaunchReach = 30;
+// How far from its own side a rocket's burst can reach it, its rings' scatter included.
+constexpr double EnemyWatch = 200;
 // Rounds of the launch point following the aim angle; each moves the point by much less than the last.
 constexpr int32_t LaunchRounds = 4;
 
@@ -39,11 +43,17 @@ TVector FlightPoint(TVector s, TVector u, TVector a, double time)
     return {(s.X + time * u.X) + half * a.X, (s.Y + time * u.Y) + half * a.Y};
 }
 
-// A candidate of the search: where it starts, its launch velocity, and when it comes down to the target.
+double Cross(TVector u, TVector v) { return u.X * v.Y - u.Y * v.X; }
+
+// A shot as the engine flies it: every tick the speed takes the acceleration, then the position the
+// speed, so the points it passes lie on the parabola Start + Path s + A s^2 / 2 with Path the launch
+// speed plus half a tick of the acceleration; Time is when it reaches the point aimed at.
 struct TArc {
     TVector Start;
-    TVector Speed;
+    TVector Path;
     double Time = 0;
+    double Power = 0;
+    int32_t Angle = 0;
 };
 
 // The least upward speed from S that reaches T's height, plus one; none needed when T is lower.
@@ -53,28 +63,71 @@ double LeastUpward(TVector s, TVector t, TVector a)
     return k >= 0 ? std::sqrt(k) + 1 : 0;
 }
 
-// The arc from S with upward speed Vy that passes through T on its way down, the wind's drift over the
-// flight compensated; false when Vy does not climb to T's height.
-bool ArcFrom(TVector s, TVector t, TVector a, double vy, TArc& arc)
+// The direction, in whole degrees, of the parabola from S with upward speed Vy that passes through T
+// on its way down, the wind's drift compensated; false when Vy does not climb to T's height.
+bool ArcAngle(TVector s, TVector t, TVector a, double vy, int32_t& angle)
 {
     const double k = 2 * a.Y * (s.Y - t.Y);
-    if (vy * vy < k) return false;
-    arc.Start = s;
-    arc.Time = (vy + std::sqrt(vy * vy - k)) / a.Y;
-    arc.Speed = {(t.X - s.X) / arc.Time - a.X * arc.Time / 2, -vy};
+    if (vy * vy < k || a.Y <= 0) return false;
+    const double time = (vy + std::sqrt(vy * vy - k)) / a.Y;
+    const TVector path{(t.X - s.X) / time - a.X * time / 2, -vy};
+    const TVector launch = VectorAdd(path, VectorScale(a, -PhysicsTick / 2));
+    angle = LaunchAngle(launch.X, launch.Y);
     return true;
 }
 
-// The launch point turns with the aim, and the aim with the point: the arc is found again from the
-// point that its own angle gives until the two agree.
-bool LaunchArc(const TVump& shooter, TVector t, TVector a, double vy, TArc& arc)
+// The power that takes the engine's flight from the launch point of a whole-degree angle through T,
+// exactly: T - S = p D t + A (t^2 + tick t) / 2 with D the unit direction; crossing with D leaves t.
+// Straight up, where any power keeps to the line, it is the power of the upward speed Vy.
+bool ArcAtAngle(TVector start, TVector t, TVector a, int32_t angle, double vy, TArc& arc)
 {
-    TVector start = shooter.Pos;
-    for (int32_t round = 0; round < LaunchRounds; ++round) {
-        if (!ArcFrom(start, t, a, vy, arc)) return false;
-        start = shooter.GetLaunchPoint(std::atan2(-arc.Speed.Y, arc.Speed.X) * 180 / Pi);
+    const TVector dir = VectorFromPolar(1, angle);
+    const TVector d = VectorAdd(t, VectorNeg(start));
+    double time = 0, power = 0;
+    if (angle == 90 || angle == -90) {
+        const double k = 2 * a.Y * d.Y;
+        if (std::fabs(d.X) > 0.5 || a.X != 0 || vy * vy < -k) return false;
+        time = (vy + std::sqrt(vy * vy + k)) / a.Y;
+        power = vy + a.Y * PhysicsTick / 2;
+    } else {
+        const double across = Cross(a, dir);
+        const double q = across == 0 ? 0 : Cross(d, dir) / across;
+        if (!(q > 0)) return false;
+        time = (-PhysicsTick + std::sqrt(PhysicsTick * PhysicsTick + 8 * q)) / 2;
+        power = VectorDot(VectorAdd(d, VectorScale(a, -q)), dir) / time;
     }
-    return ArcFrom(start, t, a, vy, arc);
+    if (!(power > 0) || power > PowerMax) return false;
+    arc.Start = start;
+    arc.Time = time;
+    arc.Power = power;
+    arc.Angle = angle;
+    arc.Path = VectorAdd(VectorScale(dir, Round(power)), VectorScale(a, PhysicsTick / 2));
+    return true;
+}
+
+// The candidates from S to T by rising upward speed, each at its whole-degree angle: Start gives the
+// launch point of an angle (the weapon's launch point turns with the aim). Each is handed to Try, until
+// Try takes one.
+template <typename TStart, typename TTry>
+bool EachArc(TStart start, TVector t, TVector a, TTry take)
+{
+    int32_t last = 1000;
+    // The highest launch point, straight up, needs the least upward speed; lower ones skip what is short.
+    for (double vy = LeastUpward(start(90), t, a); vy <= PowerMax; vy += UpwardStep) {
+        int32_t angle = 0;
+        TVector from = start(90);
+        // The launch point turns with the aim, and the aim with the point, until the two agree.
+        bool found = true;
+        for (int32_t round = 0; round < LaunchRounds && found; ++round) {
+            found = ArcAngle(from, t, a, vy, angle);
+            from = start(angle);
+        }
+        if (!found || angle == last) continue;
+        last = angle;
+        TArc arc;
+        if (ArcAtAngle(start(angle), t, a, angle, vy, arc) && take(arc)) return true;
+    }
+    return false;
 }
 
 // Clear holds at the 1000 sample times of (0, tau]. Any failing sample rejects, so the order is free:
@@ -105,6 +158,19 @@ TObstacles TeamObstacles(const TTeam& team, const TVump& shooter, double margin)
     return obstacles;
 }
 
+// A rocket bursts on the first Vump it meets: an enemy near the shooter's own side that stands in the
+// way would burst it there. Those are kept by contact, the target itself excepted.
+void AddEnemiesNearTeam(TTeamsManager& teams, const TVump& shooter, const TVump* target, TObstacles& obstacles)
+{
+    const TTeam& own = *teams.GetTeam(shooter.Id.Team);
+    for (const auto& team : teams.Teams) {
+        if (team->Index == own.Index) continue;
+        for (const TVump& enemy : team->Vumps)
+            if (&enemy != target && enemy.Health > 0 && MateNear(own, nullptr, enemy.Pos, EnemyWatch))
+                obstacles.push_back({&enemy, 0});
+    }
+}
+
 // The projectile's box at P keeps its room from every obstacle; touching leaves no room at all.
 bool Spares(const TObstacles& obstacles, TVector p)
 {
@@ -115,6 +181,30 @@ bool Spares(const TObstacles& obstacles, TVector p)
         if (gx * gx + gy * gy <= o.Room * o.Room) return false;
     }
     return true;
+}
+
+// The projectile's whole box at P meets the ground, not only its corner.
+template <typename TSolid>
+bool BoxTouches(TVector p, TSolid solid)
+{
+    return solid(p) || solid({p.X + ProjectileSize, p.Y}) || solid({p.X, p.Y + ProjectileSize}) ||
+        solid({p.X + ProjectileSize, p.Y + ProjectileSize});
+}
+
+// Where the flight first meets the ground before it reaches its end; false when it meets none, or a
+// mate of the shooter first.
+template <typename TSolid>
+bool FirstContact(const TArc& arc, TVector a, const TObstacles& team, TSolid solid, TVector& contact)
+{
+    for (int32_t i = 1; i <= FlightSamples; ++i) {
+        const TVector p = FlightPoint(arc.Start, arc.Path, a, i * arc.Time / FlightSamples);
+        if (!Spares(team, p)) return false;
+        if (BoxTouches(p, solid)) {
+            contact = p;
+            return true;
+        }
+    }
+    return false;
 }
 }
 
@@ -131,23 +221,66 @@ void TAiShoot::Survey() { Air.Build(Map); }
 bool TAiShoot::Plan()
 {
     Survey();
+    Mode = ModeNone;
     TVump* shooter = Teams.GetCurrentVump();
+    if (shooter == nullptr) return false;
+    // What spares its own side first, then what costs it less than it costs the enemy.
+    const TWeaponId ballistic = BallisticWeapon();
+    TTargetList costly;
     TAiAim aim;
-    const TWeaponId ballistic = shooter == nullptr ? WeaponCount : BallisticWeapon();
-    if (shooter == nullptr)
-        Mode = ModeNone;
-    else if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, aim))
-        Mode = ModeBallistic;
-    else if (Teams.GetCurrentTeam()->HasMunition(WeaponGun) && PlanDirect(*shooter, aim))
-        Mode = ModeDirect;
-    else
-        Mode = ModeNone;
-    if (Mode == ModeNone) return false;
+    if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, costly, aim))
+        return Take(*shooter, ModeBallistic, ballistic, aim);
+    if (Teams.GetCurrentTeam()->HasMunition(WeaponGun) && PlanDirect(*shooter, aim))
+        return Take(*shooter, ModeDirect, WeaponGun, aim);
+    if (PlanBlow(*shooter)) return true;
+    for (const TVump* target : costly)
+        if (SolveLaunch(*shooter, target, AimPoint(*target), Callback.GetForces(), WeaponBazooka, aim))
+            return Take(*shooter, ModeBallistic, WeaponBazooka, aim);
+    return false;
+}
+
+bool TAiShoot::Take(TVump& shooter, uint8_t mode, TWeaponId weapon, const TAiAim& aim)
+{
+    Mode = mode;
     Shot.Power = aim.Power;
     Shot.Angle = aim.Angle;
-    Shot.Weapon = Mode == ModeDirect ? TWeaponId{WeaponGun} : ballistic;
+    Shot.Weapon = weapon;
     Facing = (aim.Angle > -90 && aim.Angle < 90) ? DirectionRight : DirectionLeft;
-    shooter->Facing = Facing;
+    shooter.Facing = Facing;
+    return true;
+}
+
+// The weapons that strike from where the shooter stands, aimed by its facing alone: the bat to either
+// side, or the kamikaze's own blast, whichever pays best.
+bool TAiShoot::PlanBlow(TVump& shooter)
+{
+    const TTeam& team = *Teams.GetCurrentTeam();
+    TToll best;
+    TWeaponId weapon = WeaponCount;
+    uint8_t facing = shooter.Facing;
+    const auto consider = [&](TWeaponId w, uint8_t side, const TToll& toll) {
+        if (!team.HasMunition(w) || !toll.Pays() || toll.Enemy - toll.Own <= best.Enemy - best.Own) return;
+        best = toll;
+        weapon = w;
+        facing = side;
+    };
+    // Blows from up close throw their own side about as hard as the enemy: they are worth it only at
+    // twice the price to the enemy.
+    const auto doubled = [](TToll toll) {
+        toll.Own *= 2;
+        return toll;
+    };
+    for (uint8_t side : {DirectionLeft, DirectionRight})
+        consider(WeaponBat, side, doubled(BatToll(Teams, shooter, side)));
+    consider(WeaponKamikaze, shooter.Facing, doubled(BlastToll(Teams, shooter.Id.Team, shooter.Pos, KamikazeBlast)));
+    if (weapon == WeaponCount) return false;
+    Mode = ModeBlow;
+    Shot.Weapon = weapon;
+    Shot.Power = 0;
+    Shot.Angle = 0;
+    Shot.Facing = Facing = facing;
+    Shot.Target = shooter.Pos;
+    shooter.Facing = facing;
     return true;
 }
 
@@ -161,13 +294,27 @@ TWeaponId TAiShoot::BallisticWeapon() const
     return bazooka ? TWeaponId{WeaponBazooka} : TWeaponId{WeaponCount};
 }
 
-bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TAiAim& aim)
+TVector TAiShoot::AimPoint(const TVump& target)
+{
+    return VectorAdd(target.GetCenter(), Vector(-ProjectileSize / 2, -ProjectileSize / 2));
+}
+
+// No shot goes to an enemy beside a living mate, and no rocket where its blast would cost the shooter
+// something: those it would cost less than the enemy are kept in Costly for a later choice.
+bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList& costly, TAiAim& aim)
 {
     const TTeam& own = *Teams.GetCurrentTeam();
     const TVector forces = Callback.GetForces();
-    for (const TVump* target : Targets) {
-        if (TeamNear(own, target->Pos, OwnTeamRadius)) continue;
-        if (SolveLaunch(shooter, target->Pos, forces, weapon, aim)) return true;
+    for (TVump* target : Targets) {
+        if (MateNear(own, &shooter, target->Pos, OwnTeamRadius)) continue;
+        if (weapon == WeaponBazooka) {
+            const TToll toll = BlastToll(Teams, own.Index, AimPoint(*target), StandardBlast);
+            if (!toll.Spares()) {
+                if (toll.Pays()) costly.push_back(target);
+                continue;
+            }
+        }
+        if (SolveLaunch(shooter, target, AimPoint(*target), forces, weapon, aim)) return true;
     }
     return false;
 }
@@ -181,41 +328,64 @@ bool TAiShoot::PlanDirect(const TVump& shooter, TAiAim& aim)
 
 bool TAiShoot::SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) const
 {
-    // A flat launch needs a great sideways speed that a steeper one does not: a launch above the limit
-    // is passed over, and the search ends only once the upward speed alone is past it.
-    for (double vy = LeastUpward(s, t, a); vy <= PowerMax; vy += UpwardStep) {
-        TArc arc;
-        ArcFrom(s, t, a, vy, arc);  // from the least upward speed on, every one climbs high enough
-        const double speed = VectorLength(arc.Speed);
-        if (speed <= PowerMax && FlightClear(s, arc.Speed, a, arc.Time)) {
-            aim.Power = Round(speed);
-            aim.Angle = LaunchAngle(arc.Speed.X, arc.Speed.Y);
-            return true;
-        }
-    }
-    return false;
+    return EachArc([s](double) { return s; }, t, a,
+                   [&](const TArc& arc) {
+                       if (!FlightClear(arc.Start, arc.Path, a, arc.Time)) return false;
+                       aim = {Round(arc.Power), arc.Angle};
+                       return true;
+                   });
 }
 
-bool TAiShoot::SolveLaunch(const TVump& shooter, TVector t, TVector a, TWeaponId weapon, TAiAim& aim) const
+bool TAiShoot::SolveLaunch(const TVump& shooter, const TVump* target, TVector t, TVector a, TWeaponId weapon,
+                           TAiAim& aim) const
 {
-    const TObstacles team =
+    TObstacles team =
         TeamObstacles(*Teams.GetTeam(shooter.Id.Team), shooter, weapon == WeaponBazooka ? BlastRadius : ContactMargin);
-    // The highest launch point, straight up, needs the least upward speed; lower ones skip what is short.
-    for (double vy = LeastUpward(shooter.GetLaunchPoint(90), t, a); vy <= PowerMax; vy += UpwardStep) {
-        TArc arc;
-        if (!LaunchArc(shooter, t, a, vy, arc) || VectorLength(arc.Speed) > PowerMax) continue;
-        // Team and ground at each sample together: whichever blocks the flight is found early.
-        const bool clear = EverySample(arc.Time, [&](double time) {
-            return Spares(team, FlightPoint(arc.Start, arc.Speed, a, time)) &&
-                SampleClear(arc.Start, arc.Speed, a, time);
-        });
-        if (clear) {
-            aim.Power = Round(VectorLength(arc.Speed));
-            aim.Angle = LaunchAngle(arc.Speed.X, arc.Speed.Y);
-            return true;
-        }
+    if (weapon == WeaponBazooka) AddEnemiesNearTeam(Teams, shooter, target, team);
+    return EachArc([&](double angle) { return shooter.GetLaunchPoint(angle); }, t, a,
+                   [&](const TArc& arc) {
+                       // Team and ground at each sample together: whichever blocks the flight is found early.
+                       const bool clear = EverySample(arc.Time, [&](double time) {
+                           return Spares(team, FlightPoint(arc.Start, arc.Path, a, time)) &&
+                               SampleClear(arc.Start, arc.Path, a, time);
+                       });
+                       if (clear) aim = {Round(arc.Power), arc.Angle};
+                       return clear;
+                   });
+}
+
+bool TAiShoot::PlanOpening()
+{
+    Survey();
+    Mode = ModeNone;
+    TVump* shooter = Teams.GetCurrentVump();
+    if (shooter == nullptr || !Teams.GetCurrentTeam()->HasMunition(WeaponBazooka)) return false;
+    const TVector a = Callback.GetForces();
+    TObstacles team = TeamObstacles(*Teams.GetCurrentTeam(), *shooter, BlastRadius);
+    AddEnemiesNearTeam(Teams, *shooter, nullptr, team);
+    bool found = false;
+    TAiAim aim;
+    const int32_t tried = std::min<int32_t>(static_cast<int32_t>(Targets.size()), OpeningTargets);
+    for (int32_t i = 0; i < tried; ++i) {
+        const TVector t = AimPoint(*Targets[i]);
+        // Only what brings the rocket's crater nearer the enemy than the shooter stands is worth a turn.
+        double nearest = VectorDistance(shooter->Pos, t) - BlastRadius;
+        EachArc([&](double angle) { return shooter->GetLaunchPoint(angle); }, t, a,
+                [&](const TArc& arc) {
+                    TVector contact;
+                    if (!FirstContact(
+                            arc, a, team, [this](TVector p) { return Solid(p); }, contact))
+                        return false;
+                    const double left = VectorDistance(contact, t);
+                    if (left < nearest && BlastToll(Teams, shooter->Id.Team, contact, StandardBlast).Spares()) {
+                        nearest = left;
+                        found = true;
+                        aim = {Round(arc.Power), arc.Angle};
+                    }
+                    return false;
+                });
     }
-    return false;
+    return found && Take(*shooter, ModeOpening, WeaponBazooka, aim);
 }
 
 bool TAiShoot::FlightClear(TVector s, TVector u, TVector a, double tau) const
@@ -239,14 +409,20 @@ bool TAiShoot::SampleClear(TVector s, TVector u, TVector a, double time) const
 bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& aim) const
 {
     if (VectorDistance(shooter.Pos, target.Pos) >= SightRange) return false;
-    const int32_t angle = SightAngle(target.Pos.X - shooter.Pos.X, target.Pos.Y - shooter.Pos.Y);
+    // The bullet's box at the target's centre. The launch point lies on the aim's ray from the hand, so
+    // the line from the hand through that centre is the bullet's own.
+    const TVector goal = AimPoint(target);
+    const TVector hand = shooter.GetLaunchPoint(0);
+    const int32_t angle = SightAngle(goal.X - (hand.X - LaunchReach), goal.Y - hand.Y);
     const TVector from = shooter.GetLaunchPoint(angle);
     const TVector step = VectorFromPolar(1, angle);
-    // How far along its line the bullet passes the target: one that starts past it never hits it.
-    const double reach = VectorDot(VectorAdd(target.GetCenter(), VectorNeg(from)), step);
-    if (reach <= 0) return false;
+    const TVector toGoal = VectorAdd(goal, VectorNeg(from));
+    // How far along its line the bullet passes the target: one that starts past it never hits it, and
+    // one whose whole-degree line passes beside its box neither.
+    const double reach = VectorDot(toGoal, step);
+    if (reach <= 0 || std::fabs(Cross(step, toGoal)) > (target.Width + ProjectileSize) / 2.0) return false;
     for (int32_t i = 1; i < reach; ++i)
-        if (Solid(VectorAdd(from, VectorScale(step, i)))) return false;
+        if (BoxTouches(VectorAdd(from, VectorScale(step, i)), [this](TVector p) { return Solid(p); })) return false;
     if (!BulletSparesTeam(shooter, from, step, reach)) return false;
     aim.Power = PowerMax;
     aim.Angle = angle;
@@ -271,16 +447,43 @@ bool TAiShoot::PlanTeleport()
     if (vump == nullptr) return false;
     Survey();
     const TVector home = vump->Pos;
-    bool found = false;
-    for (int32_t draw = 0; draw < TeleportDraws && !found; ++draw) {
+    int32_t found = 0;
+    double best = 0;
+    for (int32_t draw = 0; draw < TeleportDraws && found < TeleportChoices; ++draw) {
         const int32_t x = Random(Map->w - 16);  // across first, then down: the order of the draws
         vump->Pos = Vector(x, Random(Map->h - 50));
-        TVector contact;
-        found = MayStand(*vump) && !Collisions.HitsTerrain(*vump, contact) && Collisions.IsOnGround(*vump, contact);
+        if (!MayLand(*vump)) continue;
+        // Of the places found, the one nearest to the range a rocket likes best.
+        const double score = std::fabs(EnemyDistance(vump->Pos) - TeleportRange);
+        if (found++ == 0 || score < best) {
+            best = score;
+            Shot.Target = vump->Pos;
+        }
     }
-    if (found) Shot.Target = vump->Pos;
     vump->Pos = home;
-    return found;
+    return found > 0;
+}
+
+// A place to land: free standing ground, out of the blast of a shot at any living mate, touching no
+// other Vump.
+bool TAiShoot::MayLand(const TVump& vump) const
+{
+    TVector contact;
+    if (!MayStand(vump) || Collisions.HitsTerrain(vump, contact) || !Collisions.IsOnGround(vump, contact)) return false;
+    if (MateNear(*Teams.GetTeam(vump.Id.Team), &vump, vump.Pos, BlastRadius)) return false;
+    for (const auto& team : Teams.Teams)
+        for (const TVump& other : team->Vumps)
+            if (&other != &vump && other.Health > 0 && std::fabs(other.Pos.X - vump.Pos.X) < vump.Width + 1 &&
+                std::fabs(other.Pos.Y - vump.Pos.Y) < vump.Height + 1)
+                return false;
+    return true;
+}
+
+double TAiShoot::EnemyDistance(TVector p) const
+{
+    double nearest = 1e9;
+    for (const TVump* target : Targets) nearest = std::min(nearest, VectorDistance(target->Pos, p));
+    return nearest;
 }
 
 // False when the row under the Vump's feet lies in tiles without ground, where it could not stand.

@@ -28,8 +28,12 @@ TMovesManager::TMovesManager(SDL_Surface* terrain, TCollisions& collisions, TTea
 
 void TMovesManager::PlaceVumps()
 {
+    Placed.clear();
     for (auto& team : Teams.Teams)
-        for (TVump& v : team->Vumps) PlaceVump(v);
+        for (TVump& v : team->Vumps) {
+            PlaceVump(v);
+            Placed.push_back(&v);
+        }
 }
 
 void TMovesManager::PlaceVump(TVump& vump)
@@ -37,9 +41,10 @@ void TMovesManager::PlaceVump(TVump& vump)
     for (int32_t draw = 0; draw < PlacementDraws; ++draw) {
         const int32_t x = Random(Terrain->w - MarginX);
         vump.Pos = Vector(x, Random(Terrain->h - MarginY));
-        if (StandsFree(vump)) return;
+        if (StandsFree(vump) && !TouchesPlaced(vump)) return;
     }
-    if (!NoStandingPlace) NoStandingPlace = !ScanForPlace(vump);
+    if (NoStandingPlace || ScanForPlace(vump, true)) return;
+    NoStandingPlace = !ScanForPlace(vump, false);
 }
 
 bool TMovesManager::StandsFree(TVump& vump) const
@@ -48,23 +53,40 @@ bool TMovesManager::StandsFree(TVump& vump) const
     return !Collisions.HitsTerrain(vump, p) && Collisions.IsOnGround(vump, p);
 }
 
-// Where standing room is rare the draws can all miss; then the first standing place down a column,
-// the columns taken from a random one on, so that no Vump is left inside the ground. A terrain with no
-// such place at all is walked once per match, not once per Vump.
-bool TMovesManager::ScanForPlace(TVump& vump)
+bool TMovesManager::TouchesPlaced(const TVump& vump) const
+{
+    for (const TVump* other : Placed)
+        if (std::fabs(other->Pos.X - vump.Pos.X) <= vump.Width && std::fabs(other->Pos.Y - vump.Pos.Y) <= vump.Height)
+            return true;
+    return false;
+}
+
+// Where standing room is rare the draws can all miss; then the first standing place down each column
+// in turn, every column from a random one on, so that no Vump is left inside the ground; Apart keeps
+// it clear of the Vumps placed before. Only the rows just above some ground are tried. A terrain with
+// no such place at all is walked once per match, not once per Vump.
+bool TMovesManager::ScanForPlace(TVump& vump, bool apart)
 {
     const int32_t width = Terrain->w - MarginX, height = Terrain->h - MarginY;
     if (width <= 0 || height <= 0) return false;
     const TVector kept = vump.Pos;
     const int32_t start = Random(width);
-    for (int32_t i = 0; i < width; i += ScanColumnStep) {
+    for (int32_t i = 0; i < width; ++i) {
         const int32_t x = (start + i) % width;
         for (int32_t y = 0; y < height; ++y) {
+            if (!SolidUnder(x, y + vump.Height + 1, vump.Width)) continue;
             vump.Pos = Vector(x, y);
-            if (StandsFree(vump)) return true;
+            if (StandsFree(vump) && !(apart && TouchesPlaced(vump))) return true;
         }
     }
     vump.Pos = kept;
+    return false;
+}
+
+bool TMovesManager::SolidUnder(int32_t x, int32_t y, int32_t width) const
+{
+    for (int32_t i = 0; i <= width; ++i)
+        if (SolidPixel(Terrain, x + i, y)) return true;
     return false;
 }
 

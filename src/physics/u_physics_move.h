@@ -6,6 +6,8 @@
 
 #include <SDL/SDL.h>
 
+#include <vector>
+
 class TCollisions;
 class TGiftsEngine;
 class TRopeManager;
@@ -18,15 +20,15 @@ public:
                   TRopeManager& rope, TNoise& noise);
 
     void PlaceVumps();
-    // Bounded: when the draws find no free standing place, the terrain is scanned column by column;
-    // a Vump on a terrain with no standing place at all keeps the last place drawn and falls from there.
+    // Bounded: when the draws find no free standing place clear of the Vumps already placed, every
+    // column of the terrain is scanned for one, and then for one that may touch another Vump; a Vump on
+    // a terrain with no standing place at all keeps the last place drawn and falls from there.
     void PlaceVump(TVump& vump);
     void Jump();
     void Walk(uint8_t dir);
     bool TryStep(TVump& vump, uint8_t dir);
 
     static constexpr int32_t PlacementDraws = 10000;
-    static constexpr int32_t ScanColumnStep = 4;
 
     SDL_Surface* Terrain;
     TCollisions& Collisions;
@@ -37,6 +39,10 @@ public:
 
 private:
     bool StandsFree(TVump& vump) const;
-    bool ScanForPlace(TVump& vump);
+    bool TouchesPlaced(const TVump& vump) const;
+    bool ScanForPlace(TVump& vump, bool apart);
+    // Some pixel of the row from X to X + Width is ground.
+    bool SolidUnder(int32_t x, int32_t y, int32_t width) const;
     bool NoStandingPlace = false;  // a scan found none: the next Vumps keep their drawn places
+    std::vector<const TVump*> Placed;
 };

@@ -86,26 +86,32 @@ TEST(AiAngles, LaunchAndSightAnglesFollowTheAimConvention)
     EXPECT_EQ(FoldAimAngle(-90), -90);
 }
 
-TEST_F(ShootFixture, WithinOwnReachOfTheOnlyTargetTheGunIsUsed)
+TEST_F(ShootFixture, WithinItsOwnBlastTheGunGoesBeforeARocket)
 {
     World.Stand(0, 0, 1000, StandY);
     World.Stand(1, 0, 1100, StandY);
     World.MakeCurrent(0, 0);
+    World.Physics->Teams->GetTeam(0)->Munitions[WeaponBow] = 0;
     ASSERT_TRUE(Plan());
     EXPECT_EQ(Ai->Mode, TAiShoot::ModeDirect);
-    EXPECT_EQ(Ai->Shot.Weapon, 5);
+    EXPECT_EQ(Ai->Shot.Weapon, WeaponGun);
     EXPECT_EQ(Ai->Shot.Power, 2500);
-    EXPECT_EQ(Ai->Shot.Angle, 0);
+    EXPECT_NEAR(Ai->Shot.Angle, 0, 1);
     EXPECT_EQ(World.Vump(0, 0).Facing, 1);
 
-    // Just beyond 150 pixels of every Vump of the team the same target gets a ballistic shot...
-    World.Stand(1, 0, 1151, StandY);
+    // Out of the reach of the blast's scattered puffs the same target gets a rocket...
+    World.Stand(1, 0, 1220, StandY);
     ASSERT_TRUE(Plan());
     EXPECT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
-    // ...unless a team mate, even a dead one, stands near it.
-    World.Stand(0, 1, 1200, StandY).Health = 0;
+    // ...unless a living team mate stands near it (on a ledge above, out of the bullet's way); a grave
+    // protects nobody.
+    Ground(World.Terrain(), 1240, 400, 40, 10);
+    TVump& mate = World.Stand(0, 1, 1260, 359);
     ASSERT_TRUE(Plan());
     EXPECT_EQ(Ai->Mode, TAiShoot::ModeDirect);
+    mate.Health = 0;
+    ASSERT_TRUE(Plan());
+    EXPECT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
 }
 
 TEST_F(ShootFixture, BallisticWeaponIsTheBowOneTimeInThree)
@@ -141,8 +147,15 @@ TEST_F(ShootFixture, StraightAboveWithoutWindIsFiredStraightUp)
     TAiAim aim;
     ASSERT_TRUE(Shooter().SolveBallistic({1000, StandY}, {1000, 100}, {0, 989}, aim));
     EXPECT_EQ(aim.Angle, 90);
-    // The least upward speed that reaches the height, plus one.
-    EXPECT_EQ(aim.Power, Round(std::sqrt(2 * 989 * (StandY - 100)) + 1));
+    // As the engine steps it, the shot climbs to the height and no more than a little beyond.
+    double y = StandY, speed = -aim.Power, top = y;
+    for (int32_t step = 0; step < 100; ++step) {
+        speed += 989 * 0.05;
+        y += speed * 0.05;
+        top = std::min(top, y);
+    }
+    EXPECT_LE(top, 100);
+    EXPECT_GT(top, 100 - 30);
 }
 
 TEST_F(ShootFixture, TargetOutOfReachOfEveryLaunchUnder2500IsRefused)
@@ -211,18 +224,21 @@ TEST_F(ShootFixture, GunNeedsAClearLineWithin500Pixels)
     TVump& target = World.Stand(1, 0, 700, StandY - 300);
     ASSERT_TRUE(Shooter().SolveDirect(shooter, target, aim));
     EXPECT_EQ(aim.Power, 2500);
-    EXPECT_EQ(aim.Angle, -225);
+    EXPECT_NEAR(aim.Angle, -225, 2);
     Ground(World.Terrain(), 850, 320, 10, 10);
     EXPECT_FALSE(Shooter().SolveDirect(shooter, target, aim));
 }
 
 TEST_F(ShootFixture, GunFallsBackWhenTheArcIsBlocked)
 {
-    // Target under an overhang that no arc gets under, but in plain sight of the shooter.
+    // The target under a long roof, the way under it shut by a wall with a slit too narrow for any
+    // arc, and in plain sight of the shooter through the slit.
     World.Stand(0, 0, 1000, StandY);
     World.Stand(1, 0, 1300, StandY);
     World.MakeCurrent(0, 0);
     Ground(World.Terrain(), 1100, 440, 400, 10);
+    Ground(World.Terrain(), 1120, 440, 60, 30);
+    Ground(World.Terrain(), 1120, 486, 60, 14);
     ASSERT_TRUE(Plan());
     EXPECT_EQ(Ai->Mode, TAiShoot::ModeDirect);
     EXPECT_EQ(Ai->Shot.Weapon, 5);
@@ -397,6 +413,7 @@ TEST_F(ShootFixture, ShotsKeepClearOfTheShootersTeam)
         }
     }
     // A dead mate is no obstacle.
+    World.Physics->Teams->GetTeam(0)->Munitions[WeaponBow] = 0;
     World.Stand(0, 0, 1000, StandY);
     World.Stand(0, 1, 1060, StandY).Health = 0;
     World.Stand(1, 0, 1130, StandY);

@@ -36,7 +36,34 @@ struct AiFixture : ::testing::Test {
         }
         return waited;
     }
+
+    // Steps, a frame of 50 ms at a time, through the plans until the computer fires.
+    void UntilFire()
+    {
+        for (int32_t frame = 0; frame < 2000 && Ai.State != TAi::StateFire; ++frame) {
+            AdvanceTicks(50);
+            Ai.Step();
+        }
+        ASSERT_EQ(Ai.State, TAi::StateFire);
+        Ai.Step();
+    }
+
+    // No weapon that strikes from above for the computer's team.
+    void WithoutStrikes()
+    {
+        TTeam& team = *World.Physics->Teams->GetTeam(1);
+        team.Munitions[WeaponBombarVump] = team.Munitions[WeaponKrisboul] = 0;
+    }
 };
+
+// The computer's Vump walled in where it stands, roofed over, the walls thicker than the reach of its
+// launch point: it can neither walk nor shoot out.
+void WallIn(SDL_Surface* terrain, int32_t x)
+{
+    Ground(terrain, x - 100, 320, 196, 40);
+    Ground(terrain, x - 100, 320, 40, 180);
+    Ground(terrain, x + 56, 320, 40, 180);
+}
 }
 
 TEST_F(AiFixture, IdleUntilTheFirstTurn)
@@ -51,7 +78,7 @@ TEST_F(AiFixture, IdleUntilTheFirstTurn)
 
 TEST_F(AiFixture, AimSweepsFiveDegreesEvery50MsThenFires)
 {
-    World.Stand(0, 0, 1300, StandY - 300);  // up and to the right, within sight: the gun at 45 degrees
+    World.Stand(0, 0, 1300, StandY - 300);  // up and to the right, within sight: the gun at about 45 degrees
     World.Stand(1, 1, 1300, StandY - 200);  // a team mate near the target rules out an arc
     World.MakeCurrent(1, 1);                // the turn passes to the next Vump, (1, 0)
     Ai.StartTurn();
@@ -60,58 +87,63 @@ TEST_F(AiFixture, AimSweepsFiveDegreesEvery50MsThenFires)
     ASSERT_EQ(Ai.State, TAi::StatePlan);
     Ai.Step();
     ASSERT_EQ(Ai.Mode, TAiShoot::ModeDirect);
-    EXPECT_EQ(Ai.GoalAngle, 45);
+    EXPECT_NEAR(Ai.GoalAngle, 45, 2);
     EXPECT_EQ(World.Vump(1, 0).Emotion, 1);
     EXPECT_EQ(WaitOut(), 300);
-    std::vector<double> sweep;
-    std::vector<int32_t> pauses;
+    std::vector<double> sweep, expectedSweep;
+    std::vector<int32_t> pauses, expectedPauses;
+    for (double a = 5; a < Ai.GoalAngle; a += 5) expectedSweep.push_back(a), expectedPauses.push_back(50);
+    expectedSweep.push_back(Ai.GoalAngle);
+    expectedPauses.push_back(300);
     while (Ai.State == TAi::StateAim) {
         Ai.Step();
         sweep.push_back(Ai.AimAngle);
         pauses.push_back(WaitOut());
     }
-    EXPECT_EQ(sweep, (std::vector<double>{5, 10, 15, 20, 25, 30, 35, 40, 45}));
-    EXPECT_EQ(pauses, (std::vector<int32_t>{50, 50, 50, 50, 50, 50, 50, 50, 300}));
+    EXPECT_EQ(sweep, expectedSweep);
+    EXPECT_EQ(pauses, expectedPauses);
     ASSERT_EQ(Ai.State, TAi::StateFire);
     EXPECT_TRUE(Callback.Shots.empty());
     Ai.Step();
     ASSERT_EQ(Callback.Shots.size(), 1u);
-    EXPECT_EQ(Callback.Shots[0].Weapon, 5);
-    EXPECT_EQ(Callback.Shots[0].Angle, 45);
+    EXPECT_EQ(Callback.Shots[0].Weapon, WeaponGun);
+    EXPECT_EQ(Callback.Shots[0].Angle, Ai.GoalAngle);
 }
 
 TEST_F(AiFixture, NegativeGoalSweepsDownwards)
 {
-    World.Stand(0, 0, 1100, StandY + 8);  // a little lower and within 150: the gun, slightly down
+    // On a step 30 pixels high, an enemy below within the rocket's reach of the shooter: the gun, down.
+    Ground(World.Terrain(), 940, FloorY - 30, 120, 30);
+    World.Stand(1, 0, 1000, StandY - 30);
+    World.Stand(0, 0, 1150, StandY);
+    World.Physics->Teams->GetTeam(1)->Munitions[WeaponBow] = 0;
     Ai.StartTurn();
     Ai.Step();
     WaitOut();
     Ai.Step();
     ASSERT_EQ(Ai.Mode, TAiShoot::ModeDirect);
     ASSERT_LT(Ai.GoalAngle, 0);
-    WaitOut();
-    Ai.Step();
-    EXPECT_EQ(Ai.AimAngle, Ai.GoalAngle);  // within one step of 5 degrees
-    EXPECT_EQ(Ai.State, TAi::StateWaiting);
+    double last = 0;
+    while (Ai.State != TAi::StateFire) {
+        WaitOut();
+        Ai.Step();
+        EXPECT_LT(Ai.AimAngle, last + 1e-9);
+        last = Ai.AimAngle;
+    }
+    EXPECT_EQ(Ai.AimAngle, Ai.GoalAngle);
 }
 
-TEST_F(AiFixture, UnreachableTargetsMakeItTeleportWithTheTelepodThought)
+TEST_F(AiFixture, WalledInWithNothingToShootItTeleportsWithTheTelepodThought)
 {
-    World.Stand(0, 0, 100, StandY);
-    Ground(World.Terrain(), 50, 380, 100, 10);  // roofed in and walled off
-    Ground(World.Terrain(), 50, 380, 10, 120);
-    Ground(World.Terrain(), 140, 380, 10, 120);
+    World.Stand(0, 0, 300, StandY);
+    WallIn(World.Terrain(), 1000);
+    WithoutStrikes();
     Ai.StartTurn();
-    Ai.Step();
-    WaitOut();
-    Ai.Step();
+    UntilFire();
     EXPECT_EQ(Ai.Mode, TAiShoot::ModeNone);
     EXPECT_EQ(World.Vump(1, 0).Emotion, 4);
-    EXPECT_EQ(Ai.Shot.Weapon, 8);
-    EXPECT_EQ(WaitOut(), 300);
-    Ai.Step();
     ASSERT_EQ(Callback.Shots.size(), 1u);
-    EXPECT_EQ(Callback.Shots[0].Weapon, 8);
+    EXPECT_EQ(Callback.Shots[0].Weapon, WeaponTelepod);
     TVump probe;
     probe.Pos = Callback.Shots[0].Target;
     TVector contact;
@@ -119,23 +151,17 @@ TEST_F(AiFixture, UnreachableTargetsMakeItTeleportWithTheTelepodThought)
     EXPECT_TRUE(World.Physics->Collisions->IsOnGround(probe, contact));
 }
 
-TEST_F(AiFixture, WithoutTelepodOrPlaceItPasses)
+TEST_F(AiFixture, WithoutTelepodOrAnythingElseItPasses)
 {
-    World.Stand(0, 0, 100, StandY);
-    Ground(World.Terrain(), 50, 380, 100, 10);
-    Ground(World.Terrain(), 50, 380, 10, 120);
-    Ground(World.Terrain(), 140, 380, 10, 120);
-    World.Physics->Teams->GetTeam(1)->Munitions[8] = 0;
+    World.Stand(0, 0, 300, StandY);
+    WallIn(World.Terrain(), 1000);
+    WithoutStrikes();
+    World.Physics->Teams->GetTeam(1)->Munitions[WeaponTelepod] = 0;
     Ai.StartTurn();
-    Ai.Step();
-    WaitOut();
-    Ai.Step();
+    UntilFire();
     EXPECT_EQ(World.Vump(1, 0).Emotion, 0);
-    EXPECT_EQ(Ai.Shot.Weapon, 12);
-    WaitOut();
-    Ai.Step();
     ASSERT_EQ(Callback.Shots.size(), 1u);
-    EXPECT_EQ(Callback.Shots[0].Weapon, 12);
+    EXPECT_EQ(Callback.Shots[0].Weapon, WeaponAbandonment);
 }
 
 TEST_F(AiFixture, TheShotIsOfferedOnEveryStepUntilTheNextTurn)

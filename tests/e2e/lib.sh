@@ -244,3 +244,20 @@ fc_case() {
         fc_log "FAIL $name"
     fi
 }
+
+# Runs the case function once per terrain, with MAP set to the terrain's name: the names given, or every
+# terrain of the data folder (fore_<name>.png).
+fc_each_terrain() {
+    local label=$1 fn=$2 f n
+    shift 2
+    local maps=("$@")
+    if [ ${#maps[@]} -eq 0 ]; then
+        for f in "$E2E_DATA"/maps/fore_*.png; do
+            n=$(basename "$f" .png)
+            maps+=("${n#fore_}")
+        done
+    fi
+    for MAP in "${maps[@]}"; do
+        fc_case "$label $MAP" "$fn"
+    done
+}

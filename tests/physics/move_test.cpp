@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 // Flat ground from row 200, a wall from x = 130, and two ramps up to the right: rise 1 per pixel
 // from x = 300, rise 2 per pixel from x = 500.
@@ -125,4 +128,40 @@ TEST(MovesPlacement, WhereStandingRoomIsRareTheVumpsStillStandFree)
             EXPECT_FALSE(m.Physics->Collisions->HitsTerrain(v, p)) << v.Pos.X << ", " << v.Pos.Y;
             EXPECT_TRUE(m.Physics->Collisions->IsOnGround(v, p)) << v.Pos.X << ", " << v.Pos.Y;
         }
+}
+
+// Solid rock but for one pocket of the given width, 60 pixels high, on a floor: too small for random
+// draws to find, and narrower than the stride of a scan that skips columns.
+TEST(MovesPlacement, EveryColumnIsTriedAndNoTwoVumpsOverlapWhereThereIsRoom)
+{
+    struct Case {
+        int16_t Pocket;
+        int32_t Vumps;  // per team, of two teams
+        bool Apart;     // the pocket holds them all side by side
+    } cases[] = {{7, 1, false}, {8, 1, false}, {9, 1, false}, {60, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a pocket " << c.Pocket << " pixels wide for " << c.Vumps << " Vumps");
+        for (uint64_t seed : {1, 2, 3}) {
+            SurfacePtr rock = TerrainFromRects(
+                1200, 800,
+                {{0, 0, 1200, 400},
+                 {0, 460, 1200, 340},
+                 {0, 400, 613, 60},
+                 {static_cast<Sint16>(613 + c.Pocket), 400, static_cast<Uint16>(1200 - 613 - c.Pocket), 60}});
+            TMatchFixture m(std::move(rock), {.Teams = 2, .Vumps = c.Vumps, .Seed = seed});
+            std::vector<const TVump*> vumps;
+            for (auto& team : m.Physics->Teams->Teams)
+                for (TVump& v : team->Vumps) {
+                    TVector p;
+                    EXPECT_FALSE(m.Physics->Collisions->HitsTerrain(v, p)) << v.Pos.X << ", " << v.Pos.Y;
+                    EXPECT_TRUE(m.Physics->Collisions->IsOnGround(v, p)) << v.Pos.X << ", " << v.Pos.Y;
+                    for (const TVump* other : vumps) {
+                        if (c.Apart) {
+                            EXPECT_GT(std::fabs(other->Pos.X - v.Pos.X), v.Width);
+                        }
+                    }
+                    vumps.push_back(&v);
+                }
+        }
+    }
 }

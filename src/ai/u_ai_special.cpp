@@ -1,0 +1,123 @@
+#include "u_ai_special.h"
+
+#include "u_data_objects.h"
+#include "u_data_teams.h"
+#include "u_physics_collisions.h"
+#include "u_physics_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Where the plane lets its three bombs go, from the target point: it drops them as it passes 50 pixels
+// before the point, each a little further on and higher than the last, 25 pixels on at random.
+constexpr double BombLead = -13;
+constexpr double BombSpacing = 10;
+constexpr double BombTop = 102.5;
+constexpr double BombRise = 40;
+constexpr int32_t Bombs = 3;
+constexpr double BombSample = 4;  // pixels between the points of a fall tested against the ground
+constexpr double DigReach = 60;
+}
+
+TAiSpecial::TAiSpecial(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
+                       TTargetList& targets, TShot& shot)
+    : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Targets(targets), Shot(shot)
+{}
+
+bool TAiSpecial::Plan(bool stalled)
+{
+    const TTeam* team = Teams.GetCurrentTeam();
+    if (team == nullptr || Teams.GetCurrentVump() == nullptr) return false;
+    const bool strike = team->HasMunition(WeaponBombarVump), block = team->HasMunition(WeaponKrisboul);
+    for (const TVump* target : Targets) {
+        const double x = target->GetCenter().X;
+        if (block && BlockToll(x).Spares()) return Fire(WeaponKrisboul, target->Pos);
+        if (!strike) continue;
+        // Aimed once over the enemy, then again so that the bombs come down over it in this wind.
+        TVector landing;
+        AirStrikeToll(x, landing);
+        const double aimed = x + (x - landing.X);
+        if (AirStrikeToll(aimed, landing).Spares() && Digs(landing, target->Pos))
+            return Fire(WeaponBombarVump, {aimed, 0});
+    }
+    if (team->HasMunition(WeaponRisingTide) && TideToll().Pays()) return Fire(WeaponRisingTide, {});
+    return stalled && team->HasMunition(WeaponArmagedon) && Fire(WeaponArmagedon, {});
+}
+
+bool TAiSpecial::Fire(TWeaponId weapon, TVector target)
+{
+    const TVump* shooter = Teams.GetCurrentVump();
+    Shot = TShot{};
+    Shot.Weapon = weapon;
+    Shot.Facing = shooter->Facing;
+    Shot.Target = WeaponAimKind(weapon) == AimPoint ? target : shooter->Pos;
+    return true;
+}
+
+TToll TAiSpecial::TideToll() const
+{
+    const double crest = Map->h - (Collisions.WaterLevel + TideRise);
+    TToll toll;
+    for (const auto& team : Teams.Teams)
+        for (const TVump& vump : team->Vumps)
+            if (vump.Health > 0 && vump.Pos.Y > crest)
+                (team->Index == Teams.Current.Team ? toll.Own : toll.Enemy) += vump.Health;
+    return toll;
+}
+
+bool TAiSpecial::Digs(TVector landing, TVector goal)
+{
+    return std::fabs(landing.X - goal.X) <= DigReach && landing.Y <= goal.Y + DigReach;
+}
+
+TToll TAiSpecial::AirStrikeToll(double x, TVector& landing) const
+{
+    TToll toll;
+    TVector sum;
+    int32_t landed = 0;
+    for (int32_t i = 0; i < Bombs; ++i) {
+        TVector contact;
+        if (!BombContact({x + BombLead + BombSpacing * i, BombTop - BombRise * i}, contact)) continue;
+        const TToll blast = BlastToll(Teams, Teams.Current.Team, contact, StandardBlast);
+        toll.Own += blast.Own;
+        toll.Enemy += blast.Enemy;
+        sum = VectorAdd(sum, contact);
+        ++landed;
+    }
+    // A strike whose bombs all fall out of the map lands nowhere near anything.
+    landing = landed ? VectorScale(sum, 1.0 / landed) : Vector(-1e9, -1e9);
+    return toll;
+}
+
+TToll TAiSpecial::BlockToll(double x) const
+{
+    TToll toll;
+    for (const auto& team : Teams.Teams)
+        for (const TVump& vump : team->Vumps)
+            if (vump.Health > 0 && std::fabs(vump.GetCenter().X - x) < BlockHalf + vump.Width)
+                (team->Index == Teams.Current.Team ? toll.Own : toll.Enemy) += vump.Health;
+    return toll;
+}
+
+// A bomb let go at rest falls as the engine steps it under gravity and this turn's wind; where it
+// first meets the ground, or false when it leaves the map first.
+bool TAiSpecial::BombContact(TVector start, TVector& contact) const
+{
+    const TVector a = Callback.GetForces();
+    TVector p = start, v;
+    while (p.X >= 0 && p.X <= Map->w && p.Y <= Map->h - Collisions.WaterLevel) {
+        v = VectorAdd(v, VectorScale(a, PhysicsTick));
+        const TVector step = VectorScale(v, PhysicsTick);
+        const int32_t samples = std::max(1, static_cast<int32_t>(VectorLength(step) / BombSample));
+        for (int32_t i = 1; i <= samples; ++i) {
+            const TVector q = VectorAdd(p, VectorScale(step, static_cast<double>(i) / samples));
+            if (IsSolid(Map, q)) {
+                contact = q;
+                return true;
+            }
+        }
+        p = VectorAdd(p, step);
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+// The computer player's last resorts before it passes: the weapons that strike from above or from
+// below, whatever stands between the shooter and its enemies. The air strike and the krisboul are
+// dropped on an enemy only where they spare every living Vump of its own team; the rising tide is let
+// in when it drowns more of the enemy than of its own; and once the match has stood still for long
+// the air strike and the krisboul also dig towards the enemy and the armagedon rains on everybody.
+#pragma once
+#include "u_ai_data.h"
+#include "u_data_weapons.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+
+class TCallback;
+class TCollisions;
+class TTeamsManager;
+class TVump;
+
+class TAiSpecial {
+public:
+    TAiSpecial(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
+               TTargetList& targets, TShot& shot);
+
+    // Chooses one of these weapons for the current Vump; Stalled when nobody has been hurt for long.
+    bool Plan(bool stalled);
+
+    // The rising tide's crest above the water level.
+    static constexpr int32_t TideRise = 195;
+    // Half the width of the krisboul's block, which kills whatever it falls on.
+    static constexpr double BlockHalf = 150;
+
+    // What the rising tide would drown.
+    TToll TideToll() const;
+    // What the air strike's bombs would cost, dropped for the target point's column X under this turn's
+    // forces, and where they land on average.
+    TToll AirStrikeToll(double x, TVector& landing) const;
+    // Bombs landing there come down on Goal, or on what covers it.
+    static bool Digs(TVector landing, TVector goal);
+    // What the krisboul's block would crush dropped over X (every Vump in its column, however deep).
+    TToll BlockToll(double x) const;
+
+private:
+    bool Fire(TWeaponId weapon, TVector target);
+    bool BombContact(TVector start, TVector& contact) const;
+
+    TCallback& Callback;
+    TTeamsManager& Teams;
+    TCollisions& Collisions;
+    SDL_Surface* Map;
+    TTargetList& Targets;
+    TShot& Shot;
+};
