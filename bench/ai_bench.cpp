@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the computer player freezes the frame it plans in: the worst time of one Plan, and of each
 // planning step (the shots, and when none is found the rocket that opens the way, the walk with its plans
 // on the way, and the last resorts with the teleport search, each in a frame of its own), for the current Vump of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the computer player's benchmark and soak share: SDL without a window, the objects a match
 // needs around it, and terrains drawn in code for when data/maps is absent.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computer teams only, match after match on every terrain of data/maps (or on terrains drawn in code
 // when there is none), for the given number of seconds (600 by default). Each frame runs as the game
 // screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays, in all and per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak run of the match screen: whole matches drawn to a dummy screen, frame after frame, at every
 // resolution of the table and on every terrain of data/maps in turn, kept-scene and plain drawing in
 // turn, with random keys, clicks, wheel turns, mouse moves, the inventory, the info bar, the escape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame benchmark of the match screen: a scripted busy match (four teams of seven Vumps, ten boxes,
 // shots every turn with their explosions, craters and smoke, the full info bar with its minimap) on
 // the dummy video driver at three screen sizes. Each frame's work (state countdowns, the physics step,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted human players of the frame benchmarks: each turn the current Vump walks a few steps,
 // turns its aim and fires one of the weapons that dig or stick, with a power drawn from the turn
 // number. The computer's turns are left to the computer.

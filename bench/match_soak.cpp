@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak run of the match engine: many headless matches on in-memory terrains (and the terrains of
 // data/maps when present), each driven by random walking, jumping, rope and explosion commands on a
 // driven clock. Counts a fault for every broken invariant and for a match that should end but does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CPU time of one frame of each front-end screen at 1920 x 1080, headless (dummy video and audio),
 // beside a plain full-screen fill and update as the floor of any frame. Run from a folder holding data/;
 // the settings file is written into a scratch folder, never beside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The physics step of a busy match: four teams of seven Vumps (kept alive, so all 28 stay in play),
 // ten explosive boxes, and every 20 steps a standard explosion and one of the kamikaze's size going
 // off among them; beside it, in the same run, the cost of carving the same craters alone.

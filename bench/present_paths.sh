@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The busy match at 1920 x 1080 in a real window under Xvfb, once per way of presenting that the SDL2
 # and sdl12-compat variables offer, RUNS times each (1 by default), so that the default can be chosen by
 # figures. Before the figures, each way shows one frame drawn on a driven clock, and a screenshot of the

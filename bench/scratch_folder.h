@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the frame benchmark and the match screen's soak share: a fresh folder to run in, linking the
 // real data/, since a match writes its settings file where it runs. Left and removed on destruction
 // (the link goes, not the data).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terrains of data/maps (fore_*.png), by name in order, for the soaks that play every one of them.
 #pragma once
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Physics frame cost with the heaviest weapons in flight: a fragmentation bomb (up to fifteen
 // explosions and eight fragments) and armagedon (eighteen meteorites with smoke trails), on a
 // 1920 x 1080 hilly terrain with four teams of four Vumps and five boxes. Beside them, in the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak run of the weapon side: headless matches on several terrains in which every turn fires a
 // random weapon at a random aim, power or target (with some walking, steering and crates on the way),
 // checking the invariants of the weapons after every frame. Runs for the given number of seconds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match screen's frame as the player pays it: the real program's match in a real X window (run it
 // under Xvfb with the x11 driver; `make bench` does), driven the way the game screen drives it. Frame
 // work runs from the end of one 50 ms wait to the start of the next and includes the present (and, on

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs window_bench in a real X window under its own Xvfb: every scenario, RUNS times (3 by default),
 # on the stock map and on a large terrain. The large terrain is the first shipped terrain of at least
 # 4096 x 3072; without one, a scratch copy of the data folder gets the stock terrain stretched to that

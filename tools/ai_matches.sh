@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a match of three computer teams of four Vumps on every terrain of data/maps (or on the terrains
 # named) in the real program under Xvfb, at 800 x 600: the fourth team, the player's, hoists the White
 # Flag on its first turn and the computer teams play on to the statistics screen. Prints for each terrain

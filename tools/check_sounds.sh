@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Listens to the sounds of a data folder with sox: no clipping, no click where a sound starts or ends
 # (or, for the looping plane, where its end meets its start), and the effects and the voices each
 # within 3 dB of the same loudness (the RMS of their loudest 50 ms). Prints one line per sound;

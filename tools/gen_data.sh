@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the game's data/ directory with tools/assetgen (run by `make data`).
 # Installs the generator's Debian build dependencies when they are missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes docs/screenshots/maps/: a match on every terrain of data/maps, on the background made for it,
 # in the real program at 1920 x 1080 under Xvfb, after a few explosions (the player's own rockets fired
 # into the ground beside its Vump, the computer teams' shots in between), kept as a JPEG of the whole

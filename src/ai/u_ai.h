@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player: one per match, shared by every computer team and driven by the match itself.
 // Each computer turn it waits, plans a shot, turns the aim visibly towards it and fires through the
 // same path as a human player. When it has no shot it looks, in turn, for a rocket that opens the way,

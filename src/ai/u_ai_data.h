@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's view of the battlefield: the enemy Vumps it may aim at, nearest first, and the
 // angle conventions its shots are expressed in (degrees, 0 right, 90 up).
 #pragma once

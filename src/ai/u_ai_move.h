@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's feet: walks the current Vump towards a goal one command per physics step, as
 // the arrow keys would, jumping over what it cannot step up and picking up the crates it walks into.
 // It never walks off an edge higher than a safe fall, and it gives up when a jump does not get it on.

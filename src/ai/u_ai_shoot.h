@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's marksman: finds a ballistic rocket or arrow against gravity and this turn's
 // wind whose whole flight, as the engine steps it, clears the terrain and its own team, or a straight gun
 // shot along a clear line of sight, a blow from where it stands, a rocket that opens the way, or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's last resorts before it passes: the weapons that strike from above or from
 // below, whatever stands between the shooter and its enemies. The air strike and the krisboul are
 // dropped on an enemy only where they spare every living Vump of its own team; the rising tide is let

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of every battlefield layer: the screen it draws on and the camera that places its sprites.
 // Layers draw through Blit and Fill, which also tell the frame's screen damage what they covered.
 #pragma once

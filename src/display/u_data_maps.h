@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map images of data/maps: backgrounds ("back_") and terrains ("fore_") by file-name prefix, and
 // the thumbnails of the match set-up preview. The list is built once, when the object is created.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explosive boxes: one picture covering each 28 x 28 box, its corner at the box's position.
 #pragma once
 #include "u_basic_display.h"

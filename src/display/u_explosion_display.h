@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puffs of the explosions: each shows the six frames of its strip in turn, one per physics step,
 // zoomed from nothing to five sixths of its size and centred on the puff. A zoomed frame depends on
 // the frame and the zoomed size alone, so it is made once and kept for the rest of the match.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animation strips: frames stacked vertically in one picture, cut into separate alpha images.
 #pragma once
 #include "u_sdl_handles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of a match: builds the whole match (physics driver with its engines, battlefield,
 // head-up panels, escape menu, messages), turns keyboard and mouse into commands, and draws one frame
 // per loop pass. The battlefield's Draw runs the physics step, so the match advances exactly one step

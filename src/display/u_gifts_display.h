@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crates: a trap looks like a weapon crate; an open parachute hangs 48 pixels above the crate.
 #pragma once
 #include "u_basic_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head-up bar at the bottom centre during a normal turn. Full form (600 x 100): the current
 // team's flag, a vertical health gauge with the small flag of every team, the turn timer, the wind
 // gauge and the minimap. Compact form (200 x 32): the horizontal wind gauge and the timer. The layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weapon panel that slides in from the right edge, 20 pixels per frame: sixteen icons in a 4 x 4
 // grid, a cross over the weapons the current team has run out of, and the name and remaining count of
 // the weapon under the mouse, kept up to date with the count while it stays. A click on an icon chooses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battlefield compositor. Once per frame it runs the one physics step of the match (none while
 // the escape menu is open), moves the camera after the action, and draws background, water, terrain
 // and every layer in a fixed order. It also turns the players' map input (camera keys, clicks on a

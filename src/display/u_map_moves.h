@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera of a match: which part of the terrain is on screen, the background's parallax, and the
 // conversion from map to screen that every layer shares. The terrain is drawn 47 pixels higher than
 // objects convert, so each layer subtracts those 47 itself before WorldToScreen. The screen size is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the display reads of a running match, in one place: the physics driver's state and what the
 // engines made, as the display needs it to draw. The view hands out nothing the display could change
 // the match with, except the teams, whose Vumps carry their own display state; the commands (step,

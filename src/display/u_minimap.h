@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reduced picture of the whole battlefield in the full info bar: background and terrain scaled
 // down, a dot per Vump in its team's colour, and a red frame round what the camera shows, cut at the
 // minimap's own frame. A click moves the camera there. The zoomed background is made once (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_particles_display.h"
 
 #include "u_data_basicscreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particles of every fountain, each a frame of its kind's strip centred on the particle.
 #pragma once
 #include "u_basic_display.h"

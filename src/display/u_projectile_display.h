@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything in flight: each projectile's picture turned along its flight, or, when it is high above
 // the view, an arrow at the top of the screen with its height in steps of 15 pixels. A projectile that
 // has come to rest in the landscape is painted into the terrain image instead (its alpha combined with

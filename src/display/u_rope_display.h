@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rope: node sprites every 10 pixels from the first anchor to the Vump, the spacing carried across
 // pivots. A segment's stored length, not its geometric one, decides how many sprites it gets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The still part of a battlefield frame (black, background, back water strip, terrain) kept from one
 // frame to the next. Only what may differ is painted again, with the very drawing of the plain path
 // clipped to it: everything when the camera or the screen changed, the rows of the back water strip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which parts of the screen a frame changed, so that presenting sends only those to the window. A
 // part must be sent when this frame drew on it or the last frame did (its sprites are gone now), or
 // when the still scene under it was painted afresh. Rectangles are gathered on a grid of 32-pixel

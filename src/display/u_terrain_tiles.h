@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terrain's 32-pixel tiles sorted by what they show: nothing (alpha 0 throughout), solid ground
 // (alpha 255 throughout) or an edge. Drawing the terrain leaves the empty tiles out, since blending a
 // pixel of alpha 0 leaves the target as it was, and copies the solid ones as they are, since an opaque

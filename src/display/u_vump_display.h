@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Vumps on the battlefield: body in the team's colours, legs in the walking frame, the current
 // Vump's weapon turned to the aim, the aim marker, flag and health above each Vump, rising damage
 // numbers, thought bubbles, the bobbing arrow over the current Vump, and tumbling Vumps turned whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated water at the bottom of the map: a back strip drawn before the terrain, a front strip
 // and the water body after every layer. Both strips tile every 350 pixels and drift 3 pixels per frame
 // in opposite directions. The water is placed without the terrain's 47-pixel shift.

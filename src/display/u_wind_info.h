@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wind gauge of the info bar: in the full bar a percentage over a wind sock that points with the
 // wind, in the compact bar a horizontal bar growing from a centre post. Wind values run -500 .. 499.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits slide show: each frame of the credits file fades in, stays 15 seconds (or until Return
 // once it is fully shown), fades out, and the next one follows; the screen ends after the last. Fades
 // step 15 per screen frame; the 15 seconds run on the millisecond clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames of the credits slide show, read from data/credits/credits.txt: "#Newframe" starts a
 // frame, "#Title:" and "#Img:" set its title and picture, every other line is a line of its text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom screen of the program: the menu of local match, settings, credits and quit over the
 // main picture, with the logo swinging into place during the first 20 frames of the menu's life.
 #pragma once

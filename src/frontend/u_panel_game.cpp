@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_panel_game.h"
 
 #include "u_data_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match set-up panel: background and terrain lists with a live preview, the numbers of teams,
 // Vumps per team, computer teams and explosive boxes. Everything is written into the preferences as
 // it changes; Play or Return hands over to the match. Without at least one background and one terrain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panel: music, sounds, full screen and edge scrolling toggles and the resolution list,
 // written into the preferences as they change. A new resolution or full-screen flag takes effect when
 // the panel is left, when the display re-opens the window.

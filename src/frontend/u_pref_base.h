@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common ground of the two panels: the centred panel picture with the title "Settings", and
 // leaving on Escape or when the window is closed. A panel's frame draws it before its events.
 #pragma once

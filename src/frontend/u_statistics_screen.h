@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result of the match just played: a row per team with its flag, an award for the survivors of a
 // match that came to its end, and bars of deaths, kills and suicides above a legend. The table is
 // built once, from the statistics as they stand when the screen opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every widget: an opaque image of its own size, placed by Rect in its parent (a screen or
 // a packer). The owner feeds it events in the parent's coordinates, lets it redraw, and blits Surface
 // at Rect. There are no callbacks: HandleEvent says whether the widget took the event, and the owner

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_widgets_basic_menu.h"
 
 TWidgetBasicMenu::TWidgetBasicMenu(int32_t width, int32_t height, int32_t pictureWidth, int32_t pictureHeight,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vertical list of text items that scrolls one item at a time, with the current item's picture at
 // its left. Up and Down (or the arrow buttons) move the selection at once and cycle past both ends;
 // the list then slides to rest, 10 pixels per Draw. Return or a click on the highlighted row chooses:

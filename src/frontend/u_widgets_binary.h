@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An on/off picture that edits a Boolean of its owner in place: a click or Return flips it, and a
 // cross over the picture shows that it is off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture and a label side by side, centred as one group. Keeps no state: the owner asks
 // HandleEvent whether it was pressed (a click inside, or Return).
 #pragma once

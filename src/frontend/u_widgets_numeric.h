@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An Integer of the owner, edited in place between Min and Max with "More" and "Less" buttons or Up
 // and Down; Control or the right mouse button steps by 10. Return is left to the owner.
 #pragma once

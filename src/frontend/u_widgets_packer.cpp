@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_widgets_packer.h"
 
 TWidgetPacker::TWidgetPacker(int32_t width, int32_t rows, int32_t cols, int32_t height)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid of child widgets, filled row by row, each centred in its cell, with a keyboard focus. Left
 // and Right walk through every leaf of a tree of packers and wrap at the ends of the outermost one;
 // other keys go to the focused child; a click focuses the child it lands on. Owns its children.

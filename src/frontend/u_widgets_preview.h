@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 200 x 150 view of a terrain over a background. Scaled images are kept by file name, so scrolling
 // back to a map already seen costs no loading.
 #pragma once

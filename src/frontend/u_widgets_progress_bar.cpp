@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_widgets_progress_bar.h"
 
 TWidgetProgressBar::TWidgetProgressBar(int32_t value, int32_t max, int32_t width, int32_t height, int32_t border,

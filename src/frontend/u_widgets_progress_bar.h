@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A gauge of Value out of Max with an optional mark: shot power, health, the info bar. With
 // ColourByLevel the fill goes red, orange, green and blue as the value rises.
 #pragma once

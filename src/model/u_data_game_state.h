@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase of a turn as a stack of states; a state may carry a countdown in real milliseconds that
 // pops it when it runs out, and a countdown pauses while a state above it is current. The physics
 // driver pushes, the game screen calls Update once per frame, everyone else reads Current.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything that moves on the battlefield: plain records whose behaviour lives in the managers that
 // own them and the engines that move them. Map pixels, Y downwards; speeds in pixels per second.
 // The engines tell the kinds apart by the Class tag that each constructor sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_data_statistics.h"
 
 void TStatistics::Reset(int32_t nbTeams, int32_t nbVumps)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deaths, kills and suicides per team for the match being played, and whether it came to its normal
 // end. Owned by the context for the whole run; reset at every match start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teams of a match and whose turn it is. Each team owns its Vumps and its munitions; the manager
 // owns the teams. Only the physics driver passes the turn on; everyone else asks for the current ones.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each kind of projectile is and does, one row per kind. The game and the asset generator both
 // read it, so it depends on nothing; the few codes it holds (launch sound, trail look) are turned
 // into sounds and particles by the projectiles manager and the weapons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weapon catalogue, one row per weapon. The game and the asset generator both read it, so it
 // depends on nothing: the class column is a bare name that only the weapons manager expands.
 // A new weapon is a new identifier, its row here, its class and its pictures.

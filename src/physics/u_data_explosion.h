@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One explosion: thirteen puffs in three rings that go off over a few physics steps around the point
 // of impact. Frames count up from negative; a puff acts at frame 5 and is gone at 6. The puffs live
 // in the explosion itself (no allocation while it runs) and are linked in creation order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last five messages of a match, drawn top-left, oldest on top; every message also goes to
 // standard output. Owned by the game screen; the physics driver and its engines write to it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match itself: owns the terrain and every engine of a match, runs one physics step of 0.05 s per
 // drawn frame in a fixed order, takes the players' and the computer player's commands and drives the
 // turn cycle (who plays, how long, when the turn passes, when the match is over). Runs headless: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens when a moving body meets the terrain or the water: the swept test back along the last
 // tick, pushing out, bouncing and stopping, fall damage and drowning; the rope twin for the swinging
 // Vump; the ground queries of walking, boxes and the computer player; body against body.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_physics_damage.h"
 
 #include "u_data_statistics.h"

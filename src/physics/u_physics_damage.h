@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hit points, deaths and the two area effects (the round blast of a puff, the one-sided push of the
 // bat), and the two ways of removing ground: the crater with its scorched rim and the rectangle.
 // Every death is credited once, to the team whose turn it is.

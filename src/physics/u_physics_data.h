@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared ground of the match engines: the terrain pixel primitives (the terrain image itself is the
 // ground: a pixel is solid when its alpha is 128 or more, every point outside is empty), the one-tick
 // integration helpers, the rope state with PlaceOnRope, the shot record and the command interface

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_physics_engines.h"
 
 TParticlesEngine::~TParticlesEngine() = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interfaces through which the engines of the later layers plug into a match, so that physics never
 // includes them: the weapon side (particles, projectiles, crates, the weapons manager), the computer
 // player, and the Vump display layer. The physics driver owns the engines it gets from a factory,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All explosions of a match, stepped once per physics step (carving, blasting, setting off boxes),
 // and the explosive boxes that lie about the map, fall with gravity and wind and blow up when a puff
 // reaches them or they land hard. Explosions are appended and kept until the match ends.

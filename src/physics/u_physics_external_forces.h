@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gravity and the wind of the turn, and one tick of free motion of a body: speed first, then position
 // with the new speed; the pendulum for the Vump on the rope; the slowing spin of thrown bodies.
 // Collisions are the caller's next step.

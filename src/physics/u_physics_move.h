@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking, jumping and pumping the swing of the current Vump on the player's commands, and the random
 // placement of every Vump when a match begins. Walking moves the Vump directly along the ground's
 // slope; a jump only sets a speed that the next physics steps carry out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rope of a match: shot along the aim, it sticks where the line first meets ground; the
 // Vump swings around the last pivot, the rope wraps round corners it sweeps against and unwraps when
 // the swing comes back. The pendulum itself is integrated by the external forces and collided by

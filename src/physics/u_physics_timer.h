@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A countdown on the real millisecond clock (Ticks(), which tests can drive): the turn clock of the physics driver
 // and the pauses of the computer player.
 #pragma once

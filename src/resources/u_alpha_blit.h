@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL_BlitSurface for the blits the match screen makes most: an image with per-pixel alpha onto a
 // 32-bit surface of the same colour layout (the screen, the kept scene, the panels), blended four
 // pixels at a time with SDL's own arithmetic: each byte (s * a >> 8) + (d * (255 - a) >> 8), the

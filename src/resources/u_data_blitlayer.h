@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies an image with per-pixel alpha onto another such image, combining both alphas, so that
 // sprites and text can be built on transparent layers before they reach the screen.
 #pragma once

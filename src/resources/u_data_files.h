@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths below the data directory and the loaders of images, sounds and music. Image loaders never
 // fail: a missing file is reported and becomes a 0 x 0 image. The caller owns what they return.
 #pragma once

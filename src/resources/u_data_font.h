@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three fixed-pitch bitmap fonts. Text is rendered into a new transparent image that the caller
 // owns and places; the glyphs keep their own colours.
 #pragma once

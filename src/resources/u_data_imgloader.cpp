@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_data_imgloader.h"
 
 bool TImgLoader::Add(const std::string& name, SurfacePtr& image)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of images kept under a name, in insertion order, so an image built once is found again.
 // The loader owns the images it accepted and frees them with itself.
 #pragma once

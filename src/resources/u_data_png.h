@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG forms that SDL_image 1.2 decodes wrong, and their own decoder. A grey image with a transparent colour
 // comes out as a 16-bit surface of grey and alpha bytes read as red and green; a 16-bit colour image with
 // one gets the low bytes of that colour as its key, while its samples keep their high bytes. Those forms go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings and their file config.txt: read once when created, written whole by Save.
 // Readers and settings panels use the fields directly; nothing reaches the file before Save.
 #pragma once

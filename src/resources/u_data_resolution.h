@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen screen resolutions the settings can name, by index.
 #pragma once
 #include <cstdint>

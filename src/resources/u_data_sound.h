@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound files made into mixer chunks, measured before anything is kept: the file is read whole through the
 // regular-file open, within its cap; it is decoded (8- and 16-bit PCM WAV here, Ogg Vorbis by vorbisfile)
 // and converted to the mixer's format only while the result stays within its bound, and the decoding of an

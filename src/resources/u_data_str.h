@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slicing of texts: the characters after the first `skip`, at most `count` of them.
 #pragma once
 #include <string>

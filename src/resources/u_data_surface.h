@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blank images in the screen's pixel format and the few shapes drawn on them: grown and shrunk
 // rectangles, a two-tone gauge, rounded corners.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two-dimensional vectors of the game world: map pixels, Y growing downwards. Polar angles are
 // degrees counter-clockwise on screen (90 points up); VectorRotate alone takes radians.
 #pragma once

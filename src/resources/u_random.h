@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one shared random generator. Random(n) is uniform over 0 .. n-1 and 0 for n <= 0.
 // Randomize seeds from Ticks(), so a test that drives the clock gets the same sequence.
 #pragma once

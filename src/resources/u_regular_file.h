@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that come from outside the program (settings, credits, images, voices): only regular files are
 // opened, without blocking on a FIFO or a device, and never read past a cap.
 #pragma once

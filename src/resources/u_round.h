@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding the game's way: halves to even, as every pixel, damage and angle computation expects.
 #pragma once
 #include <cmath>

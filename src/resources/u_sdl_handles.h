@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owning handles for SDL surfaces, mixer chunks and music: one owner each, freed exactly once.
 #pragma once
 #include <SDL/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sound manager: opens the audio device, loads every effect and voice once, and plays them by
 // number. The sound and music switches of the settings are read at every play.
 #pragma once

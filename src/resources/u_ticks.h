@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The millisecond clock of the game. Production reads SDL's tick counter; tests drive it by hand so
 // that countdowns, the turn clock and the computer's pauses are reproducible.
 #pragma once

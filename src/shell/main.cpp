@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program body: enters the game's folders, seeds the generator, opens SDL's video and runs Main.
 #include "u_data_context.h"
 #include "u_diag.h"

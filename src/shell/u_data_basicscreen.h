@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and its frame surface, the picture shown between screens, the software cursor, and the
 // base of every screen. A screen reads Display.Screen afresh for every frame: ApplyVideoMode
 // replaces it between screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every screen shares besides the display, fonts and sound: the settings and the statistics of
 // the last match. Writes the settings file when destroyed, at the very end of the run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event source that every screen reads, the keyboard repeat and the mouse hit test. SDL 1.2 on
 // sdl12-compat, with Unicode translation and key repeat both on, keeps repeating a key tapped within
 // one frame after it was released: a key-down counts only while its key is held or while its release

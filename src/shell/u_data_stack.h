@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A singly linked stack of pointers it does not own; base of the screen stack and the game-state stack.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game reads its data and keeps config.txt. The portable game works in the folder of its
 // own program: data/ and config.txt beside it. The installed game works in the installed data's
 // folder, found from the program's own place, and keeps config.txt in the player's own folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_main.h"
 
 #include "u_credits_screen.h"

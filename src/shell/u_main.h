@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spine of the program: the stack of screens that the action codes drive, and Main's loop.
 #pragma once
 #include "u_data_basicscreen.h"

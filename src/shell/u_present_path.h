@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window shows the screen. sdl12-compat presents through an SDL2 renderer: on a machine without
 // a GPU its default GL renderer draws the whole window through a software GL every frame, so the
 // software framebuffer is the default, and whatever the user has set in these variables wins. Even

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_present_path_sdl2.h"
 
 #include <dlfcn.h>

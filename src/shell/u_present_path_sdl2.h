@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sdl12-compat's own SDL2 window, reached at run time: the window getter that sdl12-compat's public
 // header declares (SDL12COMPAT_GetWindow) and the few SDL2 functions that copy pixels into that
 // window's framebuffer and send some rectangles of it to the screen. Only the SDL2 library that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything a weapon sends flying. A projectile's behaviour flags are fixed by its kind at creation;
 // its event flags are written by the projectiles manager each step and read by the weapon that
 // launched it, which marks it Dead when done with it (the manager frees it on its next step).

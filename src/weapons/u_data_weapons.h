@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weapon catalogue as the game reads it: names, aim kinds and pictures by identifier (the shot
 // record TShot carries one as its Weapon). The rows themselves are in u_weapon_table.h.
 #pragma once

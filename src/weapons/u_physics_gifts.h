@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crates: dropped on a parachute at the start of some turns, moved once per physics step,
 // opened when the current Vump walks into one (never by falling onto it). A weapon crate holds one
 // munition drawn by the team's own stock, a health crate a full heal, a trap crate an explosion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Particle fountains: emitters of short-lived animated sprites (smoke trails, puffs, fuse sparks,
 // teleport confetti). Purely visual; stepped once per physics step of 0.05 s, before the weapon.
 // The manager owns every fountain; weapons keep plain pointers and stop them through the flags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owns every live projectile of the match and moves it once per physics step, after the weapon's
 // step: the fuse, the forces, the terrain and water contact, the first living Vump touched (in team
 // order), the map border. It applies the immediate effect of a hit (blast, damage, sticking, splash);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a shot into the one live weapon object of the match and steps it, once per physics step,
 // until it reports that it is finished. Owns the weapon object; the context it hands every weapon
 // refers to the match's engines, none of them owned.

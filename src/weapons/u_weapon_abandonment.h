@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Pass": gives up the turn with a word of scorn.
 #pragma once
 #include "u_weapon_basic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Armagedon: eighteen meteorites, one every 15 steps, from random points above the map, each with a
 // smoke trail; the weapon ends on the step after the last one has gone. Slots are used from 1 to 18.
 #pragma once

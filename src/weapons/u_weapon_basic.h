@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller object of one shot. It lives from the fire order to the step that reports it
 // finished, once per physics step of 0.05 s, before the projectiles move. It never frees the
 // projectiles or fountains it creates: it marks them Dead or stops them, and their managers free them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rocket: flies under gravity and wind trailing smoke, explodes on terrain or on a Vump (the
 // projectiles manager makes the blast), leaves a puff of smoke where it ended.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow: sticks where it touches the ground (painted into the landscape) or hurts the Vump it hits.
 #pragma once
 #include "u_weapon_basic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fragmentation bomb: every time its fragments arm, each one bursts into two that fly up to
 // either side, three times over; the last generation explodes. Fragments of one generation share
 // their age, so they arm together. Entries become null when their fragment is gone.

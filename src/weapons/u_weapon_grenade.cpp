@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_grenade.h"
 
 #include "u_sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_guided_missile.h"
 
 #include "u_message_list.h"

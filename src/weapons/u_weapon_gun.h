@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gun: a bullet that flies straight at 2500 pixels per second whatever the power, hurts every
 // Vump it passes and digs a small hole where it meets the ground.
 #pragma once

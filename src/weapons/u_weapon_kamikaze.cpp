@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_kamikaze.h"
 
 #include "u_physics_explosion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The telepod: confetti, the shooter vanishes, confetti at the target, and on the 30th step the
 // shooter's top-left corner is put on the clicked point, wherever that is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every live weapon works with: the match objects it may touch (none owned), the water level
 // it may raise, the camera focus it steers, and the key the player pressed for a steerable weapon.
 #pragma once

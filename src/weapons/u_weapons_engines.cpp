@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapons_engines.h"
 
 #include "u_physics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weapon side of a match as the physics driver asks for it: makes the projectiles, crates,
 // particles and weapons managers at their places in the driver's order of creation, and keeps their
 // concrete types at hand for the weapons context and the display layers. Makes no computer player;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai.h"
 #include "u_ai_world.h"
 #include "u_ticks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches on terrains a broken data folder can give: none at all (0 x 0), a single pixel, ground
 // everywhere (a terrain without alpha), a strip one pixel thin, and a very large map. Each match must be
 // created and stepped through several turns of a human and a computer team with explosive boxes, and end or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target list of a crowded match is sorted in one pass; it must give exactly the order that
 // inserting the targets one by one, nearest first, gave (ties included: the later one goes first).
 #include "u_ai_world.h"

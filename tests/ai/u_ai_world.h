@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A battlefield for the computer player's tests: the headless match on a terrain drawn in the test,
 // with the Vumps put where each test wants them. Vumps a test does not place are parked dead far off
 // the map, where they are neither targets nor near anything; the wind starts calm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thumbnails of maps of degenerate sizes: a missing map, a single pixel, a thin strip, a huge map.
 #include "u_data_maps.h"
 #include "u_data_surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_data_basicscreen.h"
 #include "u_data_font.h"
 #include "u_data_preferences.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program against a broken data folder: missing folders, undecodable and degenerate images. Every case
 # walks the main menu, the settings panel, the credits and the match set-up panel (which makes the map
 # thumbnails), then starts a match and lets it run, and closes the window: the program must go on through

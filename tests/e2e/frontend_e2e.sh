@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front end in the real window: the main menu into every screen and back, the settings panel
 # (toggles, resolution, the window re-opened at the new size), the match set-up panel (numbers, map
 # lists, the preview), the credits to their end, and a match's road to the statistics and back.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the match screen says about the teams, checked in a real window: each team starts its turn with
 # the weapon it chose last (the computer's team too), the inventory's label says the count the team
 # holds now, and the minimap's camera frame stays inside the minimap on a terrain smaller than the

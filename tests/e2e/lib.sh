@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end helpers: the real program in a temporary folder, under its own Xvfb, driven by xdotool.
 # Sourced by run.sh, which sets E2E_BIN (the program), E2E_OUT (screenshots and logs) and E2E_DATA (the
 # data folder to give the game, possibly missing). A scenario file defines case functions and runs each

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A match from the set-up panel to the statistics and back to the main menu, at two screen sizes:
 # two teams, the second played by the computer. The human team walks, jumps, aims, charges and fires
 # the bazooka, watches the computer answer, opens the inventory and takes a point-aimed weapon, then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every tests/e2e/*_e2e.sh scenario file against the real program under Xvfb.
 # Usage: run.sh <path-to-fracassor> <output-folder>
 set -u

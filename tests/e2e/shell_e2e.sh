@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window, the first screen, leaving it, and the settings file written at the end.
 # Escape leaves the first screen, the plain picture screen and the main menu alike.
 

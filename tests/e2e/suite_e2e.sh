@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen transitions the other scenarios leave out, in an 800 x 600 window: the front end walked by
 # mouse, the main menu's "Quit" item, closing the window in the settings panel, the credits, the match, the
 # settings opened from the match and the statistics; the escape menu by mouse, with "Options" and back to

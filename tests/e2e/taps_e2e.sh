@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keys sent as fast as a script can (xdotool with no delay between press and release) in an 800 x 600
 # match and in its escape menu: each tap acts once and nothing goes on repeating after it. A held "w"
 # toggles the inventory once. The full info bar shows the teams' flags opaque over the battlefield.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window shows exactly what the game drew: window_check (built beside the program, in tests/) plays
 # a busy match and stops after partial frames, a whole frame, an expose, the escape menu, a new video
 # mode and full screen on and off; at each stop a screenshot of the window must match the screen surface

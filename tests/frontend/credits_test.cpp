@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "front_fixture.h"
 #include "u_credits_screen.h"
 #include "u_data_credits.h"

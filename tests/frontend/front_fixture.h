@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ground of the front-end tests: a scratch folder with a small data directory drawn by the test (plain
 // colour images, a bitmap font of 20-pixel cells), the four shared objects of the screens, and events
 // built and queued the way SDL delivers them.

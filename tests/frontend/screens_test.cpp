@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "front_fixture.h"
 #include "u_main_menu.h"
 #include "u_panel_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "front_fixture.h"
 #include "u_statistics_screen.h"
 

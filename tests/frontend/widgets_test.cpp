@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "front_fixture.h"
 #include "u_widgets_basic_menu.h"
 #include "u_widgets_binary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of the settings reader: any bytes as config.txt, read, written back, read again.
 // The fields stay in their ranges, what is written reads back to the same file, and a file without CR reads
 // the same with its LF line ends turned into CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of the credits reader: any bytes as data/credits/credits.txt, read into frames,
 // then laid out frame after frame by the credits screen, which renders the titles and texts.
 // The list is well formed, every text line ends with a line feed, a file without CR reads the same with CR LF

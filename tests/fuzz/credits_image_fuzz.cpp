@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of credits picture names: the input is the argument of an "#Img:" line. A picture
 // is planted outside data/credits and one inside; a name that is not plain is never opened (the picture is
 // empty and the name is what the file said, cut to the line cap), and a plain name opens only data/credits.

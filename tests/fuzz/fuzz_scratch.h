@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets over files share: a scratch folder of their own as the working folder, a video
 // mode for display-format images, quiet standard output, and writing the input as a file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of the image paths that take their sizes from a file: any bytes as an image,
 // loaded with every conversion code, then made into a map thumbnail, cut into a frame strip and used as a
 // font. The loader never returns no image, never one past its limits, and what it accepts from the header

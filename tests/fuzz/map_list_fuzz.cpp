@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of the map list: the input names files (one a line) put in data/maps, each made a
 // small PNG, a file that only declares a huge size, garbage or a FIFO by the first byte of its line. Every
 // listed map has a plain name the match opens as it stands, its kind's prefix and a header the loader

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer programs with clang in their own folder, replays every kept regression input, then
 # fuzzes each target for a bounded time and reports its executions and corpus size.
 # Usage: run.sh <build-folder> <seconds-per-target>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of the settings file's handling: the first byte plants something at config.txt
 // (the rest of the input as its text, a link to another file, a hard link, a FIFO, a link to /dev/zero) and
 // at the old temporary name (a link, a hard link, a folder with a file in it). Reading never blocks, saving

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided fuzzing of the sound loader: any bytes as a sound file (WAV, Ogg Vorbis or neither),
 // decoded and converted to the mixer's format under a bound. Nothing crashes, no chunk is kept past its
 // bound, and a kept chunk's samples can all be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_data_game_state.h"
 #include "u_test_env.h"
 #include "u_ticks.h"

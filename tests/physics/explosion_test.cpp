@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_match_fixture.h"
 #include "u_random.h"
 #include "u_round.h"

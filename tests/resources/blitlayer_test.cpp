@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alpha-on-alpha blits: the colour and alpha formula on single pixels, and the clipping of both rectangles.
 #include "u_data_blitlayer.h"
 #include "u_data_surface.h"

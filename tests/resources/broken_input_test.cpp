@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken input met by the resource units: settings files of garbage and image files that are cut short,
 // empty or describe no pixels. Each gives its fallback, never a crash.
 #include "u_data_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the committed data/ directory to the names and picture layouts the game loads:
 // a missing file or a picture of the wrong shape fails here, not in a match.
 #include <SDL/SDL.h>

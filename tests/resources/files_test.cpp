@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths below data/ and the loaders: a missing file is reported with its path and becomes a 0 x 0 image.
 #include "u_data_files.h"
 #include "u_data_surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts on a strip built here: cell sizes, glyph places, text extents and rendering to the pixel.
 #include "u_data_font.h"
 #include "u_data_surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image files that claim more than the loader takes, or that are no files at all: refused from their
 // header, before anything is decoded, with a line that says why; the caller gets an empty image.
 #include "u_data_files.h"

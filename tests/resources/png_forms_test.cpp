@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every colour type and bit depth a PNG may have, with and without its transparency chunk: the loader
 // gives the colours and the transparency the format defines (smaller depths scaled up, 16 bits cut to
 // their high byte, a tRNS colour compared at the file's full depth).

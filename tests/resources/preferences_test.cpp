@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: every reading rule, the written form, and the safe replacement of the old file.
 #include "u_data_preferences.h"
 #include "u_test_env.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounding helper, the shared generator and the tick clock that every other unit relies on.
 #include "u_random.h"
 #include "u_round.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound manager in a data folder made here: voice groups and their messages, the channel rotation,
 // the re-seeding of the shared generator, voices drawn at random, and music.
 #include "u_data_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blank surfaces, InflateRect with its 16-bit fields, the two-tone gauge and the rounded corners, to the pixel.
 #include "u_data_surface.h"
 #include "u_test_env.h"

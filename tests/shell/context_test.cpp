@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context: reads the settings when created, writes them when destroyed, and stops the program with
 // a report when the settings file cannot be written.
 #include "u_data_context.h"

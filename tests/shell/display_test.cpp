@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the dummy video driver: the mode from the settings, re-opening only on a change,
 // the 800 x 600 fallback, the loading picture, the caption and the cursor.
 #include "u_data_basicscreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings folder of the installed game: made with mode 0700 under XDG_CONFIG_HOME or
 // ~/.config, refused when it is a link, another user's or open to others; and the settings kept there.
 #include "u_data_preferences.h"

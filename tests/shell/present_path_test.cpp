@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way the window is presented: SDL2's software framebuffer unless the user chose another, the
 // changed parts of the screen copied into it where it shows the screen as it is, and sdl12-compat's own
 // present, said once, where it does not. Under the dummy driver the framebuffer is plain memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen stack with small fake screens: what each action code pops or pushes, and in which order
 // screens are destroyed.
 #include "u_data_context.h"

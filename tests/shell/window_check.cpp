@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a match in a real window and stops at the moments when the window must show exactly the screen
 // surface: after partial frames, a whole frame, an expose, the escape menu, a new video mode, full screen
 // on and off; a window scaled after the script made it larger is only looked at ("look NAME"). At each stop it writes

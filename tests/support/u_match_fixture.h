@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match with no window, set up in a few lines: a terrain drawn in memory (rectangles or an ASCII
 // picture), settings inside a scratch folder, a headless sound manager and Vump layer, a driven clock
 // and a seeded generator. Frame() is one pass of the game screen's loop: take notice of a new turn,

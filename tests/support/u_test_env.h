@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared ground of the unit tests: SDL with an 800 x 600, 32-bit dummy video mode (so display-format
 // surfaces exist), a scratch folder, and a capture of the diagnostic lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_test_events.h"
 
 SDL_Event KeyEvent(SDLKey sym, bool down, Uint16 unicode, SDLMod mod)

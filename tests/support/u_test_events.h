@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL events built the way SDL delivers them, for handing to screens and widgets or for queueing.
 #pragma once
 #include <SDL/SDL.h>

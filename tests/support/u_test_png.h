@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files made by the tests: transparent RGBA images of any size (the rows are streamed through zlib, so a
 // huge image costs little memory and a small file), optionally cut short.
 #pragma once

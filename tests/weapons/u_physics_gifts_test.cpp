@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapons_match.h"
 
 #include <gtest/gtest.h>

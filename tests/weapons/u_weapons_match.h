@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless match of the engine's fixture with the weapon side plugged in, no wind, and helpers
 // to fire a shot through the physics driver as a player does and to watch what it did.
 #pragma once

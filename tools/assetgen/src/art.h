@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites are painted in their final pixel units on a 4x supersampled canvas and box-filtered
 // down, so that thin details keep smooth edges.
 #pragma once

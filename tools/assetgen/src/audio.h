@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sample buffers at 44100 Hz, WAV and Ogg Vorbis writers, and the WAV reader for spoken clips.
 #pragma once
 #include <string>

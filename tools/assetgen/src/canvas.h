@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A floating-point RGBA picture (premultiplied alpha) that every generated image is
 // painted on, plus the signed-distance fill that gives all shapes their anti-aliased edges.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One labelled review picture of every generated image, lettered with the game's own
 // small bitmap font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits slide show: its text file and the pictures it names, and the licence note.
 #include "credits.h"
 

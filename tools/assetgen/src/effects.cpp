@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosions, smoke, particles, boxes, crates, water and the small battlefield markers.
 #include <cmath>
 

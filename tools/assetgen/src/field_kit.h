@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the terrain fields: a field is negative inside the ground, roughly in pixels,
 // so shapes combine with min (add ground), max with a negated shape (carve air) and smin (rounded joins).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: a blue team's Vump in front of the logo's orange burst. Drawn once in a
 // 64-unit design square and rasterised at each size, so small icons keep the big eyes readable.
 #include "icons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icons of the installed game (menu entries, software centres).
 #pragma once
 #include "art.h"

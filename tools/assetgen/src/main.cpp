@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // assetgen DATA_DIR CONTACT_SHEET TMP_DIR: writes the game's whole data directory.
 #include <cstdio>
 #include <filesystem>

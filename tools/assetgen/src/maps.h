@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Terrains (alpha is the ground) and backgrounds of the maps directory.
 #pragma once
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snowy peaks and a glacier: granite under snow, lenses and walls of blue ice.
 #include <cmath>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bare rock: a canyon of red rock, desert mesas of layered sandstone, a volcanic field of basalt with
 // glowing cracks, and the ruins of a walled town.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Green lands: hills of soil and grass, tropical islands, a jungle, a beach, islands in the sky and
 // the small arena.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under the ground: a limestone cave system, and a mine of tunnels held up by timber.
 #include <cmath>
 

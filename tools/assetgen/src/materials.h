@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the ground is made of: a material paints one solid pixel from where it lies in the ground.
 // Body colours stay in the middle of the range, so that the darkened rim a crater leaves reads as
 // scorched ground on every terrain.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the front end: menu backgrounds, logo, menu and settings items, buttons,
 // the window icon, the mouse cursor and the loading picture.
 #include <array>

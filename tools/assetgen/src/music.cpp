@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match music: an island jam of exactly 32 bars at 105 beats per minute. Every note is
 // written into a circular buffer, so tails that run past the end sound at the start and
 // the loop has no seam.

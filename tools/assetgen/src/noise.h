@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deterministic value noise: every texture and terrain is built from fixed seeds.
 #pragma once
 #include <cstdint>

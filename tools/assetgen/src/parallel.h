@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs fn(i) for i in [0, n) on a few threads. Every caller's fn writes only its own slots, so the
 // result does not depend on the order the threads take.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing context that maps a design space onto an Art canvas, so one drawing serves
 // both the held weapon picture and its inventory icon.
 #pragma once

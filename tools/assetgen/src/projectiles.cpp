@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flying things, drawn pointing right (the display turns them along their flight).
 #include <array>
 #include <cmath>

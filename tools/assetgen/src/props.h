@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Things built on the terrains, drawn over the ground after it is painted: they are solid where
 // they are opaque, like the ground.
 #pragma once

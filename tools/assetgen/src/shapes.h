@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signed distance functions for the shapes the sprites are made of (pixels, negative inside).
 #pragma once
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backgrounds: a sky with its light and weather, and ranges of land hazier with distance, so that
 // the picture has depth behind the terrain.
 #include <cmath>

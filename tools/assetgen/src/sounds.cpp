@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen sound effects, synthesised.
 #include "sounds.h"
 

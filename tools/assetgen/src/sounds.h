@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound generators: effects (sounds.cpp), spoken clips (voices.cpp), music (music.cpp).
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture generator of the game's data directory.
 #pragma once
 #include <string>

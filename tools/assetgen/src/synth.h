@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the synthesised effects and of the music.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a terrain's field to its picture: the field decides the ground, small specks are dropped,
 // and the material paints every solid pixel from its depth and the way its surface faces.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyphs rasterised by FreeType from the DejaVu fonts: the bitmap font strips of the game and
 // every text painted into a picture (logo, buttons, contact-sheet labels).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken clips: espeak-ng writes each line to a WAV file, which is trimmed, resampled to
 // 44100 Hz, normalised and written again.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Vump: body sheets per team, the shared legs sheet, the resting hands, the grave,
 // the flags and the thought bubbles.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen weapons: the picture a Vump holds (facing right, hand point at the centre)
 // and the inventory icon, both from one drawing in a 40 x 40 design space.
 #include <cmath>
