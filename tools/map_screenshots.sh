@@ -87,12 +87,7 @@ map_match() {
     fc_write_config "$(printf 'active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s x %s\r\nnb_teams:3\r\nnb_vumps:3\r\nnb_ai:2\r\nnb_explosifs:4\r\ngame_map:fore_%s.png\r\ngame_background:back_%s.png\r\n' \
         "$W" "$H" "$MAP" "$(background_for "$MAP")")"
     fc_start_game
-    fc_wait_window
-    sleep 1
-    fc_focus
-    fc_key Return
-    sleep 1.5
-    fc_click $(((W - 800) / 2 + 534)) $(((H - 600) / 2 + 524))
+    fc_play_from_menu "$W" "$H"
     fc_wait_output "Bazooka selected" 30
     fire_down 0 6
     fire_down 1 3

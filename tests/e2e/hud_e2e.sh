@@ -17,12 +17,7 @@ hud_start() {
     local w=${1%% x *} h=${1##* x }
     fc_write_config "$(printf "$HUD_CONFIG" "$1" "$2" "$3")"
     fc_start_game
-    fc_wait_window
-    sleep 1
-    fc_focus
-    fc_key Return
-    sleep 1.5
-    fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
+    fc_play_from_menu "$w" "$h"
     fc_wait_output "Bazooka selected" 20
     sleep 2
 }

@@ -133,6 +133,18 @@ fc_key() { xdotool key --clearmodifiers "$@" || fc_fail "cannot send keys $*"; }
 
 fc_click() { xdotool mousemove --window "$FC_WIN" "$1" "$2" click "${3:-1}" || fc_fail "cannot click at $1,$2"; }
 
+# From the main menu of a game just started, through the set-up panel, into its match. The panel is
+# centred in the window of the given size; its "Play !" button lies at (534, 524) of the 800 x 600 layout.
+fc_play_from_menu() {
+    local w=${1:-800} h=${2:-600}
+    fc_wait_window
+    sleep 1
+    fc_focus
+    fc_key Return
+    sleep 1.5
+    fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
+}
+
 fc_screenshot() {
     import -window root "$E2E_OUT/$1.png" || fc_fail "cannot take the screenshot $1"
     FC_SHOT="$E2E_OUT/$1.png"

@@ -53,12 +53,7 @@ match_play() {
     fc_start_game
     fc_wait_window
     fc_expect_window_size "$w" "$h"
-    sleep 1
-    fc_focus
-    fc_key Return
-    sleep 1.5
-    # The set-up panel is centred; its "Play !" button lies at (534, 524) of the 800 x 600 layout.
-    fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
+    fc_play_from_menu "$w" "$h"
     fc_wait_output "Bazooka selected" 20
     match_wait_info_bar "$w" "$h"
     match_shot "match-$tag-start"

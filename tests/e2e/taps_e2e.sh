@@ -60,12 +60,7 @@ tp_marker_x() {
 tp_start_match() {
     fc_write_config "$TP_CONFIG"
     fc_start_game
-    fc_wait_window
-    sleep 1
-    fc_focus
-    fc_key Return
-    sleep 1.5
-    fc_click 534 524
+    fc_play_from_menu
     fc_wait_output "Bazooka selected" 20
     xdotool mousemove --window "$FC_WIN" 790 5
     tp_wait_pixel $TP_FRAME "0,0,0" "$1"
