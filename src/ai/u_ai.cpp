@@ -24,7 +24,7 @@ TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL
     Reset();
     Shooter = std::make_unique<TAiShoot>(Callback, Map, Teams, Collisions, Targets, Shot, Mode, Facing);
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
-    Special = std::make_unique<TAiSpecial>(Callback, Teams, Collisions, Map, Targets, Shot);
+    Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
 
@@ -154,14 +154,14 @@ void TAi::StepWalk()
 void TAi::StepLast()
 {
     TTeam& team = *Teams.GetCurrentTeam();
-    if (Special->Plan(false)) {
-        Mode = TAiShoot::ModeSpecial;
+    if (Strikes->Plan(false)) {
+        Mode = TAiShoot::ModeStrike;
         Teams.GetCurrentVump()->Emotion = EmotionIdea;
     } else if (team.HasMunition(WeaponTelepod) && Shooter->PlanTeleport()) {
         Teams.GetCurrentVump()->Emotion = EmotionTelepod;
         Shot.Weapon = WeaponTelepod;
-    } else if (Stalled >= StallTurns && Special->Plan(true)) {
-        Mode = TAiShoot::ModeSpecial;
+    } else if (Stalled >= StallTurns && Strikes->Plan(true)) {
+        Mode = TAiShoot::ModeStrike;
         Teams.GetCurrentVump()->Emotion = EmotionIdea;
     } else if (Stalled >= StallTurns && Shooter->PlanOpening()) {
         TakeAim();

@@ -10,7 +10,7 @@
 #include "u_ai_data.h"
 #include "u_ai_move.h"
 #include "u_ai_shoot.h"
-#include "u_ai_special.h"
+#include "u_ai_strikes.h"
 #include "u_data_weapons.h"
 #include "u_physics_engines.h"
 #include "u_physics_timer.h"
@@ -90,7 +90,7 @@ public:
     double AimAngle = 0;
     std::unique_ptr<TAiShoot> Shooter;
     std::unique_ptr<TAiMove> Mover;
-    std::unique_ptr<TAiSpecial> Special;
+    std::unique_ptr<TAiStrikes> Strikes;
     std::unique_ptr<TTimer> Timer;
 
 private:

@@ -30,7 +30,7 @@ public:
     static constexpr uint8_t ModeBallistic = 2;
     static constexpr uint8_t ModeBlow = 3;     // the bat or the kamikaze, from where the shooter stands
     static constexpr uint8_t ModeOpening = 4;  // a rocket into the ground that stands between it and an enemy
-    static constexpr uint8_t ModeSpecial = 5;  // a weapon that strikes from above or below
+    static constexpr uint8_t ModeStrike = 5;   // a weapon that strikes from above or below
     static constexpr double OwnTeamRadius = 150;
     static constexpr double SightRange = 500;
     // Reach of the standard explosion's puffs: a rocket that bursts this close to a mate hurts it.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_ai_special.h"
+#include "u_ai_strikes.h"
 
 #include "u_data_objects.h"
 #include "u_data_teams.h"
@@ -21,12 +21,12 @@ constexpr double BombSample = 4;  // pixels between the points of a fall tested 
 constexpr double DigReach = 60;
 }
 
-TAiSpecial::TAiSpecial(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
+TAiStrikes::TAiStrikes(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
                        TTargetList& targets, TShot& shot)
     : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Targets(targets), Shot(shot)
 {}
 
-bool TAiSpecial::Plan(bool stalled)
+bool TAiStrikes::Plan(bool stalled)
 {
     const TTeam* team = Teams.GetCurrentTeam();
     if (team == nullptr || Teams.GetCurrentVump() == nullptr) return false;
@@ -46,7 +46,7 @@ bool TAiSpecial::Plan(bool stalled)
     return stalled && team->HasMunition(WeaponArmagedon) && Fire(WeaponArmagedon, {});
 }
 
-bool TAiSpecial::Fire(TWeaponId weapon, TVector target)
+bool TAiStrikes::Fire(TWeaponId weapon, TVector target)
 {
     const TVump* shooter = Teams.GetCurrentVump();
     Shot = TShot{};
@@ -56,7 +56,7 @@ bool TAiSpecial::Fire(TWeaponId weapon, TVector target)
     return true;
 }
 
-TToll TAiSpecial::TideToll() const
+TToll TAiStrikes::TideToll() const
 {
     const double crest = Map->h - (Collisions.WaterLevel + TideRise);
     TToll toll;
@@ -67,12 +67,12 @@ TToll TAiSpecial::TideToll() const
     return toll;
 }
 
-bool TAiSpecial::Digs(TVector landing, TVector goal)
+bool TAiStrikes::Digs(TVector landing, TVector goal)
 {
     return std::fabs(landing.X - goal.X) <= DigReach && landing.Y <= goal.Y + DigReach;
 }
 
-TToll TAiSpecial::AirStrikeToll(double x, TVector& landing) const
+TToll TAiStrikes::AirStrikeToll(double x, TVector& landing) const
 {
     TToll toll;
     TVector sum;
@@ -91,7 +91,7 @@ TToll TAiSpecial::AirStrikeToll(double x, TVector& landing) const
     return toll;
 }
 
-TToll TAiSpecial::BlockToll(double x) const
+TToll TAiStrikes::BlockToll(double x) const
 {
     TToll toll;
     for (const auto& team : Teams.Teams)
@@ -103,7 +103,7 @@ TToll TAiSpecial::BlockToll(double x) const
 
 // A bomb let go at rest falls as the engine steps it under gravity and this turn's wind; where it
 // first meets the ground, or false when it leaves the map first.
-bool TAiSpecial::BombContact(TVector start, TVector& contact) const
+bool TAiStrikes::BombContact(TVector start, TVector& contact) const
 {
     const TVector a = Callback.GetForces();
     TVector p = start, v;

@@ -17,9 +17,9 @@ class TCollisions;
 class TTeamsManager;
 class TVump;
 
-class TAiSpecial {
+class TAiStrikes {
 public:
-    TAiSpecial(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
+    TAiStrikes(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
                TTargetList& targets, TShot& shot);
 
     // Chooses one of these weapons for the current Vump; Stalled when nobody has been hurt for long.
