@@ -83,6 +83,7 @@ void TGameDisplay::Leave()
 {
     if (MapDisplay->MatchOver) Action = HandOver(ActStatistics);
     Noise.StopMusic();
+    MusicStopped = true;
 }
 
 void TGameDisplay::Resume()
@@ -90,8 +91,11 @@ void TGameDisplay::Resume()
     SetKeyRepeat(true);
     // Other screens drew on the screen since the last frame of this one.
     MapDisplay->Scene.Invalidate();
-    // Run stops the music whenever it leaves, the settings panel included; the match built it once.
-    if (!Noise.Music) Noise.PlayMusic(0, -1);
+    // Run stops the music whenever it leaves, the settings panel included; the match built it once, so it
+    // starts again only after a leave (a music that failed to load is not tried twice on entry).
+    if (!MusicStopped) return;
+    MusicStopped = false;
+    Noise.PlayMusic(0, -1);
 }
 
 bool TGameDisplay::HumanTurn() const

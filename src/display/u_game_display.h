@@ -61,6 +61,7 @@ public:
     std::unique_ptr<TInfoBar> InfoBar;
     std::unique_ptr<TInventory> Inventory;
     bool Charging = false;
+    bool MusicStopped = false;  // by leaving; the match screen's building started it first
     TVector Target{0, 0};
     std::unique_ptr<TMatchOverlays> Overlays;
 

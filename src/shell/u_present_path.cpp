@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 void ChoosePresentPath()
 {
@@ -49,16 +48,16 @@ bool TPresentPath::PresentDirect(SDL_Surface* screen, const SDL_Rect* parts, int
     }
     // A framebuffer SDL2 made anew, or one last written by sdl12-compat, holds something else.
     if (Stale || !LastDirect || Window->Identity != LastIdentity || Window->Pixels != LastPixels) parts = nullptr;
-    std::vector<TSdl2Rect> rects;
+    Rects.clear();
     if (parts)
-        for (int i = 0; i < count; ++i) rects.push_back(Clip(parts[i], screen));
+        for (int i = 0; i < count; ++i) Rects.push_back(Clip(parts[i], screen));
     else
-        rects.push_back(TSdl2Rect{0, 0, screen->w, screen->h});
-    std::erase_if(rects, [](const TSdl2Rect& r) { return r.w == 0 || r.h == 0; });
+        Rects.push_back(TSdl2Rect{0, 0, screen->w, screen->h});
+    std::erase_if(Rects, [](const TSdl2Rect& r) { return r.w == 0 || r.h == 0; });
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    for (const TSdl2Rect& r : rects) Copy(screen, Window->Pixels, Window->Pitch, r);
+    for (const TSdl2Rect& r : Rects) Copy(screen, Window->Pixels, Window->Pitch, r);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    if (!rects.empty() && !Window->Send(rects.data(), static_cast<int>(rects.size()))) {
+    if (!Rects.empty() && !Window->Send(Rects.data(), static_cast<int>(Rects.size()))) {
         Say("SDL2 could not send the framebuffer");
         return false;
     }

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Sets the present path's SDL2 variables that the user left unset. Call before SDL_Init.
 void ChoosePresentPath();
@@ -39,4 +40,5 @@ private:
     const void* LastIdentity = nullptr;
     const Uint8* LastPixels = nullptr;
     std::string Said;
+    std::vector<TSdl2Rect> Rects;  // kept from frame to frame, so a present allocates nothing
 };
