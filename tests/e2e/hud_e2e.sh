@@ -4,7 +4,7 @@
 # holds now, and the minimap's camera frame stays inside the minimap on a terrain smaller than the
 # screen.
 
-HUD_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:3\r\nnb_ai:%s\r\nnb_explosifs:0\r\ngame_map:%s\r\ngame_background:back_day.png\r\n'
+HUD_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:%s\r\nnb_ai:%s\r\nnb_explosifs:0\r\ngame_map:%s\r\ngame_background:back_day.png\r\n'
 
 hud_shot() {
     fc_game_running || fc_fail "the program ended before the screenshot $1"
@@ -12,10 +12,11 @@ hud_shot() {
     FC_SHOT="$E2E_OUT/hud-$1.png"
 }
 
-# Starts a match of two teams of three from the set-up panel: resolution, computer teams, terrain.
+# Starts a match of two teams from the set-up panel: resolution, computer teams, terrain and Vumps per
+# team (three when left out).
 hud_start() {
     local w=${1%% x *} h=${1##* x }
-    fc_write_config "$(printf "$HUD_CONFIG" "$1" "$2" "$3")"
+    fc_write_config "$(printf "$HUD_CONFIG" "$1" "${4:-3}" "$2" "$3")"
     fc_start_game
     fc_play_from_menu "$w" "$h"
     fc_wait_output "Bazooka selected" 20
@@ -53,7 +54,9 @@ hud_wait_turn() {
 }
 
 hud_team_weapon() {
-    hud_start "800 x 600" 1 fore_basic.png
+    # Seven Vumps a team: three shots must not end the match, as a computer's bazooka into a huddle of
+    # three and a grenade at one's own feet can.
+    hud_start "800 x 600" 1 fore_basic.png 7
     xdotool mousemove --window "$FC_WIN" 400 300 click 5 || fc_fail "cannot turn the wheel"
     fc_wait_output "Grenade selected" 5
     local computers

@@ -14,6 +14,11 @@ fc_log() { printf '%s\n' "$*" >&2; }
 
 fc_fail() {
     fc_log "FAIL [$FC_CASE]: $*"
+    # What the window showed when the case gave up: a match that ended, a menu left open, a dialog.
+    if fc_game_running && [ -n "${DISPLAY:-}" ] && [ -n "${E2E_OUT:-}" ]; then
+        timeout 20 import -window root "$E2E_OUT/FAIL-$(fc_case_file).png" 2>/dev/null &&
+            fc_log "--- the screen at the failure: $E2E_OUT/FAIL-$(fc_case_file).png"
+    fi
     if [ -n "${FC_ROOT:-}" ] && [ -f "$FC_ROOT/stdout.txt" ]; then
         fc_log "--- program output:"
         sed 's/^/    /' "$FC_ROOT/stdout.txt" "$FC_ROOT/stderr.txt" >&2 2>/dev/null
@@ -22,6 +27,9 @@ fc_fail() {
 }
 
 fc_now_ms() { date +%s%3N; }
+
+# The case's name as a file name.
+fc_case_file() { printf '%s' "$FC_CASE" | tr -c 'A-Za-z0-9' '-'; }
 
 # A fresh game folder FC_DIR holding a copy of the program, the data folder (a link) and no config.txt;
 # the logs of the case go beside it, in FC_ROOT, so that the game folder can be made read-only.
@@ -231,7 +239,7 @@ fc_cleanup() {
         wait "$FC_XVFB_PID" 2>/dev/null
     fi
     if [ -n "${FC_ROOT:-}" ] && [ -d "$FC_ROOT" ]; then
-        [ -f "$FC_ROOT/stdout.txt" ] && cp "$FC_ROOT/stdout.txt" "$E2E_OUT/$(printf '%s' "$FC_CASE" | tr -c 'A-Za-z0-9' '-').stdout.txt"
+        [ -f "$FC_ROOT/stdout.txt" ] && cp "$FC_ROOT/stdout.txt" "$E2E_OUT/$(fc_case_file).stdout.txt"
         chattr -i "$FC_DIR" 2>/dev/null
         chmod u+w "$FC_DIR" 2>/dev/null
         rm -rf "$FC_ROOT"
