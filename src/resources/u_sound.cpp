@@ -60,17 +60,54 @@ std::vector<std::string> FilesStartingWith(const std::string& prefix)
 
 TNoise::TNoise(TPreferences& preferences) : Preferences(preferences)
 {
-    Mix_OpenAudio(Frequency, Format, Channels, ChunkSize);
-    for (const TEffectFile& f : EffectFiles) Effects[f.Number] = LoadNoise(f.Name);
-    for (int g = 0; g < VoiceGroupCount; ++g) LoadVoiceGroup(g);
+    OpenDevice();
+    DeviceMissing = !DeviceOpen;
+    // Sounds are converted to the format of the open device; without one they are left out, as before.
+    if (DeviceMissing) LoadAll();
+    ApplySwitches();
 }
 
 TNoise::~TNoise()
 {
     for (ChunkPtr& c : Effects) c.reset();
     for (TTypeVoice& group : Voices) group.clear();
+    CloseDevice();
+}
+
+void TNoise::ApplySwitches()
+{
+    if (Preferences.ActiveSounds || Preferences.ActiveMusic)
+        OpenDevice();
+    else
+        CloseDevice();
+}
+
+void TNoise::OpenDevice()
+{
+    if (DeviceOpen || DeviceMissing) return;
+    DeviceOpen = Mix_OpenAudio(Frequency, Format, Channels, ChunkSize) == 0;
+    TSpec now;
+    if (DeviceOpen) Mix_QuerySpec(&now.Frequency, &now.Format, &now.Channels);
+    // A device opened again in another format would play the kept samples wrongly.
+    if (DeviceOpen && !(now == Loaded)) {
+        LoadAll();
+        Loaded = now;
+    }
+}
+
+void TNoise::CloseDevice()
+{
+    if (!DeviceOpen) return;
     StopMusic();
     Mix_CloseAudio();
+    DeviceOpen = false;
+}
+
+void TNoise::LoadAll()
+{
+    VoiceBytes = 0;
+    for (const TEffectFile& f : EffectFiles) Effects[f.Number] = LoadNoise(f.Name);
+    for (int g = 0; g < VoiceGroupCount; ++g) LoadVoiceGroup(g);
 }
 
 void TNoise::LoadVoiceGroup(int group)
@@ -98,6 +135,8 @@ void TNoise::PlaySound(TSoundId number)
     Randomize();
     if (!Preferences.ActiveSounds) return;
     Channel = ((Channel + 1) % 5) + 1;
+    OpenDevice();
+    if (!DeviceOpen) return;
     if (number < EffectCount) {
         if (Effects[number]) Mix_PlayChannelTimed(Channel, Effects[number].get(), number == SoundPlane ? -1 : 0, -1);
     } else if (number < EffectCount + VoiceGroupCount) {
@@ -111,6 +150,8 @@ void TNoise::PlaySound(TSoundId number)
 void TNoise::PlayMusic(uint8_t track, int32_t loops)
 {
     if (!Preferences.ActiveMusic || track != 0) return;
+    OpenDevice();
+    if (!DeviceOpen) return;
     StopMusic();
     Music = LoadMusic("temp_islandam.ogg");
     if (Music) Mix_PlayMusic(Music->Music, loops);

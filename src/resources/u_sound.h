@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one sound manager: opens the audio device, loads every effect and voice once, and plays them by
-// number. The sound and music switches of the settings are read at every play.
+// number. The sound and music switches of the settings are read at every play; between screens the
+// device is closed while both are off (a silent game keeps no mixing thread awake) and opened again
+// when one comes back on.
 #pragma once
 #include "u_sdl_handles.h"
 
@@ -49,6 +51,8 @@ public:
     TNoise& operator=(const TNoise&) = delete;
 
     void PlaySound(TSoundId number);
+    // Opens or closes the device after the switches changed: called between screens.
+    void ApplySwitches();
     void PlayMusic(uint8_t track, int32_t loops);
     void StopMusic();
 
@@ -72,7 +76,22 @@ public:
     static constexpr size_t MaxVoicesPerGroup = 16;
     static constexpr size_t MaxVoiceBytesInAll = 32u << 20;
 
+    bool DeviceOpen = false;
+
 private:
+    // The mixer's format the loaded sounds were converted to.
+    struct TSpec {
+        int Frequency = 0;
+        Uint16 Format = 0;
+        int Channels = 0;
+        bool operator==(const TSpec&) const = default;
+    };
     size_t VoiceBytes = 0;
+    TSpec Loaded;
+    // A device that could not be opened at the start is not asked for again.
+    bool DeviceMissing = false;
+    void OpenDevice();
+    void CloseDevice();
+    void LoadAll();
     void LoadVoiceGroup(int group);
 };

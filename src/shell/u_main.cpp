@@ -66,6 +66,7 @@ void Main(int settingsFolder)
     screens->ApplyAction(ActMainMenu);
     while (TBasicScreen* screen = screens->CurrentScreen()) {
         const uint8_t action = screen->Run();
+        noise->ApplySwitches();
         display->ShowLoading();
         screens->ApplyAction(action);
         display->ApplyVideoMode();

@@ -251,6 +251,37 @@ TEST_F(SoundTest, SoundsOffKeepTheChannelButStillReseed)
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// A silent game keeps no mixing thread: the device is closed while sounds and music are both off, and the
+// sounds loaded at the start play when a switch comes back on.
+TEST_F(SoundTest, TheDeviceIsClosedWhileSoundsAndMusicAreOff)
+{
+    Prefs.ActiveSounds = false;
+    Prefs.ActiveMusic = false;
+    const std::unique_ptr<TNoise> made = Quiet();
+    TNoise& noise = *made;
+    EXPECT_FALSE(noise.DeviceOpen);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    const Mix_Chunk* jump = noise.Effects[SoundJump].get();
+    ASSERT_NE(jump, nullptr);
+    noise.PlaySound(SoundJump);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+
+    Prefs.ActiveSounds = true;  // as the settings panel sets it: the next sound opens the device
+    noise.PlaySound(SoundJump);
+    EXPECT_TRUE(noise.DeviceOpen);
+    EXPECT_TRUE(Mix_Playing(noise.Channel));
+    EXPECT_EQ(Mix_GetChunk(noise.Channel), jump);  // the same format: nothing loaded again
+
+    Prefs.ActiveSounds = false;
+    noise.ApplySwitches();
+    EXPECT_FALSE(noise.DeviceOpen);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    Prefs.ActiveMusic = true;
+    noise.ApplySwitches();
+    EXPECT_TRUE(noise.DeviceOpen);
+    EXPECT_EQ(noise.Effects[SoundJump].get(), jump);
+}
+
 TEST_F(SoundTest, AVoiceIsDrawnEvenlyFromItsGroup)
 {
     const std::unique_ptr<TNoise> made = Quiet();
