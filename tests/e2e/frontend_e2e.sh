@@ -313,6 +313,36 @@ front_no_data_at_all() {
     fe_expect_line "resolution:1024 x 600"
 }
 
+# The game's threads that run SDL's audio device.
+fe_audio_threads() {
+    local n=0 task
+    for task in /proc/"$FC_GAME_PID"/task/*/comm; do
+        grep -q '^SDLAudio' "$task" 2>/dev/null && n=$((n + 1))
+    done
+    printf '%s' "$n"
+}
+
+fe_expect_audio_threads() {
+    [ "$(fe_audio_threads)" = "$1" ] || fc_fail "$(fe_audio_threads) audio threads $2, not $1"
+}
+
+front_silence_closes_the_audio_device() {
+    fe_start
+    fe_expect_audio_threads 1 "with music and sounds on"
+    # Music off and Sounds off, then back to the main menu, which keeps Settings highlighted.
+    fe_keys Down Return Return Right Return Escape
+    sleep 1
+    fe_expect_audio_threads 0 "with music and sounds off"
+    fe_keys Return Right Return
+    fe_shot front-settings-sounds-on
+    fe_keys Escape
+    sleep 1
+    fe_expect_audio_threads 1 "once the sounds are on again"
+    fe_quit
+    fe_expect_line "active_sounds:True"
+    fe_expect_line "active_music:False"
+}
+
 # As fe_start, for a game that has no picture to wait for.
 fe_start_blind() {
     fc_start_game
@@ -328,6 +358,7 @@ if [ -d "$E2E_DATA" ]; then
     fc_case "front: the main menu and settings by mouse" front_menu_by_mouse
     fc_case "front: music and resolution, window re-opened" front_settings_resolution_and_music
     fc_case "front: full screen stored" front_settings_fullscreen
+    fc_case "front: silence closes the audio device, a switch opens it again" front_silence_closes_the_audio_device
     fc_case "front: set-up numbers, map lists and preview" front_setup_panel
     fc_case "front: credits run to their end" front_credits_to_the_end
     fc_case "front: a match's road to the statistics and back" front_match_road_to_statistics
