@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_game_folders.h"
 
+#include "u_data_preferences.h"
 #include "u_diag.h"
+#include "u_regular_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -29,6 +31,13 @@ void MakeFolders(const std::string& path)
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
         mkdir(path.substr(0, slash).c_str(), 0700);
     mkdir(path.c_str(), 0700);
+}
+
+// The folder under XDG_DATA_HOME, or HOME's default for it; empty when neither is absolute.
+std::string DataHome(const char* xdgDataHome, const char* home)
+{
+    if (IsAbsolute(xdgDataHome)) return xdgDataHome;
+    return IsAbsolute(home) ? std::string(home) + "/.local/share" : std::string();
 }
 
 TGameFolders Refused(const std::string& why)
@@ -94,5 +103,27 @@ TGameFolders EnterGameFolders(const char* argv0, const char* installedData)
     if (chdir(data.c_str()) != 0)
         return Refused("The game is not installed completely: its data folder " + data + " cannot be entered (" +
                        std::strerror(errno) + ").");
-    return OpenPlayerSettings(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    TGameFolders folders = OpenPlayerSettings(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (folders.Error.empty()) CarryOverSettings(folders.Settings, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return folders;
+}
+
+void CarryOverSettings(int settings, const char* xdgDataHome, const char* home)
+{
+    const std::string base = DataHome(xdgDataHome, home);
+    struct stat st {};
+    if (base.empty() || fstatat(settings, "config.txt", &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) return;
+    const std::string old = base + "/fracassor/config.txt";
+    const TFileText text = ReadRegularFile(old, TPreferences::MaxFileBytes);
+    if (text.State != TFileState::Whole && text.State != TFileState::Cut) return;
+    const int fd = openat(settings, "config.txt", O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const bool written = write(fd, text.Text.data(), text.Text.size()) == static_cast<ssize_t>(text.Text.size());
+    close(fd);
+    if (!written) {
+        unlinkat(settings, "config.txt", 0);
+        return;
+    }
+    DiagLine("Settings carried over from " + old + "; the folder " + base +
+             "/fracassor held an earlier version's copy of the game and may be removed.");
 }

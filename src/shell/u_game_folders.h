@@ -19,3 +19,8 @@ TGameFolders EnterGameFolders(const char* argv0, const char* installedData);
 // The player's settings folder under an XDG_CONFIG_HOME and a HOME (either may be null): made when
 // missing, its missing parents with mode 0700 too, and checked on the open folder itself.
 TGameFolders OpenPlayerSettings(const char* xdgConfigHome, const char* home);
+
+// The first version of the package ran the game from a copy in $XDG_DATA_HOME/fracassor (by default
+// ~/.local/share/fracassor), with config.txt beside it. A player's first start without settings of
+// their own takes that config.txt as them, once, and says so; the old folder is left to the player.
+void CarryOverSettings(int settings, const char* xdgDataHome, const char* home);

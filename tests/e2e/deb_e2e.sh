@@ -118,6 +118,29 @@ deb_settings_kept() {
     [ "$(cd "$home" && find . | wc -l)" = 4 ] || fc_fail "the second run left more in the home: $(cd "$home" && find .)"
 }
 
+# A player of the first package, which ran a copy of the game from ~/.local/share/fracassor with its
+# config.txt beside it: the first start takes those settings, says so, and leaves the old folder alone.
+deb_earlier_settings_carried_over() {
+    deb_unpack
+    local home="$FC_ROOT/earlier player" old before
+    deb_own_folder "$home"
+    old=$home/.local/share/fracassor
+    mkdir -p "$old"
+    printf 'active_music:False\r\nresolution:1024 x 600\r\n' >"$old/config.txt"
+    printf 'the earlier copy of the program\n' >"$old/fracassor"
+    deb_is_root && chown -R "$DEB_PLAYER_UID:$DEB_PLAYER_UID" "$home"
+    before=$(deb_snapshot "$old")
+    deb_start "HOME=$home"
+    deb_window_ready
+    fc_expect_window_size 1024 600
+    fc_key_until_exit Escape
+    fc_expect_status 0
+    grep -qF "Settings carried over from $old/config.txt" "$FC_ROOT/stdout.txt" || fc_fail "no line about the settings carried over"
+    deb_expect_line "active_music:False" "$home/.config/fracassor/config.txt"
+    deb_expect_line "resolution:1024 x 600" "$home/.config/fracassor/config.txt"
+    [ "$(deb_snapshot "$old")" = "$before" ] || fc_fail "the earlier folder was changed"
+}
+
 # The player's home on a file system mounted noexec: the game runs all the same, since nothing is run from
 # there, and keeps its settings there. Needs root to mount.
 deb_noexec_home() {
@@ -200,5 +223,6 @@ deb_hostile_shared_folder() {
 }
 
 fc_case "deb: a new player's settings in ~/.config/fracassor, nothing else written, kept for the next run" deb_settings_kept
+fc_case "deb: a player of the first package keeps their settings" deb_earlier_settings_carried_over
 fc_case "deb: a home mounted noexec" deb_noexec_home
 fc_case "deb: a settings folder in a shared folder, made or reached by another user, is refused" deb_hostile_shared_folder

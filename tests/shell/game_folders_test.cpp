@@ -93,3 +93,42 @@ TEST(GameFolders, SettingsAreReadAndWrittenInTheirFolderOnly)
     EXPECT_EQ(ReadFile("config.txt"), "nb_teams:2\r\n");
     close(folders.Settings);
 }
+
+// A player of the version that ran from ~/.local/share/fracassor keeps their settings, once.
+TEST(GameFolders, TheEarlierVersionsSettingsAreCarriedOverOnce)
+{
+    TScratchDir dir(false);
+    const std::string home = dir.Path() + "/home";
+    ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+    const TGameFolders folders = OpenPlayerSettings(nullptr, home.c_str());
+    ASSERT_GE(folders.Settings, 0) << folders.Error;
+    const std::string mine = home + "/.config/fracassor/config.txt";
+
+    CarryOverSettings(folders.Settings, nullptr, home.c_str());  // nothing to carry over
+    EXPECT_NE(access(mine.c_str(), F_OK), 0);
+
+    const std::string old = home + "/.local/share/fracassor/config.txt";
+    ASSERT_EQ(mkdir((home + "/.local").c_str(), 0700) + mkdir((home + "/.local/share").c_str(), 0700) +
+                  mkdir((home + "/.local/share/fracassor").c_str(), 0700),
+              0);
+    WriteFile(old, "nb_teams:3\r\nresolution:1024 x 768\r\n");
+    {
+        TStdoutCapture out;
+        CarryOverSettings(folders.Settings, "relative", home.c_str());
+        EXPECT_EQ(out.Lines(), std::vector<std::string>{"Settings carried over from " + old + "; the folder " + home +
+                                                        "/.local/share/fracassor held an earlier version's copy of "
+                                                        "the game and may be removed."});
+    }
+    EXPECT_EQ(ReadFile(mine), "nb_teams:3\r\nresolution:1024 x 768\r\n");
+    EXPECT_EQ(ModeOf(mine), 0600u);
+    EXPECT_EQ(TPreferences(folders.Settings).NbTeams, 3);
+
+    // Settings of the player's own are never replaced, and the old file is left as it was.
+    WriteFile(mine, "nb_teams:2\r\n");
+    TStdoutCapture out;
+    CarryOverSettings(folders.Settings, nullptr, home.c_str());
+    EXPECT_TRUE(out.Lines().empty());
+    EXPECT_EQ(ReadFile(mine), "nb_teams:2\r\n");
+    EXPECT_EQ(ReadFile(old), "nb_teams:3\r\nresolution:1024 x 768\r\n");
+    close(folders.Settings);
+}
