@@ -115,9 +115,10 @@ TEST(GameFolders, TheEarlierVersionsSettingsAreCarriedOverOnce)
     {
         TStdoutCapture out;
         CarryOverSettings(folders.Settings, "relative", home.c_str());
-        EXPECT_EQ(out.Lines(), std::vector<std::string>{"Settings carried over from " + old + "; the folder " + home +
-                                                        "/.local/share/fracassor held an earlier version's copy of "
-                                                        "the game and may be removed."});
+        EXPECT_EQ(out.Lines(),
+                  std::vector<std::string>{"Settings carried over from " + old + "; the folder " + home +
+                                           "/.local/share/fracassor held an earlier version's copy of "
+                                           "the game and may be removed."});
     }
     EXPECT_EQ(ReadFile(mine), "nb_teams:3\r\nresolution:1024 x 768\r\n");
     EXPECT_EQ(ModeOf(mine), 0600u);
