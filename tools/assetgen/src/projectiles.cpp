@@ -6,7 +6,9 @@
 #include "art.h"
 #include "noise.h"
 #include "pen.h"
+#include "row_drawings.h"
 #include "sprites.h"
+#include "u_projectile_table.h"
 
 namespace {
 
@@ -113,29 +115,21 @@ Canvas meteorite() {
   return a.done();
 }
 
+using Drawer = Canvas (*)();
+constexpr Drawing<Drawer> kDrawings[] = {
+    {ProjectileBazooka, [] { return rocket(rgb(96, 122, 60), rgb(220, 50, 40)); }},
+    {ProjectileBow, arrow},
+    {ProjectileGrenade, [] { return roundBomb(false); }},
+    {ProjectileFragmentation, [] { return roundBomb(true); }},
+    {ProjectileGun, bullet},
+    {ProjectileKrisboul, krisboul},
+    {ProjectilePlane, plane},
+    {ProjectileGuidedMissile, [] { return rocket(rgb(235, 235, 240), rgb(220, 40, 40)); }},
+    {ProjectileDynamite, dynamiteProjectile},
+    {ProjectileMeteorite, meteorite},
+};
+static_assert(everyRowDrawnOnce<ProjectileRows, kDrawings>());
+
 }  // namespace
 
-Canvas projectile(int kind) {
-  switch (kind) {
-    case 0:
-      return rocket(rgb(96, 122, 60), rgb(220, 50, 40));
-    case 1:
-      return arrow();
-    case 2:
-      return roundBomb(false);
-    case 3:
-      return roundBomb(true);
-    case 4:
-      return bullet();
-    case 5:
-      return krisboul();
-    case 6:
-      return plane();
-    case 7:
-      return rocket(rgb(235, 235, 240), rgb(220, 40, 40));
-    case 8:
-      return dynamiteProjectile();
-    default:
-      return meteorite();
-  }
-}
+Canvas projectile(const TProjectileRow& row) { return drawingOf(kDrawings, row.Kind)(); }

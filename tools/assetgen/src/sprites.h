@@ -7,6 +7,8 @@
 
 struct Pen;
 class Face;
+struct TWeaponRow;
+struct TProjectileRow;
 
 // creature (vump.cpp)
 Canvas vumpBody(int team);
@@ -19,13 +21,13 @@ Canvas ideaBulb();
 Canvas telepodThought();
 void drawGlove(const Pen& p, float x, float y);
 
-// weapons (weapons.cpp), by catalogue identifier
-Canvas weaponRight(int id);
-Canvas weaponIcon(int id);
+// weapons (weapons.cpp), one drawing for each row of the catalogue
+Canvas weaponRight(const TWeaponRow& row);
+Canvas weaponIcon(const TWeaponRow& row);
 Canvas iconCross();
 
-// projectiles (projectiles.cpp), by kind
-Canvas projectile(int kind);
+// projectiles (projectiles.cpp), one drawing for each row of the projectile table
+Canvas projectile(const TProjectileRow& row);
 
 // effects and battlefield furniture (effects.cpp)
 Canvas explosionFrames();

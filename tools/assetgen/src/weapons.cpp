@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sixteen weapons: the picture a Vump holds (facing right, hand point at the centre)
+// The weapons of the catalogue: the picture a Vump holds (facing right, hand point at the centre)
 // and the inventory icon, both from one drawing in a 40 x 40 design space.
 #include <cmath>
 
 #include "art.h"
 #include "pen.h"
+#include "row_drawings.h"
 #include "sprites.h"
+#include "u_weapon_table.h"
 
 namespace {
 
@@ -163,37 +165,59 @@ void armagedon(const Pen& p) {
 }
 
 using Drawer = void (*)(const Pen&);
-const Drawer kDrawers[16] = {bow,         bazooka,   grenade,  fragmentation, guidedMissile, gun,
-                             bombarvump,  krisboul,  telepod,  bat,           risingTide,    dynamite,
-                             abandonment, surrender, kamikaze, armagedon};
+constexpr Drawing<Drawer> kDrawings[] = {
+    {WeaponBow, bow},
+    {WeaponBazooka, bazooka},
+    {WeaponGrenade, grenade},
+    {WeaponFragmentation, fragmentation},
+    {WeaponGuidedMissile, guidedMissile},
+    {WeaponGun, gun},
+    {WeaponBombarVump, bombarvump},
+    {WeaponKrisboul, krisboul},
+    {WeaponTelepod, telepod},
+    {WeaponBat, bat},
+    {WeaponRisingTide, risingTide},
+    {WeaponDynamite, dynamite},
+    {WeaponAbandonment, abandonment},
+    {WeaponSurrender, surrender},
+    {WeaponKamikaze, kamikaze},
+    {WeaponArmagedon, armagedon},
+};
+static_assert(everyRowDrawnOnce<WeaponRows, kDrawings>());
 
-// Aim kind decides the icon's tile colour, so the panel reads by family at a glance.
-Rgba tileColour(int id) {
-  if (id <= 3) return rgb(196, 120, 60);
-  if (id <= 5) return rgb(90, 110, 150);
-  if (id <= 8) return rgb(130, 90, 170);
-  return rgb(80, 140, 100);
+// The aim kind decides the icon's tile colour, so the panel reads by family at a glance.
+Rgba tileColour(TAimKind aim) {
+  switch (aim) {
+    case AimPowered:
+      return rgb(196, 120, 60);
+    case AimAngle:
+      return rgb(90, 110, 150);
+    case AimPoint:
+      return rgb(130, 90, 170);
+    default:  // AimNone: nothing to aim
+      return rgb(80, 140, 100);
+  }
 }
 
 }  // namespace
 
-Canvas weaponRight(int id) {
+Canvas weaponRight(const TWeaponRow& row) {
   Art a(40, 40);
   Pen p{a};
-  kDrawers[id](p);
+  drawingOf(kDrawings, row.Id)(p);
   drawGlove(p, 20, 20);
   return a.done();
 }
 
-Canvas weaponIcon(int id) {
+Canvas weaponIcon(const TWeaponRow& row) {
   Art a(32, 32);
-  Rgba t = tileColour(id);
+  Rgba t = tileColour(row.Aim);
   a.fill(box(0.5f, 0.5f, 31.5f, 31.5f, 5), kInk);
   a.fill(box(1.5f, 1.5f, 30.5f, 30.5f, 4.2f),
          [t](float, float y) { return mix(shade(t, 1.35f), shade(t, 0.7f), y / 32); });
   a.fill(box(3, 2.5f, 29, 9, 3), Rgba{1, 1, 1, 0.18f});
   Pen p{a, 0.9f, 16 - 25.5f * 0.9f, 16 - 20 * 0.9f};
-  kDrawers[id](p);
+  drawingOf(kDrawings, row.Id)(p);
   return a.done();
 }
 
