@@ -11,6 +11,9 @@ struct TWeaponRow;
 struct TProjectileRow;
 
 // creature (vump.cpp)
+enum class VumpView { side, front };
+// The Vump in its team colour, one drawing for the sprite (side) and the application icon (front).
+void drawVump(const Pen& p, const Rgba& team, VumpView view);
 Canvas vumpBody(int team);
 Canvas vumpLegs();
 Canvas handsRight();
