@@ -116,7 +116,7 @@ void writeSounds(Output& out, const std::string& tmp) {
   for (const NamedSound& e : effects())
     if (!writeWav(dir + "/" + e.name, e.sound)) out.fail(e.name);
   if (!speakHan(dir + "/han.ogg", tmp)) out.fail("han.ogg");
-  if (speakVoices(dir + "/voices", tmp).size() < 21) out.fail("voices");
+  for (const std::string& v : speakVoices(dir + "/voices", tmp)) out.fail("voices/" + v);
   if (!writeOgg(dir + "/temp_islandam.ogg", music(), 0.35f, 7)) out.fail("temp_islandam.ogg");
 }
 
