@@ -24,12 +24,10 @@ Canvas ideaBulb();
 Canvas telepodThought();
 void drawGlove(const Pen& p, float x, float y);
 
-// weapons (weapons.cpp), one drawing for each row of the catalogue
+// weapons and projectiles (weapons.cpp), one drawing for each row of their tables
 Canvas weaponRight(const TWeaponRow& row);
 Canvas weaponIcon(const TWeaponRow& row);
 Canvas iconCross();
-
-// projectiles (projectiles.cpp), one drawing for each row of the projectile table
 Canvas projectile(const TProjectileRow& row);
 
 // effects and battlefield furniture (effects.cpp)
@@ -59,8 +57,3 @@ Canvas buttonPicture(const std::string& which);
 Canvas windowIcon();
 Canvas cursor();
 Canvas loadingPicture(const Face& bold);
-
-// shared drawings
-void drawGrenadeBody(const Pen& p, float cx, float cy, const Rgba& c);
-void drawKrisboulBlock(const Pen& p, float x0, float y0, float x1, float y1);
-void drawDynamiteStick(const Pen& p, float cx, float cy, float ang, float len);
