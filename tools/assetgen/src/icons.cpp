@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pen.h"
+#include "sprites.h"
 
 namespace {
 
@@ -20,20 +21,7 @@ Canvas appIcon(int size) {
   }
   p.fill(polygon(burst), Rgba{0.95f, 0.45f, 0.1f, 0.9f});
   p.fill(circle(32, 33, 21), Rgba{1.0f, 0.8f, 0.2f, 0.95f});
-  Rgba team = kTeamColours[0];
-  Sdf bean = unite(ellipse(32, 38, 17, 22), ellipse(32, 27, 16, 16));
-  p.outlined(bean, team, 1.6f);
-  p.fill(intersect(bean, ellipse(32, 50, 11, 11)), shade(team, 1.55f));
-  p.gloss(22, 20, 3.6f, 5.6f, 0.35f);
-  for (float ex : {25.0f, 39.0f}) {
-    p.fill(ellipse(ex, 25, 6.2f, 7.6f), kInk);
-    p.fill(ellipse(ex, 25, 5.0f, 6.4f), rgb(255, 255, 255));
-    p.fill(circle(ex + 1.4f, 26.2f, 2.8f), rgb(20, 20, 30));
-    p.fill(circle(ex + 0.4f, 24.0f, 1.0f), rgb(255, 255, 255));
-  }
-  p.fill(intersect(ring(32, 34, 6.5f, 2.0f), box(20, 36, 44, 46)), kInk);
-  p.fill(capsule(31, 11.5f, 27, 5, 1.3f), kInk);
-  p.fill(circle(26.6f, 4.6f, 2.4f), shade(team, 1.3f));
+  drawVump(p, kTeamColours[0], VumpView::front);
   return a.done();
 }
 

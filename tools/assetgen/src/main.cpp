@@ -57,14 +57,15 @@ void writeCreature(Output& out) {
 }
 
 void writeWeapons(Output& out) {
-  for (int id = 0; id < WeaponCount; ++id) {
-    Canvas right = weaponRight(id);
-    out.image("game-images", WeaponImageName(id, true), right, true);
-    out.image("game-images", WeaponImageName(id, false), right.flippedH(), true);
-    out.image("game-images", WeaponIconName(id), weaponIcon(id), true);
+  for (const TWeaponRow& row : WeaponRows) {
+    Canvas right = weaponRight(row);
+    out.image("game-images", WeaponImageName(row.Id, true), right, true);
+    out.image("game-images", WeaponImageName(row.Id, false), right.flippedH(), true);
+    out.image("game-images", WeaponIconName(row.Id), weaponIcon(row), true);
   }
   out.image("game-images", "weapons-min-cross.png", iconCross(), true);
-  for (int k = 0; k < ProjectileKindCount; ++k) out.image("game-images", ProjectileImageName(k), projectile(k), true);
+  for (const TProjectileRow& row : ProjectileRows)
+    out.image("game-images", ProjectileImageName(row.Kind), projectile(row), true);
   out.image("game-images", "big-arrow-rotate.png", bigArrowRotate(), true);
 }
 
@@ -115,7 +116,7 @@ void writeSounds(Output& out, const std::string& tmp) {
   for (const NamedSound& e : effects())
     if (!writeWav(dir + "/" + e.name, e.sound)) out.fail(e.name);
   if (!speakHan(dir + "/han.ogg", tmp)) out.fail("han.ogg");
-  if (speakVoices(dir + "/voices", tmp).size() < 21) out.fail("voices");
+  for (const std::string& v : speakVoices(dir + "/voices", tmp)) out.fail("voices/" + v);
   if (!writeOgg(dir + "/temp_islandam.ogg", music(), 0.35f, 7)) out.fail("temp_islandam.ogg");
 }
 

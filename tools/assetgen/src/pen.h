@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A drawing context that maps a design space onto an Art canvas, so one drawing serves
-// both the held weapon picture and its inventory icon.
+// A drawing context that maps a design space onto an Art canvas, so one drawing serves at several
+// sizes: a weapon's held picture and its inventory icon, the Vump in its sprite and in the application icon.
 #pragma once
 #include "art.h"
 

@@ -127,7 +127,7 @@ Rgba weatherPixel(const SkyLook& s, Rgba col, int x, int y) {
   return col;
 }
 
-Canvas paint(const SkyLook& s, int w, int h) {
+Canvas skyPicture(const SkyLook& s, int w, int h) {
   Canvas c(w, h);
   parallelFor(h, [&](int y) {
     for (int x = 0; x < w; ++x) {
@@ -302,7 +302,7 @@ Canvas caveWall(int w, int h) {
 
 std::vector<BackgroundSpec> backgroundSpecs() {
   auto entry = [](const std::string& name, SkyLook (*look)()) {
-    return BackgroundSpec{name, [look](int w, int h) { return paint(look(), w, h); }};
+    return BackgroundSpec{name, [look](int w, int h) { return skyPicture(look(), w, h); }};
   };
   return {entry("day", day),
           entry("sunset", sunset),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fifteen sound effects, synthesised.
+// The sound effects, synthesised.
 #include "sounds.h"
 
 #include <cmath>

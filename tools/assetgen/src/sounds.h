@@ -16,7 +16,7 @@ constexpr float kEffectLoudnessDb = -14.0f;
 constexpr float kVoiceLoudnessDb = -15.0f;
 
 std::vector<NamedSound> effects();
-// Speaks every voice clip with espeak-ng into WAV files of dir; returns the names written.
+// Speaks every voice clip with espeak-ng into WAV files of dir; returns the names it could not write.
 std::vector<std::string> speakVoices(const std::string& dir, const std::string& tmpDir);
 // The grunt of "han.ogg", spoken and encoded as Ogg Vorbis.
 bool speakHan(const std::string& path, const std::string& tmpDir);

@@ -7,8 +7,13 @@
 
 struct Pen;
 class Face;
+struct TWeaponRow;
+struct TProjectileRow;
 
 // creature (vump.cpp)
+enum class VumpView { side, front };
+// The Vump in its team colour, one drawing for the sprite (side) and the application icon (front).
+void drawVump(const Pen& p, const Rgba& team, VumpView view);
 Canvas vumpBody(int team);
 Canvas vumpLegs();
 Canvas handsRight();
@@ -19,13 +24,11 @@ Canvas ideaBulb();
 Canvas telepodThought();
 void drawGlove(const Pen& p, float x, float y);
 
-// weapons (weapons.cpp), by catalogue identifier
-Canvas weaponRight(int id);
-Canvas weaponIcon(int id);
+// weapons and projectiles (weapons.cpp), one drawing for each row of their tables
+Canvas weaponRight(const TWeaponRow& row);
+Canvas weaponIcon(const TWeaponRow& row);
 Canvas iconCross();
-
-// projectiles (projectiles.cpp), by kind
-Canvas projectile(int kind);
+Canvas projectile(const TProjectileRow& row);
 
 // effects and battlefield furniture (effects.cpp)
 Canvas explosionFrames();
@@ -54,8 +57,3 @@ Canvas buttonPicture(const std::string& which);
 Canvas windowIcon();
 Canvas cursor();
 Canvas loadingPicture(const Face& bold);
-
-// shared drawings
-void drawGrenadeBody(const Pen& p, float cx, float cy, const Rgba& c);
-void drawKrisboulBlock(const Pen& p, float x0, float y0, float x1, float y1);
-void drawDynamiteStick(const Pen& p, float cx, float cy, float ang, float len);

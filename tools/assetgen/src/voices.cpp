@@ -66,10 +66,10 @@ bool speak(const Line& l, const std::string& out, const std::string& tmpDir) {
 
 std::vector<std::string> speakVoices(const std::string& dir, const std::string& tmpDir) {
   std::filesystem::create_directories(dir);
-  std::vector<std::string> done;
+  std::vector<std::string> missing;
   for (const Line& l : kLines)
-    if (speak(l, dir + "/" + l.file, tmpDir)) done.push_back(l.file);
-  return done;
+    if (!speak(l, dir + "/" + l.file, tmpDir)) missing.push_back(l.file);
+  return missing;
 }
 
 bool speakHan(const std::string& path, const std::string& tmpDir) {

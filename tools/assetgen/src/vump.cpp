@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Vump: body sheets per team, the shared legs sheet, the resting hands, the grave,
-// the flags and the thought bubbles.
+// The Vump: its one drawing (seen from the side for the sprites, from the front for the application
+// icon), body sheets per team, the shared legs sheet, the resting hands, the grave, the flags and the
+// thought bubbles.
 #include <array>
 #include <cmath>
 
@@ -13,24 +14,47 @@ namespace {
 const Rgba kGlove = rgb(250, 248, 240);
 const Rgba kBoot = rgb(120, 70, 38);
 
-// One facing-right body, 16 x 26: a bean in the team colour with a pale belly and a face.
-void bodyRight(Art& a, const Rgba& team) {
-  Sdf bean = unite(ellipse(8, 14.2f, 7.0f, 11.2f), ellipse(8.6f, 9.0f, 6.6f, 7.2f));
-  a.outlined(bean, team, 1.0f, kInk);
-  a.fill(intersect(bean, ellipse(9.4f, 19.0f, 4.6f, 5.6f)), shade(team, 1.55f));
-  a.gloss(5.2f, 6.2f, 1.8f, 2.6f, 0.35f);
-  // eyes look the way the Vump faces
-  for (float ex : {9.2f, 12.9f}) {
-    a.fill(ellipse(ex, 8.6f, 2.25f, 2.8f), kInk);
-    a.fill(ellipse(ex, 8.6f, 1.75f, 2.3f), rgb(255, 255, 255));
-    a.fill(circle(ex + 0.75f, 9.0f, 1.0f), rgb(20, 20, 30));
-    a.fill(circle(ex + 0.35f, 8.2f, 0.38f), rgb(255, 255, 255));
-  }
-  // smile
-  a.fill(intersect(ring(11.6f, 11.6f, 2.4f, 0.9f), box(8, 12.4f, 16, 16)), kInk);
-  // antenna tuft
-  a.fill(capsule(7.5f, 2.6f, 6.0f, 0.6f, 0.55f), kInk);
-  a.fill(circle(5.9f, 0.9f, 0.9f), shade(team, 1.3f));
+// Where the parts of a Vump lie in a drawing's design space.
+struct Eye {
+  float rx, ry, whiteRx, whiteRy;
+  float pupilDx, pupilY, pupilR;  // across from the eye's centre, and at its own height
+  float glintDx, glintY, glintR;
+};
+struct Pose {
+  Sdf bean, belly, smile, stalk;
+  float border;
+  float gloss[4];  // centre and radii
+  float eyeX[2], eyeY;
+  Eye eye;
+  float tip[3];  // centre and radius of the ball on the antenna's stalk
+};
+
+// Seen from the side in its 16 x 26 sprite: eyes and smile turned to the right.
+Pose sideView() {
+  return {.bean = unite(ellipse(8, 14.2f, 7.0f, 11.2f), ellipse(8.6f, 9.0f, 6.6f, 7.2f)),
+          .belly = ellipse(9.4f, 19.0f, 4.6f, 5.6f),
+          .smile = intersect(ring(11.6f, 11.6f, 2.4f, 0.9f), box(8, 12.4f, 16, 16)),
+          .stalk = capsule(7.5f, 2.6f, 6.0f, 0.6f, 0.55f),
+          .border = 1.0f,
+          .gloss = {5.2f, 6.2f, 1.8f, 2.6f},
+          .eyeX = {9.2f, 12.9f},
+          .eyeY = 8.6f,
+          .eye = {2.25f, 2.8f, 1.75f, 2.3f, 0.75f, 9.0f, 1.0f, 0.35f, 8.2f, 0.38f},
+          .tip = {5.9f, 0.9f, 0.9f}};
+}
+
+// Seen from the front and close in a 64-unit square: the head fills the top, the eyes are big.
+Pose frontView() {
+  return {.bean = unite(ellipse(32, 38, 17, 22), ellipse(32, 27, 16, 16)),
+          .belly = ellipse(32, 50, 11, 11),
+          .smile = intersect(ring(32, 34, 6.5f, 2.0f), box(20, 36, 44, 46)),
+          .stalk = capsule(31, 11.5f, 27, 5, 1.3f),
+          .border = 1.6f,
+          .gloss = {22, 20, 3.6f, 5.6f},
+          .eyeX = {25.0f, 39.0f},
+          .eyeY = 25,
+          .eye = {6.2f, 7.6f, 5.0f, 6.4f, 1.4f, 26.2f, 2.8f, 0.4f, 24.0f, 1.0f},
+          .tip = {26.6f, 4.6f, 2.4f}};
 }
 
 void legsFrame(Art& a, int col, int frame) {
@@ -58,9 +82,26 @@ void legsFrame(Art& a, int col, int frame) {
 
 }  // namespace
 
+void drawVump(const Pen& p, const Rgba& team, VumpView view) {
+  const Pose o = view == VumpView::side ? sideView() : frontView();
+  const Eye& e = o.eye;
+  p.outlined(o.bean, team, o.border);
+  p.fill(intersect(o.bean, o.belly), shade(team, 1.55f));
+  p.gloss(o.gloss[0], o.gloss[1], o.gloss[2], o.gloss[3], 0.35f);
+  for (float ex : o.eyeX) {
+    p.fill(ellipse(ex, o.eyeY, e.rx, e.ry), kInk);
+    p.fill(ellipse(ex, o.eyeY, e.whiteRx, e.whiteRy), rgb(255, 255, 255));
+    p.fill(circle(ex + e.pupilDx, e.pupilY, e.pupilR), rgb(20, 20, 30));
+    p.fill(circle(ex + e.glintDx, e.glintY, e.glintR), rgb(255, 255, 255));
+  }
+  p.fill(o.smile, kInk);
+  p.fill(o.stalk, kInk);
+  p.fill(circle(o.tip[0], o.tip[1], o.tip[2]), shade(team, 1.3f));
+}
+
 Canvas vumpBody(int team) {
   Art a(16, 26);
-  bodyRight(a, kTeamColours[team]);
+  drawVump(Pen{a}, kTeamColours[team], VumpView::side);
   Canvas right = a.done();
   Canvas sheet(32, 26);
   sheet.draw(right.flippedH(), 0, 0);
