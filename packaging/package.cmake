@@ -80,10 +80,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(about_the_game "Up to four teams of small creatures called Vumps stand on a landscape and
 play in turn: on its turn a team moves one of its Vumps, walking, jumping or
-swinging on a rope, picks one of sixteen weapons and fires once. Shots fly
-under gravity and a wind that changes every turn, explosions dig craters
-into the ground, crates fall on parachutes and the water at the bottom
-drowns whatever falls in. The computer can play some of the teams.")
+swinging on a rope, picks a weapon, from a bow to a meteor shower, and fires
+once. Shots fly under gravity and a wind that changes every turn, explosions
+dig craters into the ground, crates fall on parachutes and the water at the
+bottom drowns whatever falls in. The computer can play some of the teams.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME fracassor)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fracassor-data (= ${version})")
