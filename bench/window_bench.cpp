@@ -23,7 +23,6 @@
 #include "scratch_folder.h"
 #include "u_ai.h"
 #include "u_ai_engines.h"
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_present_path.h"
@@ -31,6 +30,7 @@
 #include "u_screen_damage.h"
 #include "u_sound.h"
 #include "u_ticks.h"
+#include "u_window.h"
 
 #include <SDL/SDL.h>
 

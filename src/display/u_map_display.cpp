@@ -2,7 +2,6 @@
 #include "u_map_display.h"
 
 #include "u_ai.h"
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_files.h"
@@ -22,6 +21,7 @@
 #include "u_sound.h"
 #include "u_vump_display.h"
 #include "u_water_display.h"
+#include "u_window.h"
 
 #include <initializer_list>
 

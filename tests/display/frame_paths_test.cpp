@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
@@ -14,6 +13,7 @@
 #include "u_test_png.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 

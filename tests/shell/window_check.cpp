@@ -5,7 +5,6 @@
 // the surface to FOLDER/NAME.bmp, prints "check NAME" and waits for FOLDER/NAME.done (tests/e2e/window_e2e.sh compares
 // a screenshot of the window with the file). "expose NAME" asks the script to unmap and map the window, "resize NAME"
 // to make it larger. The game's folder (data/, config.txt) is the working directory. Usage: window_check FOLDER
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_game_state.h"
@@ -19,6 +18,7 @@
 #include "u_random.h"
 #include "u_sound.h"
 #include "u_ticks.h"
+#include "u_window.h"
 
 #include <SDL/SDL.h>
 
