@@ -80,7 +80,7 @@ bool TAi::Step()
     return Active;
 }
 
-TComputerAim TAi::Aim() const
+TComputerAim TAi::ShownAim() const
 {
     // Until its plan is made the computer has chosen nothing.
     const bool planned = State == StateAim || State == StateFire || NextState == StateAim || NextState == StateFire;

@@ -63,4 +63,4 @@ TVector TMatchView::WeaponFocus() const { return Engines.Weapons ? Engines.Weapo
 
 bool TMatchView::WeaponLetsMove() const { return Engines.Weapons && Engines.Weapons->CanMove(); }
 
-TComputerAim TMatchView::ComputerAim() const { return Physics.Ai ? Physics.Ai->Aim() : TComputerAim{}; }
+TComputerAim TMatchView::ComputerAim() const { return Physics.Ai ? Physics.Ai->ShownAim() : TComputerAim{}; }

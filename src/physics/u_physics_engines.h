@@ -62,13 +62,14 @@ struct TComputerAim {
     double Angle = 0;
 };
 
-// The computer player. Step is false while it is not active, which ends a computer team's turn.
+// The computer player. Step is false while it is not active, which ends a computer team's turn. The
+// driver never asks what it shows: a player that shows nothing need not say so.
 class TTurnPlayer {
 public:
     virtual ~TTurnPlayer();
     virtual void StartTurn() = 0;
     virtual bool Step() = 0;
-    virtual TComputerAim Aim() const = 0;
+    virtual TComputerAim ShownAim() const;
 };
 
 // What the driver needs of the Vump display layer: the shot direction of a Vump (degrees, 0 right,

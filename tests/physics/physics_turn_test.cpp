@@ -65,7 +65,6 @@ public:
         ++Steps;
         return Active;
     }
-    TComputerAim Aim() const override { return {}; }
     TCallback& Callback;
     bool Active = false;
     int32_t Starts = 0;
