@@ -8,6 +8,7 @@
 // the first fault.
 #include "scratch_folder.h"
 #include "shipped_terrains.h"
+#include "u_ai_engines.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -122,7 +123,7 @@ void RunMatch(uint64_t seed, const std::vector<std::string>& maps, TTally& tally
     TDisplay display(*context.Preferences);
     TFont font;
     TNoise noise(*context.Preferences);
-    TGameDisplay game(display, context, font, noise);
+    TGameDisplay game(display, context, font, noise, std::make_unique<TAiEngines>());
     game.MapDisplay->Plain = seed % 2 == 1;
     ++tally.Matches;
     SDL_Surface* screen = display.Screen;

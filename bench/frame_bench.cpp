@@ -8,7 +8,6 @@
 // game waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
 #include "match_script.h"
 #include "scratch_folder.h"
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
@@ -21,6 +20,7 @@
 #include "u_sound.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
+#include "u_window.h"
 
 #include <SDL/SDL.h>
 

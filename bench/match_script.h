@@ -3,7 +3,7 @@
 // turns its aim and fires one of the weapons that dig or stick, with a power drawn from the turn
 // number. The computer's turns are left to the computer.
 #pragma once
-#include "u_data_basicscreen.h"
+#include "u_ai_engines.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_game_state.h"
@@ -13,6 +13,7 @@
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_vump_display.h"
+#include "u_window.h"
 
 // The match screen with what it stands on, made the way the program makes them.
 struct TMatchScreen {
@@ -20,7 +21,7 @@ struct TMatchScreen {
     TDisplay Display{*Context.Preferences};
     TFont Font;
     TNoise Noise{*Context.Preferences};
-    TGameDisplay Game{Display, Context, Font, Noise};
+    TGameDisplay Game{Display, Context, Font, Noise, std::make_unique<TAiEngines>()};
 };
 
 class TMatchScript {

@@ -2,13 +2,13 @@
 // The CPU time of one frame of each front-end screen at 1920 x 1080, headless (dummy video and audio),
 // beside a plain full-screen fill and update as the floor of any frame. Run from a folder holding data/;
 // the settings file is written into a scratch folder, never beside the program.
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_main_menu.h"
 #include "u_panel_game.h"
 #include "u_panel_settings.h"
 #include "u_sound.h"
+#include "u_window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,7 +23,6 @@
 #include "scratch_folder.h"
 #include "u_ai.h"
 #include "u_ai_engines.h"
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_present_path.h"
@@ -31,6 +30,7 @@
 #include "u_screen_damage.h"
 #include "u_sound.h"
 #include "u_ticks.h"
+#include "u_window.h"
 
 #include <SDL/SDL.h>
 
@@ -145,7 +145,7 @@ std::string Note(TGameDisplay& game, double work, double cpu)
     const TScreenDamage& damage = game.MapDisplay->Damage;
     long area = 0;
     for (const SDL_Rect& r : damage.Sent) area += static_cast<long>(r.w) * r.h;
-    const TAi* ai = game.MapDisplay->Match.Ai();
+    const auto* ai = dynamic_cast<const TAi*>(game.Physics->Ai.get());
     char line[200];
     std::snprintf(line, sizeof line,
                   "work %6.2f main cpu %6.2f | %s %3zu rects %5.1f %% of the screen | state %d ai %d/%d", work, cpu,
@@ -203,7 +203,7 @@ int Run(const TScenario& s, const std::string& map)
     TFont font;
     TNoise noise(*context.Preferences);
     const double loadStart = NowMs();
-    TGameDisplay game(display, context, font, noise);
+    TGameDisplay game(display, context, font, noise, std::make_unique<TAiEngines>());
     const double loadMs = NowMs() - loadStart;
     TMatchScript script(game);
     TReferences references;

@@ -80,6 +80,13 @@ bool TAi::Step()
     return Active;
 }
 
+TComputerAim TAi::ShownAim() const
+{
+    // Until its plan is made the computer has chosen nothing.
+    const bool planned = State == StateAim || State == StateFire || NextState == StateAim || NextState == StateFire;
+    return {Active, planned, Shot.Weapon, AimAngle};
+}
+
 void TAi::CountStall()
 {
     int64_t health = 0;

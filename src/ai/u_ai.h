@@ -52,6 +52,7 @@ public:
     void StartTurn() override;
     // One physics step of a computer turn in the normal state; false while never started.
     bool Step() override;
+    TComputerAim ShownAim() const override;
     // In a state that plans in this step.
     bool Planning() const
     {

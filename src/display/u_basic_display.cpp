@@ -2,8 +2,8 @@
 #include "u_basic_display.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_screen_damage.h"
+#include "u_window.h"
 
 void TBasicDisplay::Blit(SDL_Surface* image, const SDL_Rect* part, int32_t x, int32_t y) const
 {

@@ -2,9 +2,9 @@
 #include "u_esc_menu.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_widgets_basic_menu.h"
+#include "u_window.h"
 
 TEscMenu::TEscMenu(TDisplay& display, TFont& font) : Display(display), Background(LoadGameImage("esc-menu-bg.png"))
 {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_explosifs_display.h"
 
-#include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_data_objects.h"
 #include "u_map_moves.h"
 #include "u_round.h"
+#include "u_window.h"
 
 TExplosifsDisplay::TExplosifsDisplay(TDisplay& display, TMoves& camera)
     : TBasicDisplay(display, camera), Image(LoadGameImage("explosif.png"))

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_explosion_display.h"
 
-#include "u_data_basicscreen.h"
 #include "u_data_explosion.h"
 #include "u_frame_strip.h"
 #include "u_map_moves.h"
+#include "u_window.h"
 
 #include <SDL/SDL_rotozoom.h>
 

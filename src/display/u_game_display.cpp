@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_game_display.h"
 
-#include "u_ai_engines.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_preferences.h"
@@ -15,9 +14,11 @@
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_vump_display.h"
+#include "u_weapons_engines.h"
 #include "u_widgets_progress_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 Uint16 Mods(const SDL_Event& e) { return static_cast<Uint16>(e.key.keysym.mod); }
@@ -38,8 +39,9 @@ private:
     TGameDisplay& Screen;
 };
 
-TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
-    : TBasicScreen(display, context, font, noise), Engines(std::make_unique<TAiEngines>()),
+TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise,
+                           std::unique_ptr<TWeaponsEngines> engines)
+    : TBasicScreen(display, context, font, noise), Engines(std::move(engines)),
       Messages(std::make_unique<TMessageList>(font)),
       Physics(std::make_unique<TPhysics>(noise, *Messages, *context.Preferences, *context.Statistics,
                                          context.Preferences->NbTeams, context.Preferences->NbVumps,

@@ -11,13 +11,13 @@
 
 #include <memory>
 
-class TAiEngines;
 class TMessageList;
 class TPhysics;
 class TGameStateStack;
 class TMapDisplay;
 class TInfoBar;
 class TInventory;
+class TWeaponsEngines;
 class TWidgetProgressBar;
 class TEscMenu;
 class TMatchOverlays;
@@ -31,7 +31,9 @@ int32_t ChargeStep(int32_t value);
 
 class TGameDisplay : public TBasicScreen {
 public:
-    TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
+    // The engines make the match's weapon side and its computer player.
+    TGameDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise,
+                 std::unique_ptr<TWeaponsEngines> engines);
     ~TGameDisplay() override;
 
     // What Run does each time it starts: the match may come back from the settings panel.
@@ -51,7 +53,7 @@ public:
     void ComposeFrame();
     void Present();
 
-    std::unique_ptr<TAiEngines> Engines;
+    std::unique_ptr<TWeaponsEngines> Engines;
     std::unique_ptr<TMessageList> Messages;
     std::unique_ptr<TPhysics> Physics;
     TGameStateStack& GameStates;

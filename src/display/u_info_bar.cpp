@@ -2,7 +2,6 @@
 #include "u_info_bar.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
 #include "u_data_teams.h"
@@ -12,6 +11,7 @@
 #include "u_round.h"
 #include "u_widgets_progress_bar.h"
 #include "u_wind_info.h"
+#include "u_window.h"
 
 std::string TimerLabel(int32_t remainingMs) { return std::to_string(remainingMs / 1000) + " s"; }
 

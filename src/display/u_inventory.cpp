@@ -2,13 +2,13 @@
 #include "u_inventory.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_data_events.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
 #include "u_data_teams.h"
 #include "u_info_bar.h"
+#include "u_window.h"
 
 std::string MunitionLabel(const std::string& weaponLabel, int32_t count)
 {

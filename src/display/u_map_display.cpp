@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_map_display.h"
 
-#include "u_ai.h"
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_files.h"
@@ -22,6 +20,7 @@
 #include "u_sound.h"
 #include "u_vump_display.h"
 #include "u_water_display.h"
+#include "u_window.h"
 
 #include <initializer_list>
 
@@ -41,7 +40,7 @@ SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
 }
 
 TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
-                         TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines)
+                         TEscMenu& escMenu, TPhysics& physics, TWeaponsEngines& engines)
     : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
       BackgroundImage(
           LoadMapImage(SafeMapName(context.Preferences->GameBackground, DefaultGameBackground), ConvertOpaque)),
@@ -119,13 +118,11 @@ void TMapDisplay::StepAndFollow()
 void TMapDisplay::ShowComputerAim()
 {
     const TTeam* team = Match.CurrentTeam();
-    const TAi* ai = Match.Ai();
-    if (!team || !team->IsAi || !ai || !ai->Active) return;
-    // Until its plan is made the computer has chosen nothing: the team's weapon stays in its hand.
-    const bool planned = ai->State == TAi::StateAim || ai->State == TAi::StateFire || ai->NextState == TAi::StateAim ||
-        ai->NextState == TAi::StateFire;
-    if (planned && ai->Shot.Weapon != VumpDisplay->Weapon) SelectWeapon(ai->Shot.Weapon);
-    VumpDisplay->SetAim(ai->AimAngle);
+    const TComputerAim aim = Match.ComputerAim();
+    if (!team || !team->IsAi || !aim.Active) return;
+    // Until its plan is made the team's weapon stays in its hand.
+    if (aim.Planned && aim.Weapon != VumpDisplay->Weapon) SelectWeapon(aim.Weapon);
+    VumpDisplay->SetAim(aim.Angle);
 }
 
 void TMapDisplay::EdgeScroll()

@@ -26,7 +26,7 @@ class TNoise;
 class TMessageList;
 class TEscMenu;
 class TPhysics;
-class TAiEngines;
+class TWeaponsEngines;
 class TGameStateStack;
 class TMoves;
 class TVumpDisplay;
@@ -41,7 +41,7 @@ class TRopeDisplay;
 class TMapDisplay {
 public:
     TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
-                TEscMenu& escMenu, TPhysics& physics, TAiEngines& engines);
+                TEscMenu& escMenu, TPhysics& physics, TWeaponsEngines& engines);
     ~TMapDisplay();
     TMapDisplay(const TMapDisplay&) = delete;
     TMapDisplay& operator=(const TMapDisplay&) = delete;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_map_moves.h"
 
-#include "u_data_basicscreen.h"
 #include "u_round.h"
+#include "u_window.h"
 
 namespace {
 SDL_Rect ClipOf(SDL_Surface* s)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_match_view.h"
 
-#include "u_ai_engines.h"
 #include "u_data_teams.h"
 #include "u_physics.h"
 #include "u_physics_explosion.h"
@@ -11,10 +10,11 @@
 #include "u_physics_projectiles.h"
 #include "u_physics_rope.h"
 #include "u_physics_weapons_manager.h"
+#include "u_weapons_engines.h"
 
 #include <utility>
 
-TMatchView::TMatchView(TPhysics& physics, const TAiEngines& engines) : Physics(physics), Engines(engines) {}
+TMatchView::TMatchView(TPhysics& physics, const TWeaponsEngines& engines) : Physics(physics), Engines(engines) {}
 
 TTeamsManager& TMatchView::Teams() const { return *Physics.Teams; }
 
@@ -63,4 +63,4 @@ TVector TMatchView::WeaponFocus() const { return Engines.Weapons ? Engines.Weapo
 
 bool TMatchView::WeaponLetsMove() const { return Engines.Weapons && Engines.Weapons->CanMove(); }
 
-const TAi* TMatchView::Ai() const { return Engines.Ai; }
+TComputerAim TMatchView::ComputerAim() const { return Physics.Ai ? Physics.Ai->ShownAim() : TComputerAim{}; }

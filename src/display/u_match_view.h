@@ -5,6 +5,7 @@
 // fire, rope, walking) stay on the physics driver.
 #pragma once
 #include "u_data_vector.h"
+#include "u_physics_engines.h"
 
 #include <SDL/SDL.h>
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 class TPhysics;
-class TAiEngines;
-class TAi;
 class TExplosion;
 class TExplosif;
 class TExternalForces;
@@ -26,12 +25,13 @@ class TProjectile;
 class TTeam;
 class TTeamsManager;
 class TTimer;
+class TWeaponsEngines;
 class TVump;
 struct TRopeState;
 
 class TMatchView {
 public:
-    TMatchView(TPhysics& physics, const TAiEngines& engines);
+    TMatchView(TPhysics& physics, const TWeaponsEngines& engines);
 
     TTeamsManager& Teams() const;
     const TTeam* CurrentTeam() const;
@@ -52,10 +52,10 @@ public:
     TVector WeaponFocus() const;
     // The weapon under way lets its shooter walk.
     bool WeaponLetsMove() const;
-    // The computer player, in a match that has one.
-    const TAi* Ai() const;
+    // What the computer player shows of its turn; nothing under way in a match without one.
+    TComputerAim ComputerAim() const;
 
 private:
     TPhysics& Physics;
-    const TAiEngines& Engines;
+    const TWeaponsEngines& Engines;
 };

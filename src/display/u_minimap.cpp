@@ -2,9 +2,9 @@
 #include "u_minimap.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_data_teams.h"
 #include "u_map_moves.h"
+#include "u_window.h"
 
 #include <SDL/SDL_rotozoom.h>
 

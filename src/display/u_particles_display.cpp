@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_particles_display.h"
 
-#include "u_data_basicscreen.h"
 #include "u_frame_strip.h"
 #include "u_map_moves.h"
 #include "u_physics_particles.h"
 #include "u_round.h"
+#include "u_window.h"
 
 TParticlesDisplay::TParticlesDisplay(TDisplay& display, TMoves& camera)
     : TBasicDisplay(display, camera), TinySmokeFrames(LoadFrames("tinysmoke-frames.png", 4)),

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_projectile_display.h"
 
-#include "u_data_basicscreen.h"
 #include "u_data_blitlayer.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
 #include "u_round.h"
+#include "u_window.h"
 
 #include <SDL/SDL_rotozoom.h>
 

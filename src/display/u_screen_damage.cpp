@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_screen_damage.h"
 
-#include "u_data_basicscreen.h"
+#include "u_window.h"
 
 #include <algorithm>
 

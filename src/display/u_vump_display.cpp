@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_vump_display.h"
 
-#include "u_data_basicscreen.h"
 #include "u_data_blitlayer.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
@@ -11,6 +10,7 @@
 #include "u_round.h"
 #include "u_ticks.h"
 #include "u_widgets_progress_bar.h"
+#include "u_window.h"
 
 #include <SDL/SDL_rotozoom.h>
 

@@ -2,10 +2,10 @@
 #include "u_water_display.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
 #include "u_screen_damage.h"
+#include "u_window.h"
 
 TWaterDisplay::TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* terrain)
     : TBasicDisplay(display, camera), FrontImage(LoadGameImage("water_front.png")),

@@ -2,10 +2,10 @@
 #include "u_wind_info.h"
 
 #include "u_alpha_blit.h"
-#include "u_data_basicscreen.h"
 #include "u_data_files.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
+#include "u_window.h"
 
 #include <cstdlib>
 #include <string>

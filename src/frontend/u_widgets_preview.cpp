@@ -3,6 +3,7 @@
 
 #include "u_data_files.h"
 #include "u_data_maps.h"
+#include "u_physics_data.h"
 
 #include <algorithm>
 

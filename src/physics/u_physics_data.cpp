@@ -60,6 +60,16 @@ uint8_t PixelAlpha(const SDL_PixelFormat* format, uint32_t pixel) { return Decod
 
 bool IsSolid(const SDL_Surface* surface, TVector p) { return SolidPixel(surface, Round(p.X), Round(p.Y)); }
 
+bool HasGround(const SDL_Surface* terrain)
+{
+    // The match reads its terrain as 32-bit words; anything else has no ground it could stand on.
+    if (terrain->format->BytesPerPixel != 4) return false;
+    for (int32_t y = 0; y < terrain->h; ++y)
+        for (int32_t x = 0; x < terrain->w; ++x)
+            if (SolidPixel(terrain, x, y)) return true;
+    return false;
+}
+
 void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface)
 {
     if (IsOutside(surface, x, y)) return;

@@ -40,6 +40,8 @@ inline bool SolidPixel(const SDL_Surface* surface, int32_t x, int32_t y)
     if (f->Amask != 0 && f->Aloss == 0) return ((pixel & f->Amask) >> f->Ashift) >= 128;
     return PixelAlpha(f, pixel) >= 128;
 }
+// True when at least one pixel of the loaded terrain is ground, as the match reads it.
+bool HasGround(const SDL_Surface* terrain);
 void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface);
 void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent);
 // True when every channel is a whole byte of the 32-bit word, so that a pixel can be darkened by

@@ -8,3 +8,5 @@ TWeaponsEngine::~TWeaponsEngine() = default;
 TTurnPlayer::~TTurnPlayer() = default;
 TVumpLayer::~TVumpLayer() = default;
 TEnginesFactory::~TEnginesFactory() = default;
+
+TComputerAim TTurnPlayer::ShownAim() const { return {}; }

@@ -53,12 +53,23 @@ public:
     virtual std::string WeaponLabel(uint8_t weapon) const = 0;
 };
 
-// The computer player. Step is false while it is not active, which ends a computer team's turn.
+// What the screen shows of a computer turn: whether one is under way, the weapon once the plan has
+// chosen it (until then the team's own stays in hand) and the aim as it turns towards the shot.
+struct TComputerAim {
+    bool Active = false;
+    bool Planned = false;
+    uint8_t Weapon = 0;
+    double Angle = 0;
+};
+
+// The computer player. Step is false while it is not active, which ends a computer team's turn. The
+// driver never asks what it shows: a player that shows nothing need not say so.
 class TTurnPlayer {
 public:
     virtual ~TTurnPlayer();
     virtual void StartTurn() = 0;
     virtual bool Step() = 0;
+    virtual TComputerAim ShownAim() const;
 };
 
 // What the driver needs of the Vump display layer: the shot direction of a Vump (degrees, 0 right,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_main.h"
 
+#include "u_ai_engines.h"
 #include "u_credits_screen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -20,7 +21,7 @@ std::unique_ptr<TBasicScreen> TScreenStack::MakeScreen(uint8_t action)
     switch (action) {
     case ActMainMenu: return std::make_unique<TMainMenu>(Display, Context, Font, Noise);
     case ActGameSetup: return std::make_unique<TPanelGame>(Display, Context, Font, Noise);
-    case ActGame: return std::make_unique<TGameDisplay>(Display, Context, Font, Noise);
+    case ActGame: return std::make_unique<TGameDisplay>(Display, Context, Font, Noise, std::make_unique<TAiEngines>());
     case ActStatistics: return std::make_unique<TStatisticsScreen>(Display, Context, Font, Noise);
     case ActSettings: return std::make_unique<TPanelSettings>(Display, Context, Font, Noise);
     case ActCredits: return std::make_unique<TCreditsScreen>(Display, Context, Font, Noise);

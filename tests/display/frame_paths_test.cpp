@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_data_basicscreen.h"
+#include "u_ai_engines.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_surface.h"
@@ -14,6 +14,7 @@
 #include "u_test_png.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ std::vector<uint64_t> RunMatch(const std::string& map, int frames, bool plain, i
     TDisplay display(*context.Preferences);
     TFont font;
     TNoise noise(*context.Preferences);
-    TGameDisplay game(display, context, font, noise);
+    TGameDisplay game(display, context, font, noise, std::make_unique<TAiEngines>());
     game.MapDisplay->Plain = plain;
     SurfacePtr window = CreateSurface(display.Screen->w, display.Screen->h, false);
     std::vector<uint64_t> hashes;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai.h"
+#include "u_ai_engines.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -39,7 +40,7 @@ protected:
         Display = std::make_unique<TDisplay>(*Context->Preferences);
         Font = std::make_unique<TFont>();
         Noise = std::make_unique<TNoise>(*Context->Preferences);
-        Game = std::make_unique<TGameDisplay>(*Display, *Context, *Font, *Noise);
+        Game = std::make_unique<TGameDisplay>(*Display, *Context, *Font, *Noise, std::make_unique<TAiEngines>());
         Game->ComposeFrame();
     }
     ~GameScreen() override

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_data_basicscreen.h"
 #include "u_data_explosion.h"
 #include "u_data_font.h"
 #include "u_data_preferences.h"
@@ -16,6 +15,7 @@
 #include "u_rope_display.h"
 #include "u_test_env.h"
 #include "u_vump_display.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_data_basicscreen.h"
 #include "u_data_preferences.h"
 #include "u_data_surface.h"
 #include "u_map_moves.h"
 #include "u_test_env.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 

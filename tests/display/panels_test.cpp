@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_data_basicscreen.h"
 #include "u_data_font.h"
 #include "u_data_preferences.h"
 #include "u_data_surface.h"
@@ -15,6 +14,7 @@
 #include "u_test_events.h"
 #include "u_ticks.h"
 #include "u_widgets_progress_bar.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 

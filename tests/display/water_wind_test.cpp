@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "u_data_basicscreen.h"
 #include "u_data_font.h"
 #include "u_data_preferences.h"
 #include "u_data_surface.h"
@@ -7,6 +6,7 @@
 #include "u_test_env.h"
 #include "u_water_display.h"
 #include "u_wind_info.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 

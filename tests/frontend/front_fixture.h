@@ -3,13 +3,13 @@
 // colour images, a bitmap font of 20-pixel cells), the four shared objects of the screens, and events
 // built and queued the way SDL delivers them.
 #pragma once
-#include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_sound.h"
 #include "u_test_env.h"
 #include "u_test_events.h"
 #include "u_test_png.h"
+#include "u_window.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

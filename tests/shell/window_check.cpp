@@ -5,7 +5,7 @@
 // the surface to FOLDER/NAME.bmp, prints "check NAME" and waits for FOLDER/NAME.done (tests/e2e/window_e2e.sh compares
 // a screenshot of the window with the file). "expose NAME" asks the script to unmap and map the window, "resize NAME"
 // to make it larger. The game's folder (data/, config.txt) is the working directory. Usage: window_check FOLDER
-#include "u_data_basicscreen.h"
+#include "u_ai_engines.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
 #include "u_data_game_state.h"
@@ -19,6 +19,7 @@
 #include "u_random.h"
 #include "u_sound.h"
 #include "u_ticks.h"
+#include "u_window.h"
 
 #include <SDL/SDL.h>
 
@@ -87,7 +88,7 @@ bool Play(TGameDisplay& game, int frames)
 
 bool MatchChecks(TDisplay& display, TMatchParts& parts, const std::string& tag)
 {
-    TGameDisplay game(display, parts.Context, parts.Font, parts.Noise);
+    TGameDisplay game(display, parts.Context, parts.Font, parts.Noise, std::make_unique<TAiEngines>());
     if (!Play(game, 40) || !Check(display, tag + "-partial")) return false;
     game.MapDisplay->Scene.Invalidate();
     return Play(game, 1) && Check(display, tag + "-whole") && Play(game, 5) && Check(display, tag + "-after-whole");
@@ -100,7 +101,7 @@ bool Checks(TMatchParts& parts)
     display.ShowLoading();
     if (!Check(display, "loading")) return false;
     {
-        TGameDisplay game(display, parts.Context, parts.Font, parts.Noise);
+        TGameDisplay game(display, parts.Context, parts.Font, parts.Noise, std::make_unique<TAiEngines>());
         if (!Play(game, 40) || !Check(display, "partial")) return false;
         if (!Ask("expose", "unmapped") || !Play(game, 1) || !Check(display, "exposed")) return false;
         Key(game, SDLK_ESCAPE);
@@ -123,7 +124,7 @@ bool Checks(TMatchParts& parts)
     if (!MatchChecks(display, parts, "back")) return false;
     // A window made larger from outside shows the screen scaled: only looked at.
     {
-        TGameDisplay game(display, parts.Context, parts.Font, parts.Noise);
+        TGameDisplay game(display, parts.Context, parts.Font, parts.Noise, std::make_unique<TAiEngines>());
         if (!Ask("resize", "larger") || !Play(game, 20) || !Ask("look", "scaled")) return false;
     }
     preferences.Resolution = 2;

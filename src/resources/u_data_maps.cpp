@@ -4,7 +4,6 @@
 #include "u_data_files.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
-#include "u_physics_data.h"
 #include "u_regular_file.h"
 
 #include <SDL/SDL_rotozoom.h>
@@ -58,16 +57,6 @@ void TMaps::setlist()
         }
     }
     globfree(&found);
-}
-
-bool HasGround(const SDL_Surface* terrain)
-{
-    // The match reads its terrain as 32-bit words; anything else has no ground it could stand on.
-    if (terrain->format->BytesPerPixel != 4) return false;
-    for (int32_t y = 0; y < terrain->h; ++y)
-        for (int32_t x = 0; x < terrain->w; ++x)
-            if (SolidPixel(terrain, x, y)) return true;
-    return false;
 }
 
 namespace {

@@ -36,9 +36,6 @@ public:
     std::vector<TLeftOutMap> LeftOut;
 };
 
-// True when at least one pixel of the loaded terrain is ground (alpha 128 or more, as the match reads it).
-bool HasGround(const SDL_Surface* terrain);
-
 // Scales each image so that it covers a 200 x 150 box; an empty image gives an empty thumbnail.
 // The caller owns both results.
 void MakeThumbnails(SDL_Surface* background, SDL_Surface* foreground, SurfacePtr& backThumb, SurfacePtr& foreThumb);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the dummy video driver: the mode from the settings, re-opening only on a change,
 // the 800 x 600 fallback, the loading picture, the caption and the cursor.
-#include "u_data_basicscreen.h"
 #include "u_data_preferences.h"
 #include "u_data_surface.h"
 #include "u_test_env.h"
+#include "u_window.h"
 
 #include <gtest/gtest.h>
 
