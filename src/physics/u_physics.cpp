@@ -85,7 +85,8 @@ bool TPhysics::Step()
     StepVumps(result);
     if (result && Phase() == StateNormal) {
         TTeam* team = Teams->GetCurrentTeam();
-        if (team && team->IsAi && !(Ai && Ai->Step())) {
+        TTurnPlayer* player = team ? PlayerOf(*team) : nullptr;
+        if (team && !(player && player->Step())) {
             if (team->Munitions[TelepodWeapon] == 0) Messages.Add("The AI abandons!");
             result = TryEndTurn();
         }
@@ -150,6 +151,8 @@ bool TPhysics::AnyVumpMoving()
 // read, and nothing to report about it.
 TGameState TPhysics::Phase() const { return GameStates->Empty() ? TGameState{StateNormal} : GameStates->Current(); }
 
+TTurnPlayer* TPhysics::PlayerOf(const TTeam& team) { return team.IsAi ? Ai.get() : &Keyboard; }
+
 bool TPhysics::TakeNewTurn()
 {
     const bool taken = NewTurn;
@@ -183,7 +186,7 @@ bool TPhysics::NextTurn()
     Timer->Restart();
     Forces->NewWind();
     TTeam* team = Teams->GetCurrentTeam();
-    if (team->IsAi && Ai) Ai->StartTurn();
+    if (TTurnPlayer* player = PlayerOf(*team)) player->StartTurn();
     GameStates->PushState(StateNormal);
     if (Random(3) == 0 && Gifts) {
         Gifts->DropGift();

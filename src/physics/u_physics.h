@@ -13,8 +13,8 @@
 //    made last, after every Make*: read the field at use, not at construction. The driver destroys
 //    the rope, forces, teams and clock before the engines: an engine's destructor touches none of them.
 //  - Step calls Particles->Step, Weapons->Step (in StateMotion), Gifts->Step, Projectiles->Step and
-//    Ai->Step (a computer team in StateNormal) at their places; NextTurn calls Ai->StartTurn,
-//    Gifts->DropGift; Fire calls Weapons->Fire and WeaponLabel; Move asks Weapons->CanMove; SendKey
+//    the current team's player's Step (in StateNormal) at their places; NextTurn calls that player's
+//    StartTurn, Gifts->DropGift; a computer team's player is Ai, a human team's the keyboard's; Fire calls Weapons->Fire and WeaponLabel; Move asks Weapons->CanMove; SendKey
 //    goes to Weapons->SetInput; walking asks Gifts->Pickup. A missing engine does nothing: no crate
 //    falls, no weapon fires ("Could not load weapon: "), a computer team without a player passes.
 //  - VumpDisplay (TVumpLayer), set by the battlefield display: the aim for the rope and the graves.
@@ -86,6 +86,7 @@ public:
     std::unique_ptr<TTeamsManager> Teams;
     std::unique_ptr<TCallback> Callback;
     std::unique_ptr<TTurnPlayer> Ai;
+    TKeyboardPlayer Keyboard;
     std::unique_ptr<TDamage> Damage;
     std::unique_ptr<TCollisions> Collisions;
     std::unique_ptr<TExplosifsManager> Explosifs;
@@ -104,6 +105,8 @@ private:
     void StepCorpse(TVump& vump, bool& inWater);
     bool AnyVumpMoving();
     TGameState Phase() const;
+    // Null for a computer team without a computer player.
+    TTurnPlayer* PlayerOf(const TTeam& team);
     std::string WeaponLabel(uint8_t weapon) const;
 };
 

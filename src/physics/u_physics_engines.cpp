@@ -10,3 +10,7 @@ TVumpLayer::~TVumpLayer() = default;
 TEnginesFactory::~TEnginesFactory() = default;
 
 TComputerAim TTurnPlayer::ShownAim() const { return {}; }
+
+void TKeyboardPlayer::StartTurn() {}
+
+bool TKeyboardPlayer::Step() { return true; }

@@ -62,14 +62,23 @@ struct TComputerAim {
     double Angle = 0;
 };
 
-// The computer player. Step is false while it is not active, which ends a computer team's turn. The
-// driver never asks what it shows: a player that shows nothing need not say so.
+// Who plays a team's turn: told when the turn starts, stepped while the player may act; Step is false
+// when the player has given up, which ends the turn. The driver never asks what it shows: a player that
+// shows nothing need not say so.
 class TTurnPlayer {
 public:
     virtual ~TTurnPlayer();
     virtual void StartTurn() = 0;
     virtual bool Step() = 0;
     virtual TComputerAim ShownAim() const;
+};
+
+// A human team's player: the match screen sends its commands, so it has nothing to prepare and its
+// turn ends by the shot or the clock, never by itself.
+class TKeyboardPlayer final : public TTurnPlayer {
+public:
+    void StartTurn() override;
+    bool Step() override;
 };
 
 // What the driver needs of the Vump display layer: the shot direction of a Vump (degrees, 0 right,
