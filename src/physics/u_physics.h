@@ -14,8 +14,9 @@
 //    the rope, forces, teams and clock before the engines: an engine's destructor touches none of them.
 //  - Step calls Particles->Step, Weapons->Step (in StateMotion), Gifts->Step, Projectiles->Step and
 //    the current team's player's Step (in StateNormal) at their places; NextTurn calls that player's
-//    StartTurn, Gifts->DropGift; a computer team's player is Ai, a human team's the keyboard's; Fire calls Weapons->Fire and WeaponLabel; Move asks Weapons->CanMove; SendKey
-//    goes to Weapons->SetInput; walking asks Gifts->Pickup. A missing engine does nothing: no crate
+//    StartTurn, Gifts->DropGift (a computer team's player is Ai, a human team's the keyboard's);
+//    Fire calls Weapons->Fire and WeaponLabel; Move asks Weapons->CanMove; SendKey goes to
+//    Weapons->SetInput; walking asks Gifts->Pickup. A missing engine does nothing: no crate
 //    falls, no weapon fires ("Could not load weapon: "), a computer team without a player passes.
 //  - VumpDisplay (TVumpLayer), set by the battlefield display: the aim for the rope and the graves.
 //    Without it the rope is not fired and corpses leave no grave.
