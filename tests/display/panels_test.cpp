@@ -235,7 +235,8 @@ TEST(Inventory, ThePanelGrowsWithTheWeaponsAndKeepsTheLabelUnderTheIcons)
     TPanelsRig rig(2, 1, 2000, 1000);
     TInventory inv(rig.Display, rig.Font, rig.Teams);
     const int cell = rig.Font.CellSize(FontSmall).h;
-    EXPECT_EQ(inv.Rect.h, cell + 300) << "four rows of four";
+    EXPECT_EQ(inv.Rect.h, InventoryHeight(WeaponCount, cell));
+    EXPECT_EQ(InventoryHeight(16, cell), cell + 300) << "four rows of four";
     for (int weapons : {1, 16, 17, 21, 40}) {
         const int rows = (weapons + 3) / 4;
         const int lastIconBottom = 20 + 52 * (rows - 1) + 32;
