@@ -14,7 +14,8 @@ namespace {
 constexpr int32_t IconColumns = 4;
 constexpr int32_t IconPitch = 52;  // from one icon to the next, across and down
 constexpr int32_t GridMargin = 20;
-// Under the grid: the label's two lines and the 20 pixels under it.
+// Under the grid, with one cell height of the small font: a gap, the label's two lines and the 20
+// pixels under them.
 constexpr int32_t LabelRoom = 72;
 }
 
