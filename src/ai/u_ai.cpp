@@ -164,9 +164,9 @@ void TAi::StepLast()
     if (Strikes->Plan(false)) {
         Mode = TAiShoot::ModeStrike;
         Teams.GetCurrentVump()->Emotion = EmotionIdea;
-    } else if (team.HasMunition(WeaponTelepod) && Shooter->PlanTeleport()) {
+    } else if (team.HasMunition(TeleportWeapon) && Shooter->PlanTeleport()) {
         Teams.GetCurrentVump()->Emotion = EmotionTelepod;
-        Shot.Weapon = WeaponTelepod;
+        Shot.Weapon = TeleportWeapon;
     } else if (Stalled >= StallTurns && Strikes->Plan(true)) {
         Mode = TAiShoot::ModeStrike;
         Teams.GetCurrentVump()->Emotion = EmotionIdea;
@@ -174,7 +174,7 @@ void TAi::StepLast()
         TakeAim();
         return;
     } else {
-        Shot.Weapon = WeaponAbandonment;
+        Shot.Weapon = PassWeapon;
     }
     Wait(StateFire, ShortPause);
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The computer player's view of the battlefield: the enemy Vumps it may aim at, nearest first, and the
-// angle conventions its shots are expressed in (degrees, 0 right, 90 up).
+// The computer player's view of the battlefield: the weapons it fires, as their rows name them, the
+// enemy Vumps it may aim at, nearest first, and the angle conventions its shots are expressed in
+// (degrees, 0 right, 90 up).
 #pragma once
 #include "u_data_vector.h"
 #include "u_projectile_table.h"
+#include "u_weapon_table.h"
 
 #include <SDL/SDL.h>
 
@@ -13,6 +15,39 @@
 class TTeamsManager;
 class TTeam;
 class TVump;
+
+// The weapon whose row says the computer player does this with it.
+constexpr TWeaponId AiWeapon(TAiUse use)
+{
+    for (const TWeaponRow& row : WeaponRows)
+        if (row.Ai == use) return row.Id;
+    return WeaponCount;
+}
+
+constexpr bool EachAiUseHasOneWeapon()
+{
+    for (TAiUse use = AiNever + 1; use < AiUseCount; ++use) {
+        int32_t weapons = 0;
+        for (const TWeaponRow& row : WeaponRows) weapons += row.Ai == use;
+        if (weapons != 1) return false;
+    }
+    return true;
+}
+static_assert(EachAiUseHasOneWeapon(),
+              "each plan of the computer player fires exactly one weapon; a weapon that none of "
+              "them fires says AiNever in its row");
+
+constexpr TWeaponId ArrowWeapon = AiWeapon(AiArrow);
+constexpr TWeaponId RocketWeapon = AiWeapon(AiRocket);
+constexpr TWeaponId BulletWeapon = AiWeapon(AiBullet);
+constexpr TWeaponId BatWeapon = AiWeapon(AiBat);
+constexpr TWeaponId OwnBlastWeapon = AiWeapon(AiOwnBlast);
+constexpr TWeaponId AirStrikeWeapon = AiWeapon(AiAirStrike);
+constexpr TWeaponId BlockWeapon = AiWeapon(AiBlock);
+constexpr TWeaponId TideWeapon = AiWeapon(AiTide);
+constexpr TWeaponId RainWeapon = AiWeapon(AiRain);
+constexpr TWeaponId TeleportWeapon = AiWeapon(AiTeleport);
+constexpr TWeaponId PassWeapon = AiWeapon(AiPass);
 
 // References to living enemy Vumps, owned by their teams; only the list itself belongs to the holder.
 using TTargetList = std::vector<TVump*>;

@@ -231,12 +231,12 @@ bool TAiShoot::Plan()
     TAiAim aim;
     if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, costly, aim))
         return Take(*shooter, ModeBallistic, ballistic, aim);
-    if (Teams.GetCurrentTeam()->HasMunition(WeaponGun) && PlanDirect(*shooter, aim))
-        return Take(*shooter, ModeDirect, WeaponGun, aim);
+    if (Teams.GetCurrentTeam()->HasMunition(BulletWeapon) && PlanDirect(*shooter, aim))
+        return Take(*shooter, ModeDirect, BulletWeapon, aim);
     if (PlanBlow(*shooter)) return true;
     for (const TVump* target : costly)
-        if (SolveLaunch(*shooter, target, AimPoint(*target), Callback.GetForces(), WeaponBazooka, aim))
-            return Take(*shooter, ModeBallistic, WeaponBazooka, aim);
+        if (SolveLaunch(*shooter, target, AimPoint(*target), Callback.GetForces(), RocketWeapon, aim))
+            return Take(*shooter, ModeBallistic, RocketWeapon, aim);
     return false;
 }
 
@@ -272,8 +272,8 @@ bool TAiShoot::PlanBlow(TVump& shooter)
         return toll;
     };
     for (uint8_t side : {DirectionLeft, DirectionRight})
-        consider(WeaponBat, side, doubled(BatToll(Teams, shooter, side)));
-    consider(WeaponKamikaze, shooter.Facing, doubled(BlastToll(Teams, shooter.Id.Team, shooter.Pos, KamikazeBlast)));
+        consider(BatWeapon, side, doubled(BatToll(Teams, shooter, side)));
+    consider(OwnBlastWeapon, shooter.Facing, doubled(BlastToll(Teams, shooter.Id.Team, shooter.Pos, KamikazeBlast)));
     if (weapon == WeaponCount) return false;
     Mode = ModeBlow;
     Shot.Weapon = weapon;
@@ -289,10 +289,10 @@ bool TAiShoot::PlanBlow(TVump& shooter)
 TWeaponId TAiShoot::BallisticWeapon() const
 {
     const TTeam& team = *Teams.GetCurrentTeam();
-    const bool bow = team.HasMunition(WeaponBow), bazooka = team.HasMunition(WeaponBazooka);
-    if (bow && bazooka) return Random(3) == 1 ? WeaponBow : WeaponBazooka;
-    if (bow) return WeaponBow;
-    return bazooka ? TWeaponId{WeaponBazooka} : TWeaponId{WeaponCount};
+    const bool bow = team.HasMunition(ArrowWeapon), bazooka = team.HasMunition(RocketWeapon);
+    if (bow && bazooka) return Random(3) == 1 ? ArrowWeapon : RocketWeapon;
+    if (bow) return ArrowWeapon;
+    return bazooka ? TWeaponId{RocketWeapon} : TWeaponId{WeaponCount};
 }
 
 TVector TAiShoot::AimPoint(const TVump& target)
@@ -308,7 +308,7 @@ bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList
     const TVector forces = Callback.GetForces();
     for (TVump* target : Targets) {
         if (MateNear(own, &shooter, target->Pos, OwnTeamRadius)) continue;
-        if (weapon == WeaponBazooka) {
+        if (weapon == RocketWeapon) {
             const TToll toll = BlastToll(Teams, own.Index, AimPoint(*target), StandardBlast);
             if (!toll.Spares()) {
                 if (toll.Pays()) costly.push_back(target);
@@ -341,8 +341,8 @@ bool TAiShoot::SolveLaunch(const TVump& shooter, const TVump* target, TVector t,
                            TAiAim& aim) const
 {
     TObstacles team =
-        TeamObstacles(*Teams.GetTeam(shooter.Id.Team), shooter, weapon == WeaponBazooka ? BlastRadius : ContactMargin);
-    if (weapon == WeaponBazooka) AddEnemiesNearTeam(Teams, shooter, target, team);
+        TeamObstacles(*Teams.GetTeam(shooter.Id.Team), shooter, weapon == RocketWeapon ? BlastRadius : ContactMargin);
+    if (weapon == RocketWeapon) AddEnemiesNearTeam(Teams, shooter, target, team);
     return EachArc([&](double angle) { return shooter.GetLaunchPoint(angle); }, t, a,
                    [&](const TArc& arc) {
                        // Team and ground at each sample together: whichever blocks the flight is found early.
@@ -360,7 +360,7 @@ bool TAiShoot::PlanOpening()
     Survey();
     Mode = ModeNone;
     TVump* shooter = Teams.GetCurrentVump();
-    if (shooter == nullptr || !Teams.GetCurrentTeam()->HasMunition(WeaponBazooka)) return false;
+    if (shooter == nullptr || !Teams.GetCurrentTeam()->HasMunition(RocketWeapon)) return false;
     const TVector a = Callback.GetForces();
     TObstacles team = TeamObstacles(*Teams.GetCurrentTeam(), *shooter, BlastRadius);
     AddEnemiesNearTeam(Teams, *shooter, nullptr, team);
@@ -386,7 +386,7 @@ bool TAiShoot::PlanOpening()
                     return false;
                 });
     }
-    return found && Take(*shooter, ModeOpening, WeaponBazooka, aim);
+    return found && Take(*shooter, ModeOpening, RocketWeapon, aim);
 }
 
 bool TAiShoot::FlightClear(TVector s, TVector u, TVector a, double tau) const

@@ -30,20 +30,20 @@ bool TAiStrikes::Plan(bool stalled)
 {
     const TTeam* team = Teams.GetCurrentTeam();
     if (team == nullptr || Teams.GetCurrentVump() == nullptr) return false;
-    const bool strike = team->HasMunition(WeaponBombarVump), block = team->HasMunition(WeaponKrisboul);
+    const bool strike = team->HasMunition(AirStrikeWeapon), block = team->HasMunition(BlockWeapon);
     for (const TVump* target : Targets) {
         const double x = target->GetCenter().X;
-        if (block && BlockToll(x).Spares()) return Fire(WeaponKrisboul, target->Pos);
+        if (block && BlockToll(x).Spares()) return Fire(BlockWeapon, target->Pos);
         if (!strike) continue;
         // Aimed once over the enemy, then again so that the bombs come down over it in this wind.
         TVector landing;
         AirStrikeToll(x, landing);
         const double aimed = x + (x - landing.X);
         if (AirStrikeToll(aimed, landing).Spares() && Digs(landing, target->Pos))
-            return Fire(WeaponBombarVump, {aimed, 0});
+            return Fire(AirStrikeWeapon, {aimed, 0});
     }
-    if (team->HasMunition(WeaponRisingTide) && TideToll().Pays()) return Fire(WeaponRisingTide, {});
-    return stalled && team->HasMunition(WeaponArmagedon) && Fire(WeaponArmagedon, {});
+    if (team->HasMunition(TideWeapon) && TideToll().Pays()) return Fire(TideWeapon, {});
+    return stalled && team->HasMunition(RainWeapon) && Fire(RainWeapon, {});
 }
 
 bool TAiStrikes::Fire(TWeaponId weapon, TVector target)

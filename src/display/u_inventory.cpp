@@ -10,6 +10,21 @@
 #include "u_info_bar.h"
 #include "u_window.h"
 
+namespace {
+constexpr int32_t IconColumns = 4;
+constexpr int32_t IconPitch = 52;  // from one icon to the next, across and down
+constexpr int32_t GridMargin = 20;
+// Under the grid, with one cell height of the small font: a gap, the label's two lines and the 20
+// pixels under them.
+constexpr int32_t LabelRoom = 72;
+}
+
+int32_t InventoryHeight(int32_t weapons, int32_t cellHeight)
+{
+    const int32_t rows = (weapons + IconColumns - 1) / IconColumns;
+    return cellHeight + GridMargin + rows * IconPitch + LabelRoom;
+}
+
 std::string MunitionLabel(const std::string& weaponLabel, int32_t count)
 {
     if (count < 0) return weaponLabel + "\n(no limit)";
@@ -24,7 +39,7 @@ TInventory::TInventory(TDisplay& display, TFont& font, TTeamsManager& teams)
     const SDL_Surface* screen = display.Screen;
     X = screen->w;
     Cross = LoadGameImage("weapons-min-cross.png");
-    const int32_t height = font.CellSize(FontSmall).h + 300;
+    const int32_t height = InventoryHeight(WeaponCount, font.CellSize(FontSmall).h);
     Rect = SDL_Rect{static_cast<Sint16>(screen->w - InventoryWidth), static_cast<Sint16>(screen->h / 2 - height / 2),
                     static_cast<Uint16>(InventoryWidth), static_cast<Uint16>(height)};
     Panel = CreateSurface(InventoryWidth, height, true);
@@ -37,8 +52,8 @@ void TInventory::Toggle() { State = (State == InvHidden || State == InvClosing) 
 
 SDL_Rect TInventory::IconRect(int32_t i) const
 {
-    return SDL_Rect{static_cast<Sint16>(X + 20 + 52 * (i % 4)), static_cast<Sint16>(Rect.y + 20 + 52 * (i / 4)), 32,
-                    32};
+    return SDL_Rect{static_cast<Sint16>(X + GridMargin + IconPitch * (i % IconColumns)),
+                    static_cast<Sint16>(Rect.y + GridMargin + IconPitch * (i / IconColumns)), 32, 32};
 }
 
 SDL_Rect TInventory::PanelRect() const { return SDL_Rect{static_cast<Sint16>(X), Rect.y, Rect.w, Rect.h}; }

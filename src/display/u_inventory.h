@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The weapon panel that slides in from the right edge, 20 pixels per frame: sixteen icons in a 4 x 4
-// grid, a cross over the weapons the current team has run out of, and the name and remaining count of
-// the weapon under the mouse, kept up to date with the count while it stays. A click on an icon chooses
-// that weapon and sends the panel away.
+// The weapon panel that slides in from the right edge, 20 pixels per frame: every weapon's icon in a
+// grid four wide, a cross over the weapons the current team has run out of, and the name and remaining
+// count of the weapon under the mouse, kept up to date with the count while it stays. A click on an
+// icon chooses that weapon and sends the panel away.
 #pragma once
 #include "u_data_weapons.h"
 #include "u_sdl_handles.h"
@@ -19,6 +19,10 @@ enum TInventoryState : uint8_t { InvShown = 0, InvHidden = 1, InvOpening = 2, In
 
 constexpr int32_t InventoryWidth = 228;
 constexpr int32_t InventorySlide = 20;
+
+// The panel's height for so many weapons and the small font's cell height: the grid grows by a row of
+// icons for every four weapons, and the label keeps its room under the last row.
+int32_t InventoryHeight(int32_t weapons, int32_t cellHeight);
 
 // The hovering description of a weapon for a munition count (-1 unlimited).
 std::string MunitionLabel(const std::string& weaponLabel, int32_t count);

@@ -52,6 +52,10 @@ TVumpDisplay::TVumpDisplay(TDisplay& display, TMoves& camera, TTeamsManager& tea
     Bubble = LoadGameImage("bubble.png");
     IdeaImage = LoadGameImage("emotivump-idea.png");
     TelepodImage = LoadGameImage("emotivump-telepod.png");
+    for (int32_t w = 0; w < WeaponCount; ++w) {
+        HeldLeft.push_back(LoadWeaponImage(static_cast<TWeaponId>(w), false));
+        HeldRight.push_back(LoadWeaponImage(static_cast<TWeaponId>(w), true));
+    }
     SetWeapon(WeaponBazooka);
     HealthBar = std::make_unique<TWidgetProgressBar>(0, 100, 40, 6, 1, true);
     HealthBar->BackColour = SDL_MapRGB(HealthBar->Surface->format, 0, 0, 0);
@@ -60,11 +64,13 @@ TVumpDisplay::TVumpDisplay(TDisplay& display, TMoves& camera, TTeamsManager& tea
 
 TVumpDisplay::~TVumpDisplay() = default;
 
+// An identifier outside the catalogue holds nothing, as a weapon whose pictures are missing.
 void TVumpDisplay::SetWeapon(TWeaponId w)
 {
     Weapon = w;
-    WeaponLeft = LoadWeaponImage(w, false);
-    WeaponRight = LoadWeaponImage(w, true);
+    const bool known = w < WeaponCount;
+    WeaponLeft = known ? HeldLeft[w].get() : NoWeaponLeft.get();
+    WeaponRight = known ? HeldRight[w].get() : NoWeaponRight.get();
 }
 
 double TVumpDisplay::GetAim(const TVump& vump) const { return vump.Facing == 1 ? Aim : 180 - Aim; }
@@ -87,8 +93,8 @@ bool TVumpDisplay::OffScreen(int32_t fx, int32_t fy) const
     // damage label rising and the bubble. The corner is a 16-bit screen point like the drawing's own;
     // near the end of that range the drawing wraps about, so it is never left out there.
     int32_t reach = 160 + Canvas->w + Canvas->h + Bubble->w + Bubble->h;
-    for (const SurfacePtr* s : {&WeaponLeft, &WeaponRight, &NoWeaponLeft, &NoWeaponRight})
-        reach += std::max((*s)->w, (*s)->h);
+    for (const SDL_Surface* s : {WeaponLeft, WeaponRight, NoWeaponLeft.get(), NoWeaponRight.get()})
+        reach += std::max(s->w, s->h);
     const SDL_Rect corner = ScreenPoint(fx, fy);
     if (corner.x - reach <= INT16_MIN || corner.x + reach >= INT16_MAX || corner.y - reach <= INT16_MIN ||
         corner.y + reach >= INT16_MAX)
@@ -132,7 +138,7 @@ void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
 SDL_Surface* TVumpDisplay::HeldPicture(const TVump& vump, bool isCurrent, SurfacePtr& turned) const
 {
     if (!isCurrent) return vump.Facing ? NoWeaponRight.get() : NoWeaponLeft.get();
-    SDL_Surface* picture = vump.Facing ? WeaponRight.get() : WeaponLeft.get();
+    SDL_Surface* picture = vump.Facing ? WeaponRight : WeaponLeft;
     if (picture->w == 0 || picture->h == 0) return vump.Facing ? NoWeaponRight.get() : NoWeaponLeft.get();
     turned.reset(rotozoomSurface(picture, vump.Facing ? Aim : -Aim, 1, SMOOTHING_ON));
     return turned.get();

@@ -44,8 +44,11 @@ public:
     SurfacePtr Legs;
     SurfacePtr NoWeaponLeft;
     SurfacePtr NoWeaponRight;
-    SurfacePtr WeaponLeft;
-    SurfacePtr WeaponRight;
+    // Every weapon's two held pictures, loaded once from the rows, and those of the selected weapon.
+    std::vector<SurfacePtr> HeldLeft;
+    std::vector<SurfacePtr> HeldRight;
+    SDL_Surface* WeaponLeft = nullptr;
+    SDL_Surface* WeaponRight = nullptr;
     SurfacePtr Grave;
     std::vector<SurfacePtr> Bodies;
     SurfacePtr Bubble;

@@ -18,7 +18,8 @@ enum : TProjectileKind {
     ProjectilePlane,
     ProjectileGuidedMissile,
     ProjectileDynamite,
-    ProjectileMeteorite
+    ProjectileMeteorite,
+    ProjectileKindCount  // a new kind goes before this one, and its row at the same place in the table
 };
 
 // Scatter, floor and size of an explosion.
@@ -140,6 +141,8 @@ constexpr std::array ProjectileRows{
                    .DrownsInWater = false},
     TProjectileRow{.Kind = ProjectileGuidedMissile,
                    .Name = "guided_missile",
+                   .Gravity = false,
+                   .Windborne = false,
                    .Launch = LaunchFire,
                    .OnTerrain = TerrainBlast,
                    .OnVump = VumpBlast,
@@ -156,13 +159,11 @@ constexpr std::array ProjectileRows{
                    .Trail = TTrail{TrailSmoke, -200, 3, 15}},
 };
 
-constexpr int ProjectileKindCount = static_cast<int>(ProjectileRows.size());
-
 constexpr bool ProjectileRowsInOrder()
 {
-    for (int i = 0; i < ProjectileKindCount; ++i)
+    for (int i = 0; i < static_cast<int>(ProjectileRows.size()); ++i)
         if (ProjectileRows[i].Kind != i) return false;
-    return ProjectileKindCount == ProjectileMeteorite + 1;
+    return ProjectileRows.size() == ProjectileKindCount;
 }
 static_assert(ProjectileRowsInOrder(), "one row per projectile kind, in kind order");
 

@@ -25,7 +25,9 @@ double VectorDot(TVector a, TVector b);
 double VectorDistance(TVector a, TVector b);
 bool VectorEqual(TVector a, TVector b);
 TVector VectorMirror(TVector v, TVector axis);
+// Turns by an angle in radians, clockwise on screen when it is positive.
 TVector VectorRotate(TVector v, double angle);
+// So long along an angle in degrees: 0 points right and 90 straight up on screen, to a negative Y.
 TVector VectorFromPolar(double length, double angle);
 
 // Drawing angle in degrees of a velocity, between -90 and 270.

@@ -16,12 +16,13 @@ TWeaponId DrawGiftWeapon(const TMunitions& counts)
     int32_t remaining = 0;
     for (int32_t c : counts)
         if (c > 0) remaining += c;
-    for (TWeaponId i = 0; i < WeaponArmagedon; ++i) {
+    for (TWeaponId i = 0; i < WeaponCount; ++i) {
+        if (i == GiftLastResort) continue;
         // An unlimited count (-1) adds one to what is left.
         if (Random(remaining) < counts[i] && counts[i] >= 0) return i;
         remaining -= counts[i];
     }
-    return WeaponArmagedon;
+    return GiftLastResort;
 }
 
 TGiftsManager::TGiftsManager(SDL_Surface* map, TTeamsManager& teams, TExternalForces& forces, TCollisions& collisions,

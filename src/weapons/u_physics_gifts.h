@@ -19,8 +19,12 @@ class TExplosionsPhy;
 
 enum : uint8_t { GiftWeapon = 0, GiftHealth = 1, GiftTrap = 2 };
 
-// The weapon of a weapon crate: a team is more likely to get what it holds more of; weapons at 0 or
-// unlimited are never drawn, and the armagedon is what is left when nothing else was drawn.
+// What a weapon crate holds when the draw takes none of the other weapons.
+constexpr TWeaponId GiftLastResort = WeaponArmagedon;
+
+// The weapon of a weapon crate, any weapon of the catalogue: each in row order but the last resort is
+// drawn in turn, so a team is more likely to get what it holds more of; weapons at 0 or unlimited are
+// never drawn, and the last resort is what is left when nothing else was drawn.
 TWeaponId DrawGiftWeapon(const TMunitions& counts);
 
 class TGiftsManager : public TGiftsEngine {

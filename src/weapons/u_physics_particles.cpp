@@ -49,7 +49,8 @@ void TParticlesFountain::Emit()
     p.Life = ParticleLife + jitter * (Random(LifeJitter) * ParticleLife / 100);
     p.Pos = Position;
     if (Scatter != 0) {
-        // pi / 100, not pi / 180: the angles cover about 3.6 pi, as the game has always drawn them.
+        // pi / 100, not pi / 180: the angles cover about 3.6 pi, so some directions come up twice as
+        // often; that uneven scatter is the look of the game's smoke and confetti.
         const double a = Random(360) * Pi / 100;
         const double r = Random(Scatter);
         p.Pos = VectorAdd(Position, Vector(std::cos(a) * r, std::sin(a) * r));

@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_physics_weapons_manager.h"
 
-#include "u_weapon_abandonment.h"
-#include "u_weapon_armagedon.h"
-#include "u_weapon_bat.h"
-#include "u_weapon_bazooka.h"
-#include "u_weapon_bombarvump.h"
-#include "u_weapon_bow.h"
-#include "u_weapon_dynamite.h"
-#include "u_weapon_fragmentation_bomb.h"
-#include "u_weapon_grenade.h"
-#include "u_weapon_guided_missile.h"
-#include "u_weapon_gun.h"
-#include "u_weapon_kamikaze.h"
-#include "u_weapon_krisboul.h"
-#include "u_weapon_rising_tide.h"
-#include "u_weapon_surrender.h"
-#include "u_weapon_telepod.h"
-
 #include <array>
+
+// Each class is made in its own unit.
+#define FRACASSOR_WEAPON_CLASS(id, name, label, aim, munitions, cls, ...)                                              \
+    class cls;                                                                                                         \
+    template <>                                                                                                        \
+    std::unique_ptr<TWeaponBasic> MakeWeaponOf<cls>(TWeaponsContext * context);
+FRACASSOR_WEAPONS(FRACASSOR_WEAPON_CLASS)
+#undef FRACASSOR_WEAPON_CLASS
 
 namespace {
 using TWeaponFactory = std::unique_ptr<TWeaponBasic> (*)(TWeaponsContext*);
 
-#define FRACASSOR_WEAPON_FACTORY(id, name, label, aim, munitions, cls)                                                 \
-    [](TWeaponsContext* context) -> std::unique_ptr<TWeaponBasic> { return std::make_unique<cls>(context); },
+#define FRACASSOR_WEAPON_FACTORY(id, name, label, aim, munitions, cls, ...) &MakeWeaponOf<cls>,
 constexpr std::array<TWeaponFactory, WeaponCount> Factories{FRACASSOR_WEAPONS(FRACASSOR_WEAPON_FACTORY)};
 #undef FRACASSOR_WEAPON_FACTORY
 

@@ -3,6 +3,8 @@
 
 #include "u_message_list.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponAbandonment)
+
 bool TWeaponAbandonment::Step()
 {
     Context->Messages->Add("You pass your turn, loser!");

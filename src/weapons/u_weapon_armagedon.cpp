@@ -6,6 +6,8 @@
 #include "u_random.h"
 #include "u_sound.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponArmagedon)
+
 namespace {
 constexpr int32_t Period = 15;
 }
@@ -19,7 +21,8 @@ void TWeaponArmagedon::LaunchMeteor()
 {
     TProjectile* m = NewProjectile(ProjectileMeteorite);
     m->Pos = Vector(Random(Context->Map->w - 100) + 50, -20);
-    // Radians: a pseudo-random direction, as the game has always thrown them.
+    // Radians: whole numbers of them fall at scattered angles, so each meteorite sets off its own way,
+    // slowly enough that gravity soon bends it down into the rain.
     m->Speed = VectorRotate(Vector(0, 100), Random(580) - 90);
     Meteors[Launched] = m;
     MeteorTrails[Launched] = StartTrail(*m);

@@ -7,6 +7,11 @@
 #include "u_physics_projectiles.h"
 #include "u_sound.h"
 
+namespace {
+// Slower than this a body rests or rolls on the ground, and knocking on every step would drone.
+constexpr double BounceSoundSpeed = 100;
+}
+
 TWeaponBasic::TWeaponBasic(TWeaponsContext* context) : Context(context) { Context->Focus = Context->Shot.Target; }
 
 TVump* TWeaponBasic::Shooter() const { return Context->Teams->GetCurrentVump(); }
@@ -58,6 +63,11 @@ TParticlesFountain* TWeaponBasic::StartTrail(const TProjectile& p) const
 }
 
 void TWeaponBasic::Play(uint8_t sound) const { Context->Noise->PlaySound(sound); }
+
+void TWeaponBasic::PlayBounce(const TProjectile& p) const
+{
+    if (VectorLength(p.Speed) > BounceSoundSpeed) Play(SoundBounce);
+}
 
 void TWeaponBasic::StopTrail(TParticlesFountain*& trail)
 {

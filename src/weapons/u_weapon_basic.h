@@ -6,6 +6,8 @@
 #include "u_data_projectiles.h"
 #include "u_weapons_context.h"
 
+#include <memory>
+
 class TVump;
 class TParticlesFountain;
 
@@ -34,5 +36,20 @@ protected:
     // The endless smoke of the projectile's kind, starting where it is; the weapon moves it along.
     TParticlesFountain* StartTrail(const TProjectile& p) const;
     void Play(uint8_t sound) const;
+    // The knock of a bouncing body on the ground, heard only while it still moves fast enough.
+    void PlayBounce(const TProjectile& p) const;
     static void StopTrail(TParticlesFountain*& trail);
 };
+
+// A new weapon of the class. The unit of each weapon defines it for its class with FRACASSOR_WEAPON_UNIT
+// and the weapons manager makes the class of every row through it, without any weapon's header; a
+// class whose unit leaves it out is named by the linker.
+template <typename TClass>
+std::unique_ptr<TWeaponBasic> MakeWeaponOf(TWeaponsContext* context);
+
+#define FRACASSOR_WEAPON_UNIT(cls)                                                                                     \
+    template <>                                                                                                        \
+    std::unique_ptr<TWeaponBasic> MakeWeaponOf<cls>(TWeaponsContext * context)                                         \
+    {                                                                                                                  \
+        return std::make_unique<cls>(context);                                                                         \
+    }

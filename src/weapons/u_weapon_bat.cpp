@@ -3,6 +3,8 @@
 
 #include "u_physics_damage.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponBat)
+
 bool TWeaponBat::Step()
 {
     const TVector centre = VectorAdd(Context->Shot.Target, Vector(0, 10));

@@ -3,6 +3,8 @@
 
 #include "u_physics_particles.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponBazooka)
+
 TWeaponBazooka::TWeaponBazooka(TWeaponsContext* context) : TWeaponBasic(context)
 {
     Projectile = Launch(ProjectileBazooka, Context->Shot.Power);

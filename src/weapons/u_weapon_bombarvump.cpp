@@ -4,6 +4,8 @@
 #include "u_random.h"
 #include "u_sound.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponBombarVump)
+
 namespace {
 constexpr double PixelsPerStep = 20;
 constexpr double DropLead = 50;

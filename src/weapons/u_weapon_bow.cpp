@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_bow.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponBow)
+
 TWeaponBow::TWeaponBow(TWeaponsContext* context) : TWeaponBasic(context)
 {
     Projectile = Launch(ProjectileBow, Context->Shot.Power);

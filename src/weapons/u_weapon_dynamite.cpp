@@ -3,6 +3,8 @@
 
 #include "u_physics_particles.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponDynamite)
+
 namespace {
 constexpr int32_t FuseLightAge = 15;
 }

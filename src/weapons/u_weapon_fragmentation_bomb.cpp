@@ -4,8 +4,9 @@
 #include "u_data_objects.h"
 #include "u_sound.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponFragmentationBomb)
+
 namespace {
-constexpr double BounceSoundSpeed = 100;
 constexpr int32_t Generations = 3;
 constexpr double BurstSpeed = 600;
 }
@@ -39,8 +40,8 @@ bool TWeaponFragmentationBomb::Step()
         if (p->InWater) {
             p->Dead = true;
             Fragments[i] = nullptr;
-        } else if (VectorLength(p->Speed) > BounceSoundSpeed) {
-            Play(SoundBounce);
+        } else {
+            PlayBounce(*p);
         }
     }
     if (split) Split();

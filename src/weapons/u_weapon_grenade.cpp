@@ -3,9 +3,7 @@
 
 #include "u_sound.h"
 
-namespace {
-constexpr double BounceSoundSpeed = 100;
-}
+FRACASSOR_WEAPON_UNIT(TWeaponGrenade)
 
 TWeaponGrenade::TWeaponGrenade(TWeaponsContext* context) : TWeaponBasic(context)
 {
@@ -20,7 +18,7 @@ bool TWeaponGrenade::Step()
             Projectile->Dead = true;
             return true;
         }
-        if (VectorLength(Projectile->Speed) > BounceSoundSpeed) Play(SoundBounce);
+        PlayBounce(*Projectile);
     }
     if (!Projectile->Armed) return false;
     StandardExplosion(Projectile->Pos);

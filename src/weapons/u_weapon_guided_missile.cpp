@@ -4,9 +4,12 @@
 #include "u_message_list.h"
 #include "u_physics_particles.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponGuidedMissile)
+
 namespace {
 constexpr double MissileSpeed = 750;
-// Radians, as the game has always turned it: 27 full turns and about 20.28 degrees per press.
+// Radians: 170 is 27 full turns and about 20.28 degrees, the step a press turns the missile by, fine
+// enough to thread a passage and coarse enough to turn it round in nine presses.
 constexpr double TurnPerKey = 170;
 constexpr double Margin = 300;
 }
@@ -15,8 +18,6 @@ TWeaponGuidedMissile::TWeaponGuidedMissile(TWeaponsContext* context) : TWeaponBa
 {
     AcceptsInput = true;
     Projectile = Launch(ProjectileGuidedMissile, MissileSpeed);
-    Projectile->Gravity = false;
-    Projectile->Windborne = false;
     Trail = StartTrail(*Projectile);
     Trail->Direction = Projectile->Speed;
     Context->Focus = Projectile->Pos;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_gun.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponGun)
+
 namespace {
 constexpr double BulletSpeed = 2500;
 }

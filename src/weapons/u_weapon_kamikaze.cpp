@@ -3,6 +3,8 @@
 
 #include "u_physics_explosion.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponKamikaze)
+
 bool TWeaponKamikaze::Step()
 {
     Context->Explosions->Explode(Context->Shot.Target, KamikazeBlast);

@@ -5,6 +5,8 @@
 #include "u_round.h"
 #include "u_sound.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponKrisboul)
+
 namespace {
 constexpr int32_t LastCrush = 20;
 }

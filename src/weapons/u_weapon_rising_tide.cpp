@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_rising_tide.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponRisingTide)
+
 namespace {
 constexpr int32_t RiseSteps = 40;
 constexpr int32_t EndStep = 60;

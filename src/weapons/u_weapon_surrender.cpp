@@ -5,6 +5,8 @@
 #include "u_message_list.h"
 #include "u_physics_damage.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponSurrender)
+
 bool TWeaponSurrender::Step()
 {
     Context->Messages->Add("You really are a L-O-S-E-R!");

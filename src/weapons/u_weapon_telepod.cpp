@@ -5,6 +5,8 @@
 #include "u_physics_particles.h"
 #include "u_sound.h"
 
+FRACASSOR_WEAPON_UNIT(TWeaponTelepod)
+
 TWeaponTelepod::TWeaponTelepod(TWeaponsContext* context) : TWeaponBasic(context) { Context->Focus = Shooter()->Pos; }
 
 void TWeaponTelepod::Confetti(TVector at) const

@@ -183,8 +183,9 @@ TEST_F(GameScreen, WheelAndAltArrowsChangeTheWeaponByOne)
     G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELUP));
     G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELUP));
     EXPECT_EQ(Weapon(), WeaponBow);
+    // Before the first weapon comes the last one of the catalogue, and after it the first again.
     G().HandleEvent(KeyDown(SDLK_UP, 0, KMOD_LALT));
-    EXPECT_EQ(Weapon(), WeaponArmagedon);
+    EXPECT_EQ(Weapon(), WeaponCount - 1);
     G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LALT));
     EXPECT_EQ(Weapon(), WeaponBow);
 }

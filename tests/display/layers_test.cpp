@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace {
 // Layers over a 2000 x 1000 terrain with the camera at the map's top-left corner, so that a map
@@ -42,6 +44,34 @@ struct TLayerRig {
     TMoves Camera;
     TTeamsManager Teams;
 };
+}
+
+// Every weapon's pictures are read once, with the layer: choosing weapons while the data folder is
+// gone reads nothing, and each weapon is still held in the Vump's hands.
+TEST(VumpLayer, ChoosingAWeaponReadsNoPictureAgain)
+{
+    TLayerRig rig;
+    TVumpDisplay layer(rig.Display, rig.Camera, rig.Teams, rig.Font);
+    ASSERT_TRUE(std::filesystem::remove("data"));
+    TVump& v = rig.Teams.GetTeam(0)->Vumps[0];
+    v.Pos = Vector(300, 300);
+    // What the Vump at the current place draws about itself.
+    const auto drawn = [&] {
+        SDL_FillRect(rig.Screen(), nullptr, 0);
+        layer.Draw(v, true);
+        std::vector<Uint32> around;
+        for (int y = 180; y < 380; ++y)
+            for (int x = 220; x < 400; ++x) around.push_back(PixelAt(rig.Screen(), x, y));
+        return around;
+    };
+    layer.SetWeapon(WeaponCount);
+    const std::vector<Uint32> emptyHanded = drawn();
+    TStdoutCapture out;
+    for (const TWeaponRow& row : WeaponRows) {
+        layer.SetWeapon(row.Id);
+        EXPECT_NE(drawn(), emptyHanded) << row.Label;
+    }
+    EXPECT_TRUE(out.Lines().empty());
 }
 
 TEST(VumpLayer, AimIsClampedAndMirroredForAVumpFacingLeft)

@@ -228,6 +228,24 @@ TEST(Inventory, SlidesTwentyPixelsAFrameAndReversesOnToggle)
     EXPECT_EQ(inv.X, 800 - 228 + 20);
 }
 
+// The label's two lines sit 20 pixels above the panel's bottom edge, under the last row of icons
+// however many weapons there are.
+TEST(Inventory, ThePanelGrowsWithTheWeaponsAndKeepsTheLabelUnderTheIcons)
+{
+    TPanelsRig rig(2, 1, 2000, 1000);
+    TInventory inv(rig.Display, rig.Font, rig.Teams);
+    const int cell = rig.Font.CellSize(FontSmall).h;
+    EXPECT_EQ(inv.Rect.h, InventoryHeight(WeaponCount, cell));
+    EXPECT_EQ(InventoryHeight(16, cell), cell + 300) << "four rows of four";
+    for (int weapons : {1, 16, 17, 21, 40}) {
+        const int rows = (weapons + 3) / 4;
+        const int lastIconBottom = 20 + 52 * (rows - 1) + 32;
+        EXPECT_LE(lastIconBottom, InventoryHeight(weapons, cell) - 20 - 2 * cell) << weapons;
+    }
+    const SDL_Rect last = inv.IconRect(WeaponCount - 1);
+    EXPECT_LE(last.y + 32, inv.Rect.y + inv.Rect.h - 20 - 2 * cell);
+}
+
 TEST(Inventory, AClickOnAnIconChoosesItsWeaponAndAHiddenPanelIsNeverHit)
 {
     TPanelsRig rig(2, 1, 2000, 1000);

@@ -31,9 +31,16 @@ TEST(Teams, CreationGivesIdentitiesMunitionsAndSelection)
     EXPECT_EQ(t.Vumps[2].Id.Index, 2);
     EXPECT_EQ(t.CurrentVump, 0);
     EXPECT_EQ(t.SelectedWeapon, 1);
-    const TMunitions expected = {12, -1, -1, 9, 2, 22, 4, 3, 3, -1, 1, 10, -1, -1, 42, 1};
-    EXPECT_EQ(t.InitialMunitions, expected);
-    EXPECT_EQ(t.Munitions, expected);
+    for (const TWeaponRow& row : WeaponRows) {
+        EXPECT_EQ(t.InitialMunitions[row.Id], row.Munitions) << row.Label;
+        EXPECT_EQ(t.Munitions[row.Id], row.Munitions) << row.Label;
+    }
+    // What a player finds in the inventory at the start of a match.
+    EXPECT_EQ(t.Munitions[WeaponBazooka], UnlimitedMunition);
+    EXPECT_EQ(t.Munitions[WeaponAbandonment], UnlimitedMunition);
+    EXPECT_EQ(t.Munitions[WeaponBow], 12);
+    EXPECT_EQ(t.Munitions[WeaponKamikaze], 42);
+    EXPECT_EQ(t.Munitions[WeaponArmagedon], 1);
     EXPECT_EQ(teams.Current.Team, 0);
     EXPECT_EQ(teams.Current.Index, 0);
     EXPECT_EQ(t.TotalHealth(), 300);
@@ -42,14 +49,14 @@ TEST(Teams, CreationGivesIdentitiesMunitionsAndSelection)
 TEST(Teams, MunitionsRunOutButUnlimitedStays)
 {
     TTeam t(0, 1);
-    t.UseMunition(15);
-    EXPECT_EQ(t.Munitions[15], 0);
-    EXPECT_FALSE(t.HasMunition(15));
-    t.UseMunition(15);
-    EXPECT_EQ(t.Munitions[15], 0);
-    t.UseMunition(1);
-    EXPECT_EQ(t.Munitions[1], -1);
-    EXPECT_TRUE(t.HasMunition(1));
+    t.UseMunition(WeaponArmagedon);
+    EXPECT_EQ(t.Munitions[WeaponArmagedon], 0);
+    EXPECT_FALSE(t.HasMunition(WeaponArmagedon));
+    t.UseMunition(WeaponArmagedon);
+    EXPECT_EQ(t.Munitions[WeaponArmagedon], 0);
+    t.UseMunition(WeaponBazooka);
+    EXPECT_EQ(t.Munitions[WeaponBazooka], -1);
+    EXPECT_TRUE(t.HasMunition(WeaponBazooka));
 }
 
 TEST(Teams, TurnSkipsDeadTeamsAndWraps)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the committed data/ directory to the names and picture layouts the game loads:
 // a missing file or a picture of the wrong shape fails here, not in a match.
+#include "u_projectile_table.h"
+#include "u_weapon_table.h"
+
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
@@ -23,12 +26,6 @@ namespace fs = std::filesystem;
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface load(const std::string& path) { return Surface(IMG_Load(path.c_str()), SDL_FreeSurface); }
-
-const std::vector<std::string> kWeapons = {
-    "bow",     "bazooka", "grenade",     "fragmentation", "guided_missile", "gun",       "bombarvump", "krisboul",
-    "telepod", "bat",     "rising_tide", "dynamite",      "abandonment",    "surrender", "kamikaze",   "armagedon"};
-const std::vector<std::string> kProjectiles = {"bazooka",  "bow",   "grenade",        "fragmentation", "gun",
-                                               "krisboul", "plane", "guided_missile", "dynamite",      "meteorite"};
 
 // The terrains the generator makes, from the small arena to the great peaks; the set-up panel and
 // config.txt name them by file.
@@ -62,13 +59,16 @@ std::vector<Shape> shapes()
         for (int v = 0; v < 2; ++v) game("flags-" + std::to_string(t) + "-" + std::to_string(v) + ".png");
         game("vump-bellyhead-" + std::to_string(t) + ".png", 0, 0, 2, 1);
     }
-    for (const auto& k : kWeapons) {
-        game("weapons-" + k + "-left.png");
-        game("weapons-" + k + "-right.png");
-        game("weapons-min-" + k + ".png", 32, 32);
+    // Every row of the catalogues, by the names the game loads: a weapon or a kind without its
+    // pictures fails here under its own name.
+    for (int32_t id = 0; id < WeaponCount; ++id) {
+        game(WeaponImageName(id, false));
+        game(WeaponImageName(id, true));
+        game(WeaponIconName(id), 32, 32);
     }
-    for (const auto& k : kProjectiles)
-        game("projectiles-" + k + ".png", k == "krisboul" ? 300 : 0, k == "krisboul" ? 120 : 0);
+    // A kind that is not turned along its flight is drawn as its box is, so its picture is that box.
+    for (const TProjectileRow& row : ProjectileRows)
+        game(ProjectileImageName(row.Kind), row.Rotates ? 0 : row.Width, row.Rotates ? 0 : row.Height);
     game("vump-legs.png", 32, 192);
     for (const char* f : {"big-arrow.png", "vump-base.png", "vump-dead.png", "weapons-nothing-left.png",
                           "weapons-nothing-right.png", "bubble.png", "emotivump-idea.png", "emotivump-telepod.png",

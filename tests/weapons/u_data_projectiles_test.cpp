@@ -3,30 +3,53 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 // What each kind does in flight, on the ground, on a Vump and in the water is watched in
 // u_physics_projectiles_test.cpp; here what only the contact search and the drawing read.
-TEST(Projectile, EveryKindButTheKrisboulBlockIsASmallRotatingShotThatStopsWhereItTouches)
+TEST(Projectile, EveryKindStartsAsItsRowSaysWithNothingHappenedYet)
 {
-    const char* const names[] = {"bazooka",  "bow",   "grenade",        "fragmentation", "gun",
-                                 "krisboul", "plane", "guided_missile", "dynamite",      "meteorite"};
-    for (int k = 0; k < ProjectileKindCount; ++k) {
-        const auto kind = static_cast<TProjectileKind>(k);
-        SCOPED_TRACE(names[k]);
-        const TProjectile p(kind);
-        const bool block = kind == ProjectileKrisboul;
-        EXPECT_EQ(ProjectileName(kind), names[k]);
-        EXPECT_EQ(p.Kind, kind);
+    for (const TProjectileRow& row : ProjectileRows) {
+        SCOPED_TRACE(row.Name);
+        const TProjectile p(row.Kind);
+        EXPECT_EQ(ProjectileName(row.Kind), row.Name);
+        EXPECT_EQ(p.Kind, row.Kind);
         EXPECT_EQ(p.Class, ClassProjectile);
-        EXPECT_EQ(p.Width, block ? 300 : 5);
-        EXPECT_EQ(p.Height, block ? 120 : 5);
-        EXPECT_EQ(p.StopsOnContact, !block);
-        EXPECT_EQ(p.SweepTest, !block);
-        EXPECT_EQ(p.Rotates, !block);
+        EXPECT_EQ(p.Width, row.Width);
+        EXPECT_EQ(p.Height, row.Height);
+        EXPECT_EQ(p.StopsOnContact, row.StopsOnContact);
+        EXPECT_EQ(p.SweepTest, row.SweepTest);
+        EXPECT_EQ(p.Rotates, row.Rotates);
         EXPECT_FALSE(p.HitTerrain || p.HitVump || p.LeftMap || p.InWater || p.Dead || p.Stuck || p.Armed);
         EXPECT_EQ(p.Age, 0);
         EXPECT_EQ(p.Angle, 0);
     }
     EXPECT_EQ(ProjectileName(ProjectileKindCount), "unknown");
+}
+
+// Pictures are named after the kinds, so no two may share a name, and the name is a plain file stem.
+TEST(Projectile, KindNamesAreDistinctFileStems)
+{
+    std::set<std::string> names;
+    for (const TProjectileRow& row : ProjectileRows) {
+        const std::string name = row.Name;
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << name;
+    }
+}
+
+TEST(Projectile, KrisboulBlockIsBigAndPassesThroughWhileARocketIsASmallShotThatStops)
+{
+    const TProjectile block(ProjectileKrisboul);
+    EXPECT_EQ(block.Width, 300);
+    EXPECT_EQ(block.Height, 120);
+    EXPECT_FALSE(block.StopsOnContact || block.SweepTest || block.Rotates);
+    const TProjectile rocket(ProjectileBazooka);
+    EXPECT_EQ(rocket.Width, 5);
+    EXPECT_EQ(rocket.Height, 5);
+    EXPECT_TRUE(rocket.StopsOnContact && rocket.SweepTest && rocket.Rotates);
 }
 
 TEST(Projectile, FusedKindsArmOnTheirFiftiethTickAndStopAgeing)

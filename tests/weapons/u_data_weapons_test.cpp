@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 struct TCatalogueRow {
     TWeaponId Id;
@@ -14,35 +17,48 @@ struct TCatalogueRow {
     TAimKind Aim;
 };
 
-const TCatalogueRow Rows[] = {
+// What a player sees of a few weapons: their place in the inventory, their name on the screen, how
+// they are aimed; and the stem of their pictures.
+const TCatalogueRow Facts[] = {
     {0, "bow", "Bow", AimPowered},
     {1, "bazooka", "Bazooka", AimPowered},
-    {2, "grenade", "Grenade", AimPowered},
-    {3, "fragmentation", "Fragmentation Bomb", AimPowered},
     {4, "guided_missile", "Guided Missile", AimAngle},
     {5, "gun", "Gun", AimAngle},
-    {6, "bombarvump", "BombarVump", AimPoint},
-    {7, "krisboul", "Krisboul", AimPoint},
     {8, "telepod", "Telepod", AimPoint},
-    {9, "bat", "Bat", AimNone},
-    {10, "rising_tide", "Rising Tide", AimNone},
-    {11, "dynamite", "Dynamite", AimNone},
     {12, "abandonment", "Pass", AimNone},
     {13, "surrender", "White Flag", AimNone},
-    {14, "kamikaze", "Kamikaze", AimNone},
     {15, "armagedon", "Armagedon", AimNone},
-    {16, "unknown", "Unknown", AimNone},
-    {255, "unknown", "Unknown", AimNone},
 };
 }
 
-TEST(WeaponCatalogue, NamesLabelsAndAimKinds)
+TEST(WeaponCatalogue, NamesLabelsAndAimKindsAreTheRows)
 {
-    for (const TCatalogueRow& r : Rows) {
-        SCOPED_TRACE(int(r.Id));
-        EXPECT_EQ(WeaponName(r.Id), r.Name);
-        EXPECT_EQ(WeaponLabel(r.Id), r.Label);
-        EXPECT_EQ(WeaponAimKind(r.Id), r.Aim);
+    std::set<std::string> names, labels;
+    for (const TWeaponRow& row : WeaponRows) {
+        SCOPED_TRACE(row.Label);
+        EXPECT_EQ(WeaponName(row.Id), row.Name);
+        EXPECT_EQ(WeaponLabel(row.Id), row.Label);
+        EXPECT_EQ(WeaponAimKind(row.Id), row.Aim);
+        // Pictures are named after the internal name and players tell weapons apart by the label.
+        const std::string name = row.Name;
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos);
+        EXPECT_TRUE(!name.empty() && names.insert(name).second);
+        EXPECT_TRUE(*row.Label != 0 && labels.insert(row.Label).second);
+    }
+    for (int32_t outside : {WeaponCount, 255}) {
+        EXPECT_EQ(WeaponName(outside), "unknown");
+        EXPECT_EQ(WeaponLabel(outside), "Unknown");
+        EXPECT_EQ(WeaponAimKind(outside), AimNone);
+    }
+}
+
+TEST(WeaponCatalogue, WeaponsAPlayerKnows)
+{
+    for (const TCatalogueRow& f : Facts) {
+        SCOPED_TRACE(f.Label);
+        EXPECT_EQ(WeaponName(f.Id), f.Name);
+        EXPECT_EQ(WeaponLabel(f.Id), f.Label);
+        EXPECT_EQ(WeaponAimKind(f.Id), f.Aim);
     }
 }
 

@@ -55,3 +55,14 @@ TEST(GiftDraw, BiggerStocksAreMoreLikelyAndEmptyOnesNever)
     EXPECT_GT(gun, 5 * dynamite);
     EXPECT_GT(dynamite, 0);
 }
+
+TEST(GiftDraw, EveryWeaponOfTheCatalogueCanComeOutOfACrate)
+{
+    RandomSeed(5);
+    for (const TWeaponRow& row : WeaponRows) {
+        const TMunitions m = Only(row.Id, 50);
+        bool drawn = false;
+        for (int i = 0; i < 100 && !drawn; ++i) drawn = DrawGiftWeapon(m) == row.Id;
+        EXPECT_TRUE(drawn) << row.Label;
+    }
+}

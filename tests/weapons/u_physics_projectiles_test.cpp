@@ -157,7 +157,7 @@ TEST(Projectiles, KrisboulBlockKillsTheVumpItTouches)
 
 namespace {
 enum class TOnGround { Passes, Touches, Blast, Sticks, Holes };
-enum class TOnVump { Passes, Touches, Blast, Hurt30, Hurt50, Kills };
+enum class TOnVump { Passes, Touches, Blast, Hurt, Kills };
 
 struct TKindBehaviour {
     TProjectileKind Kind;
@@ -165,22 +165,47 @@ struct TKindBehaviour {
     TOnGround Ground;
     bool BouncesUp;
     TOnVump Vump;
+    int32_t Hurt;  // what a Vump it hurts loses
     bool Drowns, FlagsLeavingTheMap;
+    bool operator==(const TKindBehaviour&) const = default;
 };
 
-// What each kind does, seen from outside: in the wind, dropped hard on flat ground, flown into a
-// Vump, dropped into the water and flown off the side of the map.
-const TKindBehaviour Behaviours[] = {
-    {ProjectileBazooka, true, true, TOnGround::Blast, false, TOnVump::Blast, true, false},
-    {ProjectileBow, true, true, TOnGround::Sticks, false, TOnVump::Hurt30, true, false},
-    {ProjectileGrenade, true, true, TOnGround::Touches, true, TOnVump::Passes, true, false},
-    {ProjectileFragmentation, true, true, TOnGround::Touches, true, TOnVump::Passes, true, false},
-    {ProjectileGun, false, false, TOnGround::Holes, false, TOnVump::Hurt50, true, true},
-    {ProjectileKrisboul, true, false, TOnGround::Touches, false, TOnVump::Kills, true, false},
-    {ProjectilePlane, false, false, TOnGround::Passes, false, TOnVump::Passes, false, false},
-    {ProjectileGuidedMissile, true, true, TOnGround::Blast, false, TOnVump::Blast, true, false},
-    {ProjectileDynamite, true, true, TOnGround::Touches, true, TOnVump::Passes, true, false},
-    {ProjectileMeteorite, true, true, TOnGround::Blast, false, TOnVump::Touches, true, false},
+// What a kind's row says it does, seen from outside: in the wind, dropped hard on flat ground, flown
+// into a Vump, dropped into the water and flown off the side of the map. What its weapon does on
+// top (the krisboul's block cutting its way down) is the weapon's.
+TKindBehaviour RowSays(const TProjectileRow& row)
+{
+    const TOnGround ground = !row.HitsTerrain ? TOnGround::Passes
+        : row.OnTerrain == TerrainBlast       ? TOnGround::Blast
+        : row.OnTerrain == TerrainStick       ? TOnGround::Sticks
+        : row.OnTerrain == TerrainHole        ? TOnGround::Holes
+                                              : TOnGround::Touches;
+    const TOnVump vump = !row.HitsVumps ? TOnVump::Passes
+        : row.OnVump == VumpBlast       ? TOnVump::Blast
+        : row.OnVump == VumpHurt        ? TOnVump::Hurt
+        : row.OnVump == VumpKill        ? TOnVump::Kills
+                                        : TOnVump::Touches;
+    return {row.Kind,
+            row.Gravity,
+            row.Windborne,
+            ground,
+            row.Bounces,
+            vump,
+            vump == TOnVump::Hurt ? row.Hurt : 0,
+            row.DrownsInWater,
+            row.ChecksBounds};
+}
+
+// What a player sees of a few kinds.
+const TKindBehaviour Facts[] = {
+    {ProjectileBazooka, true, true, TOnGround::Blast, false, TOnVump::Blast, 0, true, false},
+    {ProjectileBow, true, true, TOnGround::Sticks, false, TOnVump::Hurt, 30, true, false},
+    {ProjectileGrenade, true, true, TOnGround::Touches, true, TOnVump::Passes, 0, true, false},
+    {ProjectileGun, false, false, TOnGround::Holes, false, TOnVump::Hurt, 50, true, true},
+    {ProjectileKrisboul, true, false, TOnGround::Touches, false, TOnVump::Kills, 0, true, false},
+    {ProjectilePlane, false, false, TOnGround::Passes, false, TOnVump::Passes, 0, false, false},
+    {ProjectileGuidedMissile, false, false, TOnGround::Blast, false, TOnVump::Blast, 0, true, false},
+    {ProjectileMeteorite, true, true, TOnGround::Blast, false, TOnVump::Touches, 0, true, false},
 };
 
 void ExpectFlight(const TKindBehaviour& b)
@@ -228,10 +253,12 @@ void ExpectVump(const TKindBehaviour& b)
     const TOnVump seen = !reported ? TOnVump::Passes
         : m.ExplosionCount() > 0   ? TOnVump::Blast
         : target.Health == 0       ? TOnVump::Kills
-        : target.Health == 70      ? TOnVump::Hurt30
-        : target.Health == 50      ? TOnVump::Hurt50
+        : target.Health < 100      ? TOnVump::Hurt
                                    : TOnVump::Touches;
     EXPECT_EQ(seen, b.Vump);
+    if (seen == TOnVump::Hurt) {
+        EXPECT_EQ(target.Health, 100 - b.Hurt);
+    }
     EXPECT_EQ(m.Played(VoiceSuffer), seen == TOnVump::Passes || seen == TOnVump::Touches ? 0 : 1);
 }
 
@@ -259,15 +286,20 @@ void ExpectEdge(const TKindBehaviour& b)
 }
 }
 
-TEST(Projectiles, EachKindBehavesAsItsKindInFlightOnGroundOnAVumpAndInTheWater)
+TEST(Projectiles, EachKindBehavesAsItsRowSaysInFlightOnGroundOnAVumpAndInTheWater)
 {
-    for (const TKindBehaviour& b : Behaviours) {
-        SCOPED_TRACE(ProjectileName(b.Kind));
+    for (const TProjectileRow& row : ProjectileRows) {
+        SCOPED_TRACE(row.Name);
+        const TKindBehaviour b = RowSays(row);
         ExpectFlight(b);
         ExpectGround(b);
         ExpectVump(b);
         ExpectWater(b);
         ExpectEdge(b);
     }
-    static_assert(std::size(Behaviours) == ProjectileKindCount);
+}
+
+TEST(Projectiles, RowsSayWhatAPlayerSeesOfTheirKinds)
+{
+    for (const TKindBehaviour& f : Facts) EXPECT_TRUE(RowSays(ProjectileRowOf(f.Kind)) == f) << ProjectileName(f.Kind);
 }

@@ -4,54 +4,37 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct TFireCase {
-    TWeaponId Weapon;
-    double Angle;
-    int32_t Power;
-    TVector Target;  // used by the weapons aimed at a point
-};
-
-const TFireCase Cases[] = {
-    {WeaponBow, 30, 600, {}},
-    {WeaponBazooka, 45, 500, {}},
-    {WeaponGrenade, 45, 300, {}},
-    {WeaponFragmentation, 60, 300, {}},
-    {WeaponGuidedMissile, 30, 0, {}},
-    {WeaponGun, 10, 0, {}},
-    {WeaponBombarVump, 0, 0, {500, 300}},
-    {WeaponKrisboul, 0, 0, {500, 300}},
-    {WeaponTelepod, 0, 0, {450, 300}},
-    {WeaponBat, 0, 0, {}},
-    {WeaponRisingTide, 0, 0, {}},
-    {WeaponDynamite, 0, 0, {}},
-    {WeaponAbandonment, 0, 0, {}},
-    {WeaponSurrender, 0, 0, {}},
-    {WeaponKamikaze, 0, 0, {}},
-    {WeaponArmagedon, 0, 0, {}},
-};
-static_assert(std::size(Cases) == WeaponCount);
+// A shot of each aim kind that every weapon of that kind may be fired with on the flat ground below:
+// the powered ones thrown at a moderate speed, the others at a shallow angle, and the point aimed at
+// between the two teams.
+TShot ShotFor(TWeaponsMatch& m, const TWeaponRow& row)
+{
+    TShot shot = m.Shot(row.Id, row.Aim == AimPowered ? 45 : 20, row.Aim == AimPowered ? 400 : 0);
+    if (row.Aim == AimPoint) shot.Target = Vector(500, 300);
+    return shot;
+}
 }
 
 TEST(WeaponsManager, EveryWeaponFiresThroughTheDriverUsesOneMunitionAndEndsTheTurn)
 {
-    for (const TFireCase& c : Cases) {
-        SCOPED_TRACE(WeaponLabel(c.Weapon));
+    for (const TWeaponRow& row : WeaponRows) {
+        SCOPED_TRACE(row.Label);
         TWeaponsMatch m(FlatGround(2000, 1200, 500), {.Teams = 2, .Vumps = 2});
         m.Place(0, 0, 150, 459);
         m.Place(0, 1, 1000, 459);
         m.Place(1, 0, 1600, 459);
         m.Place(1, 1, 1900, 459);
         m.Match.Frames(3);
-        const int32_t before = m.Team(0).Munitions[c.Weapon];
-        TShot shot = m.Shot(c.Weapon, c.Angle, c.Power);
-        if (WeaponAimKind(c.Weapon) == AimPoint) shot.Target = c.Target;
+        if (m.Team(0).Munitions[row.Id] == 0) m.Team(0).Munitions[row.Id] = 1;  // one that only crates bring
+        const int32_t before = m.Team(0).Munitions[row.Id];
+        const TShot shot = ShotFor(m, row);
         m.Fire(shot);
         ASSERT_EQ(m.State(), StateMotion);
         EXPECT_TRUE(m.Physics().TurnEnding);
         const int32_t expected = before < 0 ? before : before - 1;
-        EXPECT_EQ(m.Team(0).Munitions[c.Weapon], expected);
+        EXPECT_EQ(m.Team(0).Munitions[row.Id], expected);
         m.Fire(shot);  // refused while the first one runs
-        EXPECT_EQ(m.Team(0).Munitions[c.Weapon], expected);
+        EXPECT_EQ(m.Team(0).Munitions[row.Id], expected);
         ASSERT_TRUE(m.Match.UntilNextTurn(3000));
         // Either the other team plays, or the shot has ended the match (a white flag, or a blast
         // that took the shooter's whole team).
@@ -60,10 +43,10 @@ TEST(WeaponsManager, EveryWeaponFiresThroughTheDriverUsesOneMunitionAndEndsTheTu
         } else {
             EXPECT_TRUE(m.Match.Statistics.Finished);
         }
-        if (c.Weapon == WeaponSurrender) {
+        if (row.Id == WeaponSurrender) {
             EXPECT_FALSE(m.Match.Running);
         }
-        EXPECT_EQ(m.Team(0).Munitions[c.Weapon], expected);
+        EXPECT_EQ(m.Team(0).Munitions[row.Id], expected);
         EXPECT_EQ(m.Weapons().Current, nullptr);
     }
 }
@@ -84,7 +67,7 @@ TEST(WeaponsManager, ShotWithoutMunitionOrForNoWeaponIsRefusedWithItsMessage)
     EXPECT_EQ(m.LastMessage(), "Not enough munitions for Armagedon");
     EXPECT_EQ(m.State(), StateNormal);
     EXPECT_EQ(m.Team(0).Munitions[WeaponArmagedon], 0);
-    m.Fire(m.Shot(16));
+    m.Fire(m.Shot(WeaponCount));
     EXPECT_EQ(m.LastMessage(), "Could not load weapon: Unknown");
     EXPECT_EQ(m.State(), StateNormal);
     EXPECT_FALSE(m.Physics().TurnEnding);
