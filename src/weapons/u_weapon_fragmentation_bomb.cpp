@@ -2,7 +2,6 @@
 #include "u_weapon_fragmentation_bomb.h"
 
 #include "u_data_objects.h"
-#include "u_sound.h"
 
 FRACASSOR_WEAPON_UNIT(TWeaponFragmentationBomb)
 
