@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_weapon_grenade.h"
 
-
 FRACASSOR_WEAPON_UNIT(TWeaponGrenade)
 
 TWeaponGrenade::TWeaponGrenade(TWeaponsContext* context) : TWeaponBasic(context)
