@@ -33,11 +33,12 @@ void MakeFolders(const std::string& path)
     mkdir(path.c_str(), 0700);
 }
 
-// The folder under XDG_DATA_HOME, or HOME's default for it; empty when neither is absolute.
-std::string DataHome(const char* xdgDataHome, const char* home)
+// An XDG base folder: the variable's value, or HOME's default for it (a relative value is to be
+// ignored, as the XDG rules say); empty when neither is absolute.
+std::string XdgBase(const char* variable, const char* home, const char* homeDefault)
 {
-    if (IsAbsolute(xdgDataHome)) return xdgDataHome;
-    return IsAbsolute(home) ? std::string(home) + "/.local/share" : std::string();
+    if (IsAbsolute(variable)) return variable;
+    return IsAbsolute(home) ? std::string(home) + homeDefault : std::string();
 }
 
 TGameFolders Refused(const std::string& why)
@@ -50,13 +51,8 @@ TGameFolders Refused(const std::string& why)
 
 TGameFolders OpenPlayerSettings(const char* xdgConfigHome, const char* home)
 {
-    // A relative XDG_CONFIG_HOME is to be ignored, as the XDG rules say.
-    std::string base;
-    if (IsAbsolute(xdgConfigHome))
-        base = xdgConfigHome;
-    else if (IsAbsolute(home))
-        base = std::string(home) + "/.config";
-    else
+    const std::string base = XdgBase(xdgConfigHome, home, "/.config");
+    if (base.empty())
         return Refused("Neither XDG_CONFIG_HOME nor HOME names a folder: there is no place for config.txt.");
     const std::string path = base + "/fracassor";
     const std::string advice = " Set XDG_CONFIG_HOME to a folder of your own.";
@@ -110,7 +106,7 @@ TGameFolders EnterGameFolders(const char* argv0, const char* installedData)
 
 void CarryOverSettings(int settings, const char* xdgDataHome, const char* home)
 {
-    const std::string base = DataHome(xdgDataHome, home);
+    const std::string base = XdgBase(xdgDataHome, home, "/.local/share");
     struct stat st {};
     if (base.empty() || fstatat(settings, "config.txt", &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) return;
     const std::string old = base + "/fracassor/config.txt";
