@@ -4,6 +4,7 @@
 #pragma once
 #include "u_data_objects.h"
 #include "u_sdl_handles.h"
+#include "u_ai_level_table.h"
 #include "u_weapon_table.h"
 
 #include <array>
@@ -27,6 +28,7 @@ public:
     int32_t NbVumps = 0;
     int32_t Index = 0;
     bool IsAi = false;
+    int32_t AiLevel = AiLevelExact;  // kept while the team is human, for when it is a computer team
     SurfacePtr Flag;
     SurfacePtr SmallFlag;
     std::vector<TVump> Vumps;
