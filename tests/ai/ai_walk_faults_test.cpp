@@ -129,11 +129,7 @@ TEST(AiWalk, TheArmagedonFallsOnceNobodyHasBeenHurtForSixComputerTurns)
     TComputerDuel duel(Field(2400));
     duel.World.Stand(1, 0, 1200, FloorY - VumpHeight);
     duel.World.Stand(0, 0, 400, FloorY - VumpHeight);
-    // Walled in, roofed over: nothing it walks or fires gets out.
-    SDL_Surface* t = duel.World.Terrain();
-    Ground(t, 1170, 380, 66, 10);
-    Ground(t, 1170, 380, 10, 120);
-    Ground(t, 1226, 380, 10, 120);
+    WallIn(duel.World.Terrain(), 1200, FloorY);
     duel.World.HoldOnly(1, {WeaponArmagedon});
     int32_t loosed = 0;
     for (int32_t turn = 1; turn <= 8 && loosed == 0; ++turn) {

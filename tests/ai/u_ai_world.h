@@ -68,6 +68,15 @@ inline void Ground(SDL_Surface* terrain, int32_t x, int32_t y, int32_t w, int32_
     SDL_FillRect(terrain, &r, GroundColor(terrain));
 }
 
+// Walls and a thin roof round a Vump standing at X on ground whose top is at Floor: it walks nowhere,
+// and nothing it fires gets out.
+inline void WallIn(SDL_Surface* terrain, int32_t x, int32_t floor)
+{
+    Ground(terrain, x - 30, floor - 120, 66, 10);
+    Ground(terrain, x - 30, floor - 120, 10, 120);
+    Ground(terrain, x + 26, floor - 120, 10, 120);
+}
+
 // The computer player's commands as a test sees them: the shots are recorded, the forces are chosen.
 class TRecordingCallback : public TCallback {
 public:
@@ -145,10 +154,15 @@ struct TComputerDuel {
         }
     }
     bool TurnOver() const { return World.Physics->Teams->Current.Team != 1 || !World.Running; }
-    // Plays one computer turn to its end; false when Bound frames were not enough.
+    // Plays one computer turn to its end, or the rest of the turn begun; false when Bound frames were not
+    // enough.
     bool PlayTurn(int32_t bound = 2000)
     {
         BeginTurn();
+        return FinishTurn(bound);
+    }
+    bool FinishTurn(int32_t bound = 2000)
+    {
         for (int32_t frame = 0; frame < bound; ++frame)
             if (!World.Frame() || TurnOver()) return true;
         return false;
