@@ -220,25 +220,31 @@ TEST(PresentPath, TheFirstPresentThroughSdl12CompatAfterADirectOneGivesItTheWhol
     TSavedVariables saved;
     SDL_Surface* screen = SDL_GetVideoSurface();
     ASSERT_NE(screen, nullptr);
-    TStdoutCapture output;  // the fallback's own line
     TPresentPath path;
     TSdl2Window window;
     const SDL_Rect part{10, 20, 30, 40};
     // sdl12-compat is given one picture, then the window is written directly with another, then
     // sdl12-compat presents again, told of one changed part.
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
-    Paint(screen, 30);
-    path.Present(screen, nullptr, 0);
-    ASSERT_FALSE(path.Direct());
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    Paint(screen, 90);
-    path.Present(screen, nullptr, 0);
-    ASSERT_TRUE(path.Direct());
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
-    Paint(screen, 160);
-    path.Present(screen, &part, 1);
-    ASSERT_FALSE(path.Direct());
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    bool direct[3];
+    {
+        TStdoutCapture output;  // the fallback's own line
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+        Paint(screen, 30);
+        path.Present(screen, nullptr, 0);
+        direct[0] = path.Direct();
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        Paint(screen, 90);
+        path.Present(screen, nullptr, 0);
+        direct[1] = path.Direct();
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+        Paint(screen, 160);
+        path.Present(screen, &part, 1);
+        direct[2] = path.Direct();
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
+    ASSERT_FALSE(direct[0]);
+    ASSERT_TRUE(direct[1]);
+    ASSERT_FALSE(direct[2]);
     ASSERT_TRUE(UntilShown(window, screen, part)) << "sdl12-compat never presented the changed part";
     const SDL_Rect all{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
     EXPECT_TRUE(Shows(window, screen, all))
