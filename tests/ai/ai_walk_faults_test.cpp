@@ -14,10 +14,10 @@ namespace {
 constexpr int32_t FloorY = 500;
 constexpr int32_t VumpHeight = 41;  // from a Vump's top to the ground it stands on
 
-SurfacePtr Field(int32_t width, int32_t floor = FloorY)
+SurfacePtr Field(int32_t width)
 {
     SurfacePtr t = MakeTerrain(width, 800);
-    Ground(t.get(), 0, floor, width, 800 - floor);
+    Ground(t.get(), 0, FloorY, width, 800 - FloorY);
     return t;
 }
 
