@@ -126,8 +126,8 @@ TEST(PresentPath, FallsBackToSdl12CompatAndSaysWhyOnce)
     path.Present(screen, &part, 1);
     path.Invalidate();
     path.Present(screen, &part, 1);
-    EXPECT_FALSE(path.Direct());
     const std::vector<std::string> lines = output.Lines();
+    EXPECT_FALSE(path.Direct());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
               "The window is presented through sdl12-compat, whole on every frame: the framebuffer is accelerated.");
