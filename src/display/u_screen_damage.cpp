@@ -7,7 +7,7 @@
 
 void TScreenDamage::Add(const SDL_Rect& r)
 {
-    if (r.w > 0 && r.h > 0) Current.push_back(r);
+    Current.push_back(r);
 }
 
 TTileGrid::TTileGrid(int32_t width, int32_t height)

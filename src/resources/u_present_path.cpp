@@ -16,10 +16,10 @@ void ChoosePresentPath()
 
 namespace {
 // The part of r inside the screen, as SDL2 counts rectangles.
-TSdl2Rect Clip(const SDL_Rect& r, const SDL_Surface* screen)
+TSdl2Rect Clip(const SDL_Rect& r, int width, int height)
 {
     const int x0 = std::max<int>(r.x, 0), y0 = std::max<int>(r.y, 0);
-    const int x1 = std::min<int>(r.x + r.w, screen->w), y1 = std::min<int>(r.y + r.h, screen->h);
+    const int x1 = std::min<int>(r.x + r.w, width), y1 = std::min<int>(r.y + r.h, height);
     return TSdl2Rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
@@ -29,6 +29,16 @@ void Copy(const SDL_Surface* screen, Uint8* pixels, int pitch, const TSdl2Rect& 
     Uint8* to = pixels + r.y * pitch + r.x * 4;
     for (int y = 0; y < r.h; ++y) std::memcpy(to + y * pitch, from + y * screen->pitch, static_cast<size_t>(r.w) * 4);
 }
+}
+
+void PartsToSend(const SDL_Rect* parts, int count, int width, int height, std::vector<TSdl2Rect>& rects)
+{
+    rects.clear();
+    if (parts)
+        for (int i = 0; i < count; ++i) rects.push_back(Clip(parts[i], width, height));
+    else
+        rects.push_back(TSdl2Rect{0, 0, width, height});
+    std::erase_if(rects, [](const TSdl2Rect& r) { return r.w == 0 || r.h == 0; });
 }
 
 void TPresentPath::Say(const std::string& why)
@@ -48,12 +58,7 @@ bool TPresentPath::PresentDirect(SDL_Surface* screen, const SDL_Rect* parts, int
     }
     // A framebuffer SDL2 made anew, or one last written by sdl12-compat, holds something else.
     if (Stale || !LastDirect || Window->Identity != LastIdentity || Window->Pixels != LastPixels) parts = nullptr;
-    Rects.clear();
-    if (parts)
-        for (int i = 0; i < count; ++i) Rects.push_back(Clip(parts[i], screen));
-    else
-        Rects.push_back(TSdl2Rect{0, 0, screen->w, screen->h});
-    std::erase_if(Rects, [](const TSdl2Rect& r) { return r.w == 0 || r.h == 0; });
+    PartsToSend(parts, count, screen->w, screen->h, Rects);
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     for (const TSdl2Rect& r : Rects) Copy(screen, Window->Pixels, Window->Pitch, r);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);

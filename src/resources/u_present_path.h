@@ -19,6 +19,10 @@
 // Sets the present path's SDL2 variables that the user left unset. Call before SDL_Init.
 void ChoosePresentPath();
 
+// What a present copies and sends of a Width x Height screen: each part cut to the screen, and only the
+// parts left with some area; the whole screen when Parts is null. Rects is refilled.
+void PartsToSend(const SDL_Rect* parts, int count, int width, int height, std::vector<TSdl2Rect>& rects);
+
 class TPresentPath {
 public:
     // Shows these parts of the screen in the window, or the whole screen when parts is null. Every

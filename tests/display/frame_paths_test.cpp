@@ -175,3 +175,17 @@ TEST(FramePaths, TileBlocksCoverEachMarkedTileOnceAndJoinEqualRuns)
     }
     EXPECT_EQ(grid.Runs().size(), 4u);
 }
+
+TEST(FramePaths, PartsOffTheLeftOrTopEdgeMarkOnlyTheTilesOnTheScreen)
+{
+    TTileGrid grid(100, 70);
+    grid.Mark(SDL_Rect{-40, 40, 50, 10});   // tile 0 of row 1
+    grid.Mark(SDL_Rect{40, -40, 10, 50});   // tile 1 of row 0
+    grid.Mark(SDL_Rect{-80, -80, 40, 40});  // wholly off the screen
+    grid.Mark(SDL_Rect{20, 20, 0, 30});     // empty
+    std::string runs;
+    for (const SDL_Rect& r : grid.Runs())
+        runs += "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+            std::to_string(r.h) + ")";
+    EXPECT_EQ(runs, "(32, 0, 32 x 32)(0, 32, 32 x 32)") << "tiles marked for parts beyond the screen's edge";
+}

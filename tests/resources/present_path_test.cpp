@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 const char* const Variables[] = {"SDL_FRAMEBUFFER_ACCELERATION", "SDL_RENDER_DRIVER"};
@@ -125,9 +126,127 @@ TEST(PresentPath, FallsBackToSdl12CompatAndSaysWhyOnce)
     path.Present(screen, &part, 1);
     path.Invalidate();
     path.Present(screen, &part, 1);
-    EXPECT_FALSE(path.Direct());
     const std::vector<std::string> lines = output.Lines();
+    EXPECT_FALSE(path.Direct());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
               "The window is presented through sdl12-compat, whole on every frame: the framebuffer is accelerated.");
+}
+
+namespace {
+std::string Text(const std::vector<TSdl2Rect>& rects)
+{
+    std::string text;
+    for (const TSdl2Rect& r : rects)
+        text += "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+            std::to_string(r.h) + ")";
+    return text;
+}
+
+struct TPartCase {
+    const char* Name;
+    SDL_Rect Part;
+    const char* Sent;
+};
+
+// On a screen of 100 x 80.
+const TPartCase PartCases[] = {
+    {"inside", {10, 20, 30, 40}, "(10, 20, 30 x 40)"},
+    {"off the left edge", {-10, 5, 30, 20}, "(0, 5, 20 x 20)"},
+    {"off the top edge", {5, -10, 30, 20}, "(5, 0, 30 x 10)"},
+    {"past the bottom right corner", {90, 70, 40, 40}, "(90, 70, 10 x 10)"},
+    {"wholly left of the screen", {-50, 5, 20, 20}, ""},
+    {"wholly above the screen", {5, -50, 20, 20}, ""},
+    {"wholly right of the screen", {120, 5, 20, 20}, ""},
+    {"of no width", {10, 10, 0, 5}, ""},
+    {"of no height", {10, 10, 5, 0}, ""},
+};
+}
+
+TEST(PresentPath, PartsAreCutToTheScreenAndThoseLeftEmptyAreNotSent)
+{
+    std::vector<TSdl2Rect> sent;
+    for (const TPartCase& c : PartCases) {
+        PartsToSend(&c.Part, 1, 100, 80, sent);
+        EXPECT_EQ(Text(sent), c.Sent) << "for a part " << c.Name;
+    }
+    PartsToSend(nullptr, 0, 100, 80, sent);
+    EXPECT_EQ(Text(sent), "(0, 0, 100 x 80)") << "for the whole screen";
+}
+
+TEST(PresentPath, ANewFramebufferIsGivenTheWholeScreen)
+{
+    TSavedVariables saved;
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    ASSERT_NE(screen, nullptr);
+    TPresentPath path;
+    TSdl2Window window;
+    Paint(screen, 10);
+    path.Present(screen, nullptr, 0);
+    ASSERT_TRUE(path.Direct());
+    // SDL2 makes the window's framebuffer anew on a change of mode, even back to the same size.
+    const void* before = window.Check(screen).empty() ? window.Identity : nullptr;
+    SDL_SetVideoMode(640, 480, 32, 0);
+    screen = SDL_SetVideoMode(800, 600, 32, 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(window.Check(screen), "");
+    ASSERT_NE(window.Identity, before) << "the framebuffer was not made anew";
+    Paint(screen, 70);
+    const SDL_Rect part{10, 20, 30, 40};
+    path.Present(screen, &part, 1);
+    ASSERT_TRUE(path.Direct());
+    ASSERT_EQ(window.Check(screen), "");
+    const SDL_Rect all{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
+    EXPECT_TRUE(Shows(window, screen, all)) << "a new framebuffer was given only the changed parts";
+}
+
+namespace {
+// sdl12-compat presents what it was given at its own pace: events are pumped until the window shows
+// the screen's pixels at R, within a bound.
+bool UntilShown(TSdl2Window& window, SDL_Surface* screen, const SDL_Rect& r)
+{
+    for (int i = 0; i < 2000; ++i) {
+        SDL_PumpEvents();
+        if (window.Check(screen).empty() && Shows(window, screen, r)) return true;
+        SDL_Delay(1);
+    }
+    return false;
+}
+}
+
+TEST(PresentPath, TheFirstPresentThroughSdl12CompatAfterADirectOneGivesItTheWholeScreen)
+{
+    TSavedVariables saved;
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    ASSERT_NE(screen, nullptr);
+    TPresentPath path;
+    TSdl2Window window;
+    const SDL_Rect part{10, 20, 30, 40};
+    // sdl12-compat is given one picture, then the window is written directly with another, then
+    // sdl12-compat presents again, told of one changed part.
+    bool direct[3];
+    {
+        TStdoutCapture output;  // the fallback's own line
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+        Paint(screen, 30);
+        path.Present(screen, nullptr, 0);
+        direct[0] = path.Direct();
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        Paint(screen, 90);
+        path.Present(screen, nullptr, 0);
+        direct[1] = path.Direct();
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+        Paint(screen, 160);
+        path.Present(screen, &part, 1);
+        direct[2] = path.Direct();
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
+    ASSERT_FALSE(direct[0]);
+    ASSERT_TRUE(direct[1]);
+    ASSERT_FALSE(direct[2]);
+    ASSERT_TRUE(UntilShown(window, screen, part)) << "sdl12-compat never presented the changed part";
+    const SDL_Rect all{0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(screen->h)};
+    EXPECT_TRUE(Shows(window, screen, all))
+        << "the first present after the window was written directly gave sdl12-compat only the changed parts";
 }
