@@ -11,7 +11,10 @@
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
+#include <variant>
+#include <vector>
 
 namespace {
 // The name earlier versions wrote through; one left behind is removed.
@@ -165,12 +168,134 @@ void StrToBool(const std::string& text, bool& value)
         value = false;
 }
 
-TPreferences::TPreferences(int folder) : Folder(folder) { Load(); }
+namespace {
+using TPrefs = TPreferences;
+
+// One key of config.txt: the field it fills, its default and, for a number, the fallback for text that is
+// no number and the bounds it is clamped into. The reader and the writer walk the rows in this order.
+struct TSettingRow {
+    // BelowTeams: stored only while below the number of teams at that moment (so the order of lines counts).
+    enum class TRule : uint8_t { Plain, BelowTeams };
+    using TField = std::variant<bool TPrefs::*, TResolution TPrefs::*, int32_t TPrefs::*, std::string TPrefs::*>;
+
+    const char* Key;
+    TField Field;
+    std::variant<bool, TResolution, int32_t, const char*> Default;
+    int32_t Fallback = 0;
+    int32_t Min = 0;
+    int32_t Max = 0;
+    TRule Rule = TRule::Plain;
+};
+
+TSettingRow Flag(const char* key, bool TPrefs::*field, bool byDefault) { return {key, field, byDefault}; }
+
+TSettingRow Number(const char* key, int32_t TPrefs::*field, int32_t byDefault, int32_t fallback, int32_t min,
+                   int32_t max, TSettingRow::TRule rule = TSettingRow::TRule::Plain)
+{
+    return {key, field, byDefault, fallback, min, max, rule};
+}
+
+TSettingRow Text(const char* key, std::string TPrefs::*field, const char* byDefault) { return {key, field, byDefault}; }
+
+TSettingRow AiLevelRow(const char* key, int32_t TPrefs::*field)
+{
+    return Number(key, field, TPrefs::AiLevelUsual, TPrefs::AiLevelUsual, TPrefs::AiLevelLowest,
+                  TPrefs::AiLevelHighest);
+}
+
+const std::vector<TSettingRow>& SettingRows()
+{
+    static const std::vector<TSettingRow> rows{
+        Flag("active_music", &TPrefs::ActiveMusic, true),
+        Flag("active_sounds", &TPrefs::ActiveSounds, true),
+        Flag("fullscreen", &TPrefs::Fullscreen, false),
+        Flag("scrolling", &TPrefs::Scrolling, false),
+        {"resolution", &TPrefs::Resolution, TResolution{0}},
+        Number("nb_teams", &TPrefs::NbTeams, 4, 4, 1, 4),
+        Number("nb_vumps", &TPrefs::NbVumps, 7, 7, 1, 300),
+        Number("nb_ai", &TPrefs::NbAi, 0, 0, 0, 3, TSettingRow::TRule::BelowTeams),
+        Number("nb_explosifs", &TPrefs::NbExplosifs, 0, 10, 0, 100),
+        Text("game_map", &TPrefs::GameMap, DefaultGameMap),
+        Text("game_background", &TPrefs::GameBackground, DefaultGameBackground),
+        Text("net_server", &TPrefs::NetServer, "127.0.0.1"),
+        Number("net_port", &TPrefs::NetPort, 1234, 0, 0, 65535),
+        // Added after the first thirteen keys, which an earlier build skips as unknown.
+        AiLevelRow("ai_level_2", &TPrefs::AiLevel2),
+        AiLevelRow("ai_level_3", &TPrefs::AiLevel3),
+        AiLevelRow("ai_level_4", &TPrefs::AiLevel4),
+    };
+    return rows;
+}
+
+template <class... F>
+struct TOverloads : F... {
+    using F::operator()...;
+};
+template <class... F>
+TOverloads(F...) -> TOverloads<F...>;
+
+int32_t TPrefs::*AiLevelField(int32_t team)
+{
+    if (team <= 1) return &TPrefs::AiLevel2;
+    return team == 2 ? &TPrefs::AiLevel3 : &TPrefs::AiLevel4;
+}
+
+void SetDefault(TPrefs& p, const TSettingRow& row)
+{
+    std::visit(
+        [&p](auto field, auto value) {
+            using TValue = std::remove_reference_t<decltype(p.*field)>;
+            if constexpr (std::is_same_v<TValue, std::string> && std::is_same_v<decltype(value), const char*>)
+                p.*field = value;
+            else if constexpr (std::is_same_v<TValue, decltype(value)>)
+                p.*field = value;
+        },
+        row.Field, row.Default);
+}
+
+void Read(TPrefs& p, const TSettingRow& row, const std::string& value)
+{
+    std::visit(TOverloads{
+                   [&](bool TPrefs::*field) { StrToBool(value, p.*field); },
+                   [&](TResolution TPrefs::*field) { p.*field = StrToResolution(value, 0); },
+                   [&](int32_t TPrefs::*field) {
+                       const int32_t n = StrToIntBounded(value, row.Fallback, row.Min, row.Max);
+                       if (row.Rule == TSettingRow::TRule::BelowTeams)
+                           p.SetNbAi(n);
+                       else
+                           p.*field = n;
+                   },
+                   [&](std::string TPrefs::*field) { p.*field = value; },
+               },
+               row.Field);
+}
+
+std::string Written(const TPrefs& p, const TSettingRow& row)
+{
+    return std::visit(TOverloads{
+                          [&](bool TPrefs::*field) { return BoolToStr(p.*field); },
+                          [&](TResolution TPrefs::*field) { return ResolutionToStr(p.*field); },
+                          [&](int32_t TPrefs::*field) { return std::to_string(p.*field); },
+                          [&](std::string TPrefs::*field) { return p.*field; },
+                      },
+                      row.Field);
+}
+}
+
+TPreferences::TPreferences(int folder) : Folder(folder)
+{
+    for (const TSettingRow& row : SettingRows()) SetDefault(*this, row);
+    Load();
+}
 
 void TPreferences::SetNbAi(int32_t n)
 {
     if (n < NbTeams) NbAi = n;
 }
+
+int32_t& TPreferences::AiLevel(int32_t team) { return this->*AiLevelField(team); }
+
+int32_t TPreferences::AiLevel(int32_t team) const { return this->*AiLevelField(team); }
 
 void TPreferences::ApplyLine(const std::string& line)
 {
@@ -178,32 +303,8 @@ void TPreferences::ApplyLine(const std::string& line)
     if (colon < 0) return;
     const std::string key = line.substr(0, colon - 1);
     const std::string value = colon < static_cast<int32_t>(line.size()) ? SubStr(line, colon + 1, -1) : "";
-    if (key == "active_music")
-        StrToBool(value, ActiveMusic);
-    else if (key == "active_sounds")
-        StrToBool(value, ActiveSounds);
-    else if (key == "fullscreen")
-        StrToBool(value, Fullscreen);
-    else if (key == "scrolling")
-        StrToBool(value, Scrolling);
-    else if (key == "resolution")
-        Resolution = StrToResolution(value, 0);
-    else if (key == "nb_teams")
-        NbTeams = StrToIntBounded(value, 4, 1, 4);
-    else if (key == "nb_vumps")
-        NbVumps = StrToIntBounded(value, 7, 1, 300);
-    else if (key == "nb_ai")
-        SetNbAi(StrToIntBounded(value, 0, 0, 3));
-    else if (key == "nb_explosifs")
-        NbExplosifs = StrToIntBounded(value, 10, 0, 100);
-    else if (key == "game_map")
-        GameMap = value;
-    else if (key == "game_background")
-        GameBackground = value;
-    else if (key == "net_server")
-        NetServer = value;
-    else if (key == "net_port")
-        NetPort = StrToIntBounded(value, 0, 0, 65535);
+    for (const TSettingRow& row : SettingRows())
+        if (key == row.Key) Read(*this, row, value);
 }
 
 void TPreferences::Load()
@@ -234,22 +335,8 @@ void TPreferences::Load()
 
 void TPreferences::Save() const
 {
-    std::ostringstream out;
-    auto put = [&out](const char* key, const std::string& value) { out << key << ':' << value << "\r\n"; };
-    put("active_music", BoolToStr(ActiveMusic));
-    put("active_sounds", BoolToStr(ActiveSounds));
-    put("fullscreen", BoolToStr(Fullscreen));
-    put("scrolling", BoolToStr(Scrolling));
-    put("resolution", ResolutionToStr(Resolution));
-    put("nb_teams", std::to_string(NbTeams));
-    put("nb_vumps", std::to_string(NbVumps));
-    put("nb_ai", std::to_string(NbAi));
-    put("nb_explosifs", std::to_string(NbExplosifs));
-    put("game_map", GameMap);
-    put("game_background", GameBackground);
-    put("net_server", NetServer);
-    put("net_port", std::to_string(NetPort));
-    const std::string text = out.str();
+    std::string text;
+    for (const TSettingRow& row : SettingRows()) text += std::string(row.Key) + ':' + Written(*this, row) + "\r\n";
 
     // Written to a new file beside the old one and renamed over it, so a failure never leaves a truncated
     // file and nothing planted at the temporary name (a link, a folder) is written through or stands in the way.
