@@ -79,7 +79,7 @@ TPanelGame::TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise
     LevelsRow = AddTo(*MainPacker, std::move(levelsRow));
     // The rows differ in height: stacked one under the other, not in even cells.
     MapsRow->SetPosition(0, 0);
-    NumbersRow->SetPosition(0, MapsHeight);
+    NumbersRow->SetPosition(0, NumbersY);
     LevelsRow->SetPosition(0, LevelsY);
     for (const auto& number : NumbersRow->Children) number->SetPosition(number->Rect.x, -NumberHidden);
     UpdateLevels();

@@ -27,8 +27,9 @@ TMatchSetup MatchSetupOf(const TPreferences& preferences);
 
 class TPanelGame : public TPrefBase {
 public:
-    // Where things sit on the panel's picture (800 x 600), from the top: the title, the lists' labels,
-    // the lists and preview, the numbers, the levels, the buttons and three lines of notice.
+    // Where things sit on the panel's picture (800 x 600, its frame inside 90 to 559 from the top):
+    // the title, the lists' labels, the lists and preview, the numbers, the levels, the buttons and three
+    // lines of notice, all inside the frame.
     static constexpr int32_t LabelsY = 94;
     static constexpr int32_t PackerX = 50;
     static constexpr int32_t PackerY = 112;
@@ -37,12 +38,13 @@ public:
     // it from just above the caption to just below the buttons.
     static constexpr int32_t NumberHeight = 162;
     static constexpr int32_t NumberHidden = 64;
+    static constexpr int32_t NumbersY = MapsHeight + 8;
     static constexpr int32_t NumbersHeight = NumberHeight - 25 - NumberHidden + 6;
-    static constexpr int32_t LevelsY = MapsHeight + NumbersHeight + 4;
+    static constexpr int32_t LevelsY = NumbersY + NumbersHeight + 8;
     static constexpr int32_t LevelsHeight = TWidgetLevel::Height;
     static constexpr int32_t PackerHeight = LevelsY + LevelsHeight;
-    static constexpr int32_t ButtonsY = PackerY + PackerHeight + 10;
-    static constexpr int32_t NoticeY = ButtonsY + 55;
+    static constexpr int32_t ButtonsY = PackerY + PackerHeight + 9;
+    static constexpr int32_t NoticeY = ButtonsY + 48 + 6;
     static constexpr int32_t NoticeLines = 3;
 
     TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise& noise);

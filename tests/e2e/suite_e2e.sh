@@ -14,8 +14,8 @@ SU_MATCH_CONFIG='active_music:False\r\nactive_sounds:True\r\nfullscreen:False\r\
 # statistics screen's button.
 SU_MENU_BAR="480 350"
 SU_MENU_DOWN="480 535"
-SU_SETUP_QUIT="225 524"
-SU_SETUP_PLAY="534 524"
+SU_SETUP_QUIT="225 480"
+SU_SETUP_PLAY="534 480"
 SU_SETTINGS_QUIT="675 526"
 SU_ESC_BAR="484 256"
 SU_ESC_DOWN="484 415"
