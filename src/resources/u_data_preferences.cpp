@@ -11,7 +11,6 @@
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
-#include <type_traits>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -171,55 +170,63 @@ void StrToBool(const std::string& text, bool& value)
 namespace {
 using TPrefs = TPreferences;
 
-// One key of config.txt: the field it fills, its default and, for a number, the fallback for text that is
-// no number and the bounds it is clamped into. The reader and the writer walk the rows in this order.
-struct TSettingRow {
+// One key of config.txt and what it fills: a switch, the resolution, a number (with its fallback for text
+// that is no number and the bounds it is clamped into) or a text, each with its default. The reader and
+// the writer walk the rows in this order.
+struct TFlag {
+    bool TPrefs::*Field;
+    bool Default;
+};
+
+struct TResolutionField {
+    TResolution TPrefs::*Field;
+    TResolution Default;
+};
+
+struct TNumber {
     // BelowTeams: stored only while below the number of teams at that moment (so the order of lines counts).
     enum class TRule : uint8_t { Plain, BelowTeams };
-    using TField = std::variant<bool TPrefs::*, TResolution TPrefs::*, int32_t TPrefs::*, std::string TPrefs::*>;
-
-    const char* Key;
-    TField Field;
-    std::variant<bool, TResolution, int32_t, const char*> Default;
-    int32_t Fallback = 0;
-    int32_t Min = 0;
-    int32_t Max = 0;
+    int32_t TPrefs::*Field;
+    int32_t Default;
+    int32_t Fallback;
+    int32_t Min;
+    int32_t Max;
     TRule Rule = TRule::Plain;
 };
 
-TSettingRow Flag(const char* key, bool TPrefs::*field, bool byDefault) { return {key, field, byDefault}; }
+struct TText {
+    std::string TPrefs::*Field;
+    const char* Default;
+};
 
-TSettingRow Number(const char* key, int32_t TPrefs::*field, int32_t byDefault, int32_t fallback, int32_t min,
-                   int32_t max, TSettingRow::TRule rule = TSettingRow::TRule::Plain)
-{
-    return {key, field, byDefault, fallback, min, max, rule};
-}
-
-TSettingRow Text(const char* key, std::string TPrefs::*field, const char* byDefault) { return {key, field, byDefault}; }
+struct TSettingRow {
+    const char* Key;
+    std::variant<TFlag, TResolutionField, TNumber, TText> Value;
+};
 
 TSettingRow AiLevelRow(const char* key, int32_t TPrefs::*field)
 {
-    return Number(key, field, TPrefs::AiLevelUsual, TPrefs::AiLevelUsual, TPrefs::AiLevelLowest,
-                  TPrefs::AiLevelHighest);
+    return {key,
+            TNumber{field, TPrefs::AiLevelUsual, TPrefs::AiLevelUsual, TPrefs::AiLevelLowest, TPrefs::AiLevelHighest}};
 }
 
 const std::vector<TSettingRow>& SettingRows()
 {
     static const std::vector<TSettingRow> rows{
-        Flag("active_music", &TPrefs::ActiveMusic, true),
-        Flag("active_sounds", &TPrefs::ActiveSounds, true),
-        Flag("fullscreen", &TPrefs::Fullscreen, false),
-        Flag("scrolling", &TPrefs::Scrolling, false),
-        {"resolution", &TPrefs::Resolution, TResolution{0}},
-        Number("nb_teams", &TPrefs::NbTeams, 4, 4, 1, 4),
-        Number("nb_vumps", &TPrefs::NbVumps, 7, 7, 1, 300),
-        Number("nb_ai", &TPrefs::NbAi, 0, 0, 0, 3, TSettingRow::TRule::BelowTeams),
-        Number("nb_explosifs", &TPrefs::NbExplosifs, 0, 10, 0, 100),
-        Text("game_map", &TPrefs::GameMap, DefaultGameMap),
-        Text("game_background", &TPrefs::GameBackground, DefaultGameBackground),
-        Text("net_server", &TPrefs::NetServer, "127.0.0.1"),
-        Number("net_port", &TPrefs::NetPort, 1234, 0, 0, 65535),
-        // Added after the first thirteen keys, which an earlier build skips as unknown.
+        {"active_music", TFlag{&TPrefs::ActiveMusic, true}},
+        {"active_sounds", TFlag{&TPrefs::ActiveSounds, true}},
+        {"fullscreen", TFlag{&TPrefs::Fullscreen, false}},
+        {"scrolling", TFlag{&TPrefs::Scrolling, false}},
+        {"resolution", TResolutionField{&TPrefs::Resolution, 0}},
+        {"nb_teams", TNumber{&TPrefs::NbTeams, 4, 4, 1, 4}},
+        {"nb_vumps", TNumber{&TPrefs::NbVumps, 7, 7, 1, 300}},
+        {"nb_ai", TNumber{&TPrefs::NbAi, 0, 0, 0, 3, TNumber::TRule::BelowTeams}},
+        {"nb_explosifs", TNumber{&TPrefs::NbExplosifs, 0, 10, 0, 100}},
+        {"game_map", TText{&TPrefs::GameMap, DefaultGameMap}},
+        {"game_background", TText{&TPrefs::GameBackground, DefaultGameBackground}},
+        {"net_server", TText{&TPrefs::NetServer, "127.0.0.1"}},
+        {"net_port", TNumber{&TPrefs::NetPort, 1234, 0, 0, 65535}},
+        // After the first thirteen keys, which is all an earlier build writes; it skips these as unknown.
         AiLevelRow("ai_level_2", &TPrefs::AiLevel2),
         AiLevelRow("ai_level_3", &TPrefs::AiLevel3),
         AiLevelRow("ai_level_4", &TPrefs::AiLevel4),
@@ -242,43 +249,35 @@ int32_t TPrefs::*AiLevelField(int32_t team)
 
 void SetDefault(TPrefs& p, const TSettingRow& row)
 {
-    std::visit(
-        [&p](auto field, auto value) {
-            using TValue = std::remove_reference_t<decltype(p.*field)>;
-            if constexpr (std::is_same_v<TValue, std::string> && std::is_same_v<decltype(value), const char*>)
-                p.*field = value;
-            else if constexpr (std::is_same_v<TValue, decltype(value)>)
-                p.*field = value;
-        },
-        row.Field, row.Default);
+    std::visit([&p](const auto& kind) { p.*kind.Field = kind.Default; }, row.Value);
 }
 
 void Read(TPrefs& p, const TSettingRow& row, const std::string& value)
 {
     std::visit(TOverloads{
-                   [&](bool TPrefs::*field) { StrToBool(value, p.*field); },
-                   [&](TResolution TPrefs::*field) { p.*field = StrToResolution(value, 0); },
-                   [&](int32_t TPrefs::*field) {
-                       const int32_t n = StrToIntBounded(value, row.Fallback, row.Min, row.Max);
-                       if (row.Rule == TSettingRow::TRule::BelowTeams)
+                   [&](const TFlag& flag) { StrToBool(value, p.*flag.Field); },
+                   [&](const TResolutionField& r) { p.*r.Field = StrToResolution(value, 0); },
+                   [&](const TNumber& number) {
+                       const int32_t n = StrToIntBounded(value, number.Fallback, number.Min, number.Max);
+                       if (number.Rule == TNumber::TRule::BelowTeams)
                            p.SetNbAi(n);
                        else
-                           p.*field = n;
+                           p.*number.Field = n;
                    },
-                   [&](std::string TPrefs::*field) { p.*field = value; },
+                   [&](const TText& text) { p.*text.Field = value; },
                },
-               row.Field);
+               row.Value);
 }
 
 std::string Written(const TPrefs& p, const TSettingRow& row)
 {
     return std::visit(TOverloads{
-                          [&](bool TPrefs::*field) { return BoolToStr(p.*field); },
-                          [&](TResolution TPrefs::*field) { return ResolutionToStr(p.*field); },
-                          [&](int32_t TPrefs::*field) { return std::to_string(p.*field); },
-                          [&](std::string TPrefs::*field) { return p.*field; },
+                          [&](const TFlag& flag) { return BoolToStr(p.*flag.Field); },
+                          [&](const TResolutionField& r) { return ResolutionToStr(p.*r.Field); },
+                          [&](const TNumber& number) { return std::to_string(p.*number.Field); },
+                          [&](const TText& text) { return p.*text.Field; },
                       },
-                      row.Field);
+                      row.Value);
 }
 }
 

@@ -173,13 +173,13 @@ su_start() {
 
 su_expect_line() { grep -q "^$1"$'\r$' "$FC_DIR/config.txt" || fc_fail "config.txt lacks '$1'"; }
 
-# Closing the window: exit status 0 and a config.txt of thirteen lines.
+# Closing the window: exit status 0 and a config.txt of sixteen lines.
 su_close() {
     fc_stop
     fc_wait_exit
     fc_expect_status 0
     [ -f "$FC_DIR/config.txt" ] || fc_fail "config.txt not written on close"
-    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 13 ] || fc_fail "config.txt does not hold 13 CR LF lines"
+    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 16 ] || fc_fail "config.txt does not hold 16 CR LF lines"
     su_no_misuse
 }
 
