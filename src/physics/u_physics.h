@@ -72,6 +72,7 @@ public:
     TNoise& Noise;
     std::unique_ptr<TTimer> Timer;
     TStatistics& Statistics;
+    // What the match was made of; the battlefield display takes its background from it.
     const TMatchSetup Setup;
     bool TurnEnding = false;
     bool NewTurn = false;
