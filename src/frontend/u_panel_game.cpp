@@ -8,6 +8,11 @@
 #include "u_data_surface.h"
 #include "u_diag.h"
 
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
+
 static_assert(TPreferences::AiLevelLowest == AiLevelMin && TPreferences::AiLevelHighest == AiLevelMax &&
                   TPreferences::AiLevelUsual == AiLevelDefault,
               "the settings file keeps the levels the computer knows");
@@ -19,6 +24,35 @@ T* AddTo(TWidgetPacker& packer, std::unique_ptr<T> child)
     T* added = child.get();
     packer.Add(std::move(child));
     return added;
+}
+
+// The text broken at blanks into lines of at most width characters (a longer word is cut), and at most
+// rows of them, the last ending in "..." when something is left out.
+std::string WrapText(const std::string& text, size_t width, size_t rows)
+{
+    std::vector<std::string> lines;
+    std::istringstream paragraphs(text);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        std::istringstream words(paragraph);
+        std::string line;
+        for (std::string word; words >> word;) {
+            if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::exchange(line, ""));
+            for (; word.size() > width; word.erase(0, width)) {
+                if (!line.empty()) lines.push_back(std::exchange(line, ""));
+                lines.push_back(word.substr(0, width));
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        if (!line.empty()) lines.push_back(line);
+    }
+    if (lines.size() > rows) {
+        lines.resize(rows);
+        std::string& last = lines.back();
+        last = last.substr(0, std::min(last.size(), width > 3 ? width - 3 : 0)) + "...";
+    }
+    std::string wrapped;
+    for (const std::string& line : lines) wrapped += (wrapped.empty() ? "" : "\n") + line;
+    return wrapped;
 }
 
 SDL_Rect Offset(const SDL_Rect& r, int32_t x, int32_t y)
@@ -41,8 +75,7 @@ TMatchSetup MatchSetupOf(const TPreferences& p)
 }
 
 TPanelGame::TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
-    : TPrefBase(display, context, font, noise),
-      MainPacker(std::make_unique<TWidgetPacker>(700, 3, 1, PackerHeight)),
+    : TPrefBase(display, context, font, noise), MainPacker(std::make_unique<TWidgetPacker>(700, 3, 1, PackerHeight)),
       QuitButton(std::make_unique<TWidgetButton>(150, 48, "cancel.png", "Quit", font)),
       PlayButton(std::make_unique<TWidgetButton>(150, 48, "ok.png", "Play !", font)),
       BackgroundLabel(font.RenderText("Background", FontSmall, 0)),
@@ -146,10 +179,16 @@ SDL_Rect TPanelGame::LabelRect(const TWidgetBasicMenu& menu, const SDL_Surface& 
             static_cast<Sint16>(BackgroundPos.y + LabelsY), static_cast<Uint16>(label.w), static_cast<Uint16>(label.h)};
 }
 
+std::string TPanelGame::ShownNotice() const
+{
+    const int32_t cell = Font.CellSize(FontSmall).w;
+    return WrapText(NoticeText(), static_cast<size_t>(FrameWidth / (cell > 0 ? cell : 1)), NoticeRows);
+}
+
 SDL_Rect TPanelGame::NoticeRoom() const
 {
-    return {BackgroundPos.x, static_cast<Sint16>(BackgroundPos.y + NoticeY), static_cast<Uint16>(Background->w),
-            static_cast<Uint16>(NoticeLines * Font.CellSize(FontSmall).h)};
+    return {static_cast<Sint16>(BackgroundPos.x + FrameLeft), static_cast<Sint16>(BackgroundPos.y + NoticeY),
+            FrameWidth, static_cast<Uint16>(NoticeRows * Font.CellSize(FontSmall).h)};
 }
 
 void TPanelGame::DrawLabels()
@@ -163,7 +202,7 @@ void TPanelGame::DrawLabels()
 
 void TPanelGame::DrawNotice()
 {
-    const std::string text = NoticeText();
+    const std::string text = ShownNotice();
     if (!Notice || text != Shown) {
         Shown = text;
         Notice = Font.RenderText(text, FontSmall, 0);

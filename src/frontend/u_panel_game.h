@@ -45,7 +45,9 @@ public:
     static constexpr int32_t PackerHeight = LevelsY + LevelsHeight;
     static constexpr int32_t ButtonsY = PackerY + PackerHeight + 9;
     static constexpr int32_t NoticeY = ButtonsY + 48 + 6;
-    static constexpr int32_t NoticeLines = 3;
+    static constexpr int32_t NoticeRows = 3;
+    static constexpr int32_t FrameLeft = 40;
+    static constexpr int32_t FrameWidth = 720;
 
     TPanelGame(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
@@ -60,6 +62,8 @@ public:
     std::string StartProblem() const;
     // The lines under the buttons: why Play is refused, and which map files were left out of the lists.
     std::string NoticeText() const;
+    // The notice as it is drawn: broken into lines that fit the frame, at most NoticeRows of them.
+    std::string ShownNotice() const;
     // Screen rectangles of the two lists' labels and of the notice's room.
     SDL_Rect LabelRect(const TWidgetBasicMenu& menu, const SDL_Surface& label) const;
     SDL_Rect NoticeRoom() const;

@@ -435,7 +435,13 @@ TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShow
               lines.end());
     ASSERT_NE(panel.Notice, nullptr);
     EXPECT_GT(panel.Notice->w, 0);
-    // Three lines, under the buttons and inside the window.
+    // Drawn in lines that fit the frame (48 cells of this font), three at most, under the buttons and
+    // inside the window.
+    EXPECT_EQ(panel.ShownNotice(),
+              "data/maps/fore_cut.png cannot be loaded: choose\n"
+              "another one.\n"
+              "Left out of the lists: 2 files, among them...");
+    EXPECT_LE(panel.Notice->w, panel.NoticeRoom().w);
     EXPECT_LE(panel.Notice->h, panel.NoticeRoom().h);
     EXPECT_LE(panel.NoticeRoom().y + panel.NoticeRoom().h, Display->Screen->h);
     // The next terrain loads: the match starts.
@@ -445,6 +451,20 @@ TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShow
     EXPECT_EQ(Context->Preferences->GameMap, "fore_hills.png");
     EXPECT_FALSE(panel.HandleEvent(KeyDown(SDLK_RETURN), action));
     EXPECT_EQ(action, ActGame);
+}
+
+// A file name longer than the frame is cut into lines of its width, the reason following on the last.
+TEST_F(PanelGameTest, ANoticeLongerThanTheFrameIsBrokenIntoItsLines)
+{
+    const std::string name = "fore_" + std::string(60, 'x') + ".png";
+    WriteFile("data/maps/" + name, "not a picture");
+    TStdoutCapture out;
+    TPanelGame panel(*Display, *Context, *Font, *Noise);
+    panel.Draw();
+    EXPECT_EQ(panel.ShownNotice(),
+              "Left out of the lists: 1 file, among them\n" + name.substr(0, 48) + "\n" + name.substr(48) +
+                  ": not a PNG image");
+    EXPECT_LE(panel.Notice->w, panel.NoticeRoom().w);
 }
 
 // A terrain with no pixel the match would stand on (alpha 128 or more) is refused at Play like one that
