@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings and their file config.txt: read once when created, written whole by Save.
-// Readers and settings panels use the fields directly; nothing reaches the file before Save.
+// Readers and settings panels use the fields directly; nothing reaches the file before Save. Each key is
+// one row of the settings table (u_data_preferences.cpp), which both the reader and the writer follow.
 #pragma once
 #include "u_data_resolution.h"
 
