@@ -103,8 +103,9 @@ void Measure(TMatchGround& ground, TScene scene, TFigures& figures)
 {
     for (int32_t trial = 0; trial < Trials; ++trial) {
         SurfacePtr terrain = scene == SceneMap ? nullptr : HillsTerrain(MapW, MapH, trial);
-        TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, Teams, VumpsPerTeam,
-                         Teams, nullptr, std::move(terrain));
+        TPhysics physics(ground.Noise, ground.Messages,
+                         TMatchSetup{.NbTeams = Teams, .NbVumps = VumpsPerTeam, .NbAi = Teams, .GameMap = ground.Map},
+                         ground.Statistics, nullptr, std::move(terrain));
         if (scene != SceneMap) PlaceStanding(physics, scene == SceneBoxed);
         physics.Forces->NewWind();
         physics.Teams->Current = {0, Random(VumpsPerTeam)};
@@ -126,8 +127,8 @@ double BarrenTeleport(TMatchGround& ground)
 {
     SurfacePtr barren = CreateSurface(MapW, MapH, true);
     SDL_FillRect(barren.get(), nullptr, SDL_MapRGBA(barren->format, 0, 0, 0, 0));
-    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, 2, 1, 2, nullptr,
-                     std::move(barren));
+    TPhysics physics(ground.Noise, ground.Messages, TMatchSetup{.NbTeams = 2, .NbVumps = 1, .NbAi = 2},
+                     ground.Statistics, nullptr, std::move(barren));
     TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get());
     bool found = false;
     const TTiming t = Time([&] { found = ai.Shooter->PlanTeleport(); });
@@ -164,7 +165,7 @@ int main()
         for (const std::string& map : SizedMaps()) scenes.emplace_back(SceneMap, map);
         if (scenes.size() == 2) std::printf("data/maps holds no %d x %d terrain: drawn hills only\n", MapW, MapH);
         for (const auto& [scene, name] : scenes) {
-            if (scene == SceneMap) ground.Preferences.GameMap = name;
+            if (scene == SceneMap) ground.Map = name;
             TFigures figures;
             Measure(ground, scene, figures);
             std::printf("%s, %d trials, %d plans found a shot\n", name.c_str(), Trials, figures.Found);

@@ -32,6 +32,8 @@ inline bool StartHeadlessSdl()
 // The shared objects around a match, as the game screen holds them.
 struct TMatchGround {
     TPreferences Preferences;
+    // The terrain of data/maps a match loads when it is given none.
+    std::string Map = DefaultGameMap;
     TStatistics Statistics;
     TNoise Noise{Preferences};
     TFont Font;

@@ -141,8 +141,9 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
 void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, TTally& tally)
 {
     TAiEngines engines;
-    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, nbTeams, nbVumps, nbTeams,
-                     &engines, std::move(terrain));
+    TPhysics physics(ground.Noise, ground.Messages,
+                     TMatchSetup{.NbTeams = nbTeams, .NbVumps = nbVumps, .NbAi = nbTeams, .GameMap = ground.Map},
+                     ground.Statistics, &engines, std::move(terrain));
     TTeamsManager& teams = *physics.Teams;
     TTurnWatch turn;
     int32_t steps = 0, stale = 0, turns = 0;
@@ -175,7 +176,7 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
         ++tally.Stalemates;
         ++tally.Faults;
         std::fprintf(stderr, "fault: a match of %d teams of %d on %s stood still for %d turns; living Vumps:", nbTeams,
-                     nbVumps, ground.Preferences.GameMap.c_str(), StaleTurns);
+                     nbVumps, ground.Map.c_str(), StaleTurns);
         for (auto& t : teams.Teams)
             for (const TVump& v : t->Vumps)
                 if (v.Health > 0) std::fprintf(stderr, " team %d at (%.0f, %.0f)", t->Index, v.Pos.X, v.Pos.Y);
@@ -293,7 +294,7 @@ int main(int argc, char** argv)
             if (maps.empty())
                 terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
             else
-                ground.Preferences.GameMap = maps[match % maps.size()];
+                ground.Map = maps[match % maps.size()];
             PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, byTerrain[match % terrains]);
         }
     }

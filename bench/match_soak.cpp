@@ -182,7 +182,7 @@ void RunMatch(const TTerrainSource& source, uint64_t seed, TTally& tally)
     RandomSeed(seed);
     TPreferences prefs;
     prefs.ActiveSounds = Random(2) == 0;
-    prefs.NbExplosifs = Random(11);
+    const int32_t boxes = Random(11);
     TStatistics stats;
     TNoise noise(prefs);
     TFont font;
@@ -191,7 +191,8 @@ void RunMatch(const TTerrainSource& source, uint64_t seed, TTally& tally)
     const int32_t teams = 2 + Random(3);
     const int32_t vumps = 1 + Random(7);
     const int32_t ai = Random(teams);
-    TPhysics p(noise, messages, prefs, stats, teams, vumps, ai, nullptr, source.Make());
+    TPhysics p(noise, messages, TMatchSetup{.NbTeams = teams, .NbVumps = vumps, .NbAi = ai, .NbExplosifs = boxes},
+               stats, nullptr, source.Make());
     p.VumpDisplay = &layer;
     ++tally.Matches;
     const std::string where = source.Name + " seed " + std::to_string(seed);

@@ -58,8 +58,9 @@ public:
     TBusyMatch(uint64_t seed, int32_t vumps) : Vumps(vumps)
     {
         RandomSeed(seed);
-        Preferences.NbExplosifs = 10;
-        Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, 4, vumps, 0, nullptr, Terrain());
+        Physics =
+            std::make_unique<TPhysics>(Noise, Messages, TMatchSetup{.NbTeams = 4, .NbVumps = vumps, .NbExplosifs = 10},
+                                       Statistics, nullptr, Terrain());
         Physics->VumpDisplay = &Layer;
         for (auto& team : Physics->Teams->Teams)
             for (TVump& v : team->Vumps) v.Health = 1000000;

@@ -44,7 +44,7 @@ SurfacePtr HillyTerrain()
 
 // The shared objects of every match of the run.
 struct TBenchWorld {
-    TBenchWorld() : Noise(Preferences), Messages(Font) { Preferences.NbExplosifs = 5; }
+    TBenchWorld() : Noise(Preferences), Messages(Font) {}
     TPreferences Preferences;
     TStatistics Statistics;
     TNoise Noise;
@@ -63,8 +63,9 @@ struct TShotMatch {
     {
         RandomSeed(seed);
         TBenchWorld& w = World();
-        Physics = std::make_unique<TPhysics>(w.Noise, w.Messages, w.Preferences, w.Statistics, 4, 4, 0, &Engines,
-                                             HillyTerrain());
+        Physics =
+            std::make_unique<TPhysics>(w.Noise, w.Messages, TMatchSetup{.NbTeams = 4, .NbVumps = 4, .NbExplosifs = 5},
+                                       w.Statistics, &Engines, HillyTerrain());
         Physics->TakeNewTurn();
         TVump& shooter = *Physics->Teams->GetCurrentVump();
         TShot shot;

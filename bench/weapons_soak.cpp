@@ -86,15 +86,17 @@ public:
     bool PlayMatch(int32_t terrainKind, const std::chrono::steady_clock::time_point& deadline)
     {
         TPreferences preferences;
-        preferences.NbExplosifs = Pick(0, 6);
+        const int32_t boxes = Pick(0, 6);
         preferences.ActiveSounds = true;
         TStatistics statistics;
         TNoise noise(preferences);
         TFont font;
         TMessageList messages(font);
         TWeaponsEngines engines;
-        TPhysics physics(noise, messages, preferences, statistics, Pick(2, 4), Pick(1, 4), 0, &engines,
-                         MakeTerrain(terrainKind, Rng));
+        const int32_t vumps = Pick(1, 4);
+        const int32_t teams = Pick(2, 4);
+        TPhysics physics(noise, messages, TMatchSetup{.NbTeams = teams, .NbVumps = vumps, .NbExplosifs = boxes},
+                         statistics, &engines, MakeTerrain(terrainKind, Rng));
         ++Counts.Matches;
         bool running = true;
         int32_t turnFrames = 0, weaponFrames = 0;

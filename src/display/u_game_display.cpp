@@ -11,6 +11,7 @@
 #include "u_map_moves.h"
 #include "u_match_overlays.h"
 #include "u_message_list.h"
+#include "u_panel_game.h"
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_vump_display.h"
@@ -43,9 +44,8 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
                            std::unique_ptr<TWeaponsEngines> engines)
     : TBasicScreen(display, context, font, noise), Engines(std::move(engines)),
       Messages(std::make_unique<TMessageList>(font)),
-      Physics(std::make_unique<TPhysics>(noise, *Messages, *context.Preferences, *context.Statistics,
-                                         context.Preferences->NbTeams, context.Preferences->NbVumps,
-                                         context.Preferences->NbAi, Engines.get())),
+      Physics(std::make_unique<TPhysics>(noise, *Messages, MatchSetupOf(*context.Preferences), *context.Statistics,
+                                         Engines.get())),
       GameStates(TMatchView(*Physics, *Engines).GameStates())
 {
     EscMenu = std::make_unique<TEscMenu>(display, font);

@@ -42,9 +42,8 @@ SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
 TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
                          TEscMenu& escMenu, TPhysics& physics, TWeaponsEngines& engines)
     : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
-      BackgroundImage(
-          LoadMapImage(SafeMapName(context.Preferences->GameBackground, DefaultGameBackground), ConvertOpaque)),
-      Physics(physics), Match(physics, engines), TerrainImage(Match.Terrain()), GameStates(Match.GameStates())
+      BackgroundImage(LoadMapImage(physics.Setup.GameBackground, ConvertOpaque)), Physics(physics),
+      Match(physics, engines), TerrainImage(Match.Terrain()), GameStates(Match.GameStates())
 {
     Camera = std::make_unique<TMoves>(display, TerrainImage, BackgroundImage.get());
     ProjectileDisplay = std::make_unique<TProjectileDisplay>(display, *Camera, TerrainImage);

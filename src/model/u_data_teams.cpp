@@ -2,6 +2,7 @@
 #include "u_data_teams.h"
 
 #include "u_data_files.h"
+#include "u_data_match_setup.h"
 #include "u_diag.h"
 
 namespace {
@@ -62,7 +63,7 @@ TTeamsManager::TTeamsManager(int32_t nbTeams, int32_t nbVumps, int32_t nbAi) : N
 {
     for (int32_t i = 0; i < NbTeams; ++i) {
         Teams.push_back(std::make_unique<TTeam>(i, NbVumps));
-        Teams.back()->IsAi = NbTeams - i <= nbAi;
+        Teams.back()->IsAi = IsComputerTeam(i, NbTeams, nbAi);
     }
 }
 

@@ -2,22 +2,21 @@
 #include "u_physics.h"
 
 #include "u_data_files.h"
-#include "u_data_preferences.h"
 #include "u_data_statistics.h"
 #include "u_random.h"
 #include "u_sound.h"
 
-TPhysics::TPhysics(TNoise& noise, TMessageList& messages, TPreferences& preferences, TStatistics& statistics,
-                   int32_t nbTeams, int32_t nbVumps, int32_t nbAi, TEnginesFactory* engines, SurfacePtr terrain)
-    : Noise(noise), Statistics(statistics), Preferences(preferences), NbTeams(nbTeams), NbVumps(nbVumps),
-      Terrain(terrain ? std::move(terrain)
-                      : LoadMapImage(SafeMapName(preferences.GameMap, DefaultGameMap), ConvertAlpha)),
-      Messages(messages)
+TPhysics::TPhysics(TNoise& noise, TMessageList& messages, const TMatchSetup& setup, TStatistics& statistics,
+                   TEnginesFactory* engines, SurfacePtr terrain)
+    : Noise(noise), Statistics(statistics), Setup(setup), NbTeams(setup.NbTeams), NbVumps(setup.NbVumps),
+      Terrain(terrain ? std::move(terrain) : LoadMapImage(setup.GameMap, ConvertAlpha)), Messages(messages)
 {
     Statistics.Reset(NbTeams, NbVumps);
     Rope = std::make_unique<TRopeManager>(Terrain.get());
     Forces = std::make_unique<TExternalForces>(*Rope);
-    Teams = std::make_unique<TTeamsManager>(NbTeams, NbVumps, nbAi);
+    Teams = std::make_unique<TTeamsManager>(NbTeams, NbVumps, setup.NbAi);
+    for (int32_t t = 0; t < NbTeams && t < MaxTeams; ++t)
+        Teams->Teams[static_cast<size_t>(t)]->AiLevel = setup.AiLevels[static_cast<size_t>(t)];
     GameStates = std::make_unique<TGameStateStack>();
     GameStates->PushState(StateNormal);
     Timer = std::make_unique<TTimer>(TurnTime);
@@ -39,7 +38,8 @@ void TPhysics::CreateEngines(TEnginesFactory* engines)
     if (engines) Weapons = engines->MakeWeapons(*this);
     Callback = MakeCallback();
     if (engines) Ai = engines->MakeAi(*this, *Callback, *Timer);
-    Explosifs = std::make_unique<TExplosifsManager>(Terrain.get(), Preferences, *Explosions, *Collisions, *Forces);
+    Explosifs =
+        std::make_unique<TExplosifsManager>(Terrain.get(), Setup.NbExplosifs, *Explosions, *Collisions, *Forces);
     Explosifs->PlaceAll();
 }
 

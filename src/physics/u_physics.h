@@ -22,6 +22,7 @@
 //    Without it the rope is not fired and corpses leave no grave.
 #pragma once
 #include "u_data_game_state.h"
+#include "u_data_match_setup.h"
 #include "u_data_teams.h"
 #include "u_message_list.h"
 #include "u_physics_collisions.h"
@@ -39,14 +40,13 @@
 #include <string>
 
 class TNoise;
-class TPreferences;
 class TStatistics;
 
 class TPhysics {
 public:
-    // Terrain, when given, is the match's terrain instead of the map named by the settings.
-    TPhysics(TNoise& noise, TMessageList& messages, TPreferences& preferences, TStatistics& statistics, int32_t nbTeams,
-             int32_t nbVumps, int32_t nbAi, TEnginesFactory* engines = nullptr, SurfacePtr terrain = nullptr);
+    // Terrain, when given, is the match's terrain instead of the map the set-up names.
+    TPhysics(TNoise& noise, TMessageList& messages, const TMatchSetup& setup, TStatistics& statistics,
+             TEnginesFactory* engines = nullptr, SurfacePtr terrain = nullptr);
     ~TPhysics();
     TPhysics(const TPhysics&) = delete;
     TPhysics& operator=(const TPhysics&) = delete;
@@ -72,7 +72,8 @@ public:
     TNoise& Noise;
     std::unique_ptr<TTimer> Timer;
     TStatistics& Statistics;
-    TPreferences& Preferences;
+    // What the match was made of; the battlefield display takes its background from it.
+    const TMatchSetup Setup;
     bool TurnEnding = false;
     bool NewTurn = false;
     bool NoActionYet = false;

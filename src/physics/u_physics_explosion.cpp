@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_physics_explosion.h"
 
-#include "u_data_preferences.h"
 #include "u_physics_collisions.h"
 #include "u_physics_damage.h"
 #include "u_physics_external_forces.h"
@@ -60,11 +59,10 @@ bool TExplosionsPhy::AllFinished() const
     return true;
 }
 
-TExplosifsManager::TExplosifsManager(SDL_Surface* terrain, const TPreferences& preferences, TExplosionsPhy& explosions,
+TExplosifsManager::TExplosifsManager(SDL_Surface* terrain, int32_t nbExplosifs, TExplosionsPhy& explosions,
                                      TCollisions& collisions, TExternalForces& forces)
-    : Terrain(terrain), Preferences(preferences), Explosions(explosions),
-      Items(static_cast<size_t>(preferences.NbExplosifs > 0 ? preferences.NbExplosifs : 0)), Collisions(collisions),
-      Forces(forces)
+    : Terrain(terrain), Explosions(explosions), Items(static_cast<size_t>(nbExplosifs > 0 ? nbExplosifs : 0)),
+      Collisions(collisions), Forces(forces)
 {}
 
 void TExplosifsManager::PlaceAll()

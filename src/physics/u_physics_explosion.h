@@ -16,7 +16,6 @@ class TDamage;
 class TNoise;
 class TCollisions;
 class TExternalForces;
-class TPreferences;
 class TExplosifsManager;
 
 class TExplosionsPhy {
@@ -42,8 +41,8 @@ private:
 
 class TExplosifsManager {
 public:
-    TExplosifsManager(SDL_Surface* terrain, const TPreferences& preferences, TExplosionsPhy& explosions,
-                      TCollisions& collisions, TExternalForces& forces);
+    TExplosifsManager(SDL_Surface* terrain, int32_t nbExplosifs, TExplosionsPhy& explosions, TCollisions& collisions,
+                      TExternalForces& forces);
 
     // A box that finds no standing place within the draws is left out of the match.
     void PlaceAll();
@@ -54,7 +53,6 @@ public:
     static constexpr int32_t PlacementDraws = 10000;
 
     SDL_Surface* Terrain;
-    const TPreferences& Preferences;
     TExplosionsPhy& Explosions;
     std::vector<TExplosif> Items;
     TCollisions& Collisions;

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
+#include <vector>
 
 namespace {
 // The name earlier versions wrote through; one left behind is removed.
@@ -165,12 +167,134 @@ void StrToBool(const std::string& text, bool& value)
         value = false;
 }
 
-TPreferences::TPreferences(int folder) : Folder(folder) { Load(); }
+namespace {
+using TPrefs = TPreferences;
+
+// One key of config.txt and what it fills: a switch, the resolution, a number (with its fallback for text
+// that is no number and the bounds it is clamped into) or a text, each with its default. The reader and
+// the writer walk the rows in this order.
+struct TFlag {
+    bool TPrefs::*Field;
+    bool Default;
+};
+
+struct TResolutionField {
+    TResolution TPrefs::*Field;
+    TResolution Default;
+};
+
+struct TNumber {
+    // BelowTeams: stored only while below the number of teams at that moment (so the order of lines counts).
+    enum class TRule : uint8_t { Plain, BelowTeams };
+    int32_t TPrefs::*Field;
+    int32_t Default;
+    int32_t Fallback;
+    int32_t Min;
+    int32_t Max;
+    TRule Rule = TRule::Plain;
+};
+
+struct TText {
+    std::string TPrefs::*Field;
+    const char* Default;
+};
+
+struct TSettingRow {
+    const char* Key;
+    std::variant<TFlag, TResolutionField, TNumber, TText> Value;
+};
+
+TSettingRow AiLevelRow(const char* key, int32_t TPrefs::*field)
+{
+    return {key,
+            TNumber{field, TPrefs::AiLevelUsual, TPrefs::AiLevelUsual, TPrefs::AiLevelLowest, TPrefs::AiLevelHighest}};
+}
+
+const std::vector<TSettingRow>& SettingRows()
+{
+    static const std::vector<TSettingRow> rows{
+        {"active_music", TFlag{&TPrefs::ActiveMusic, true}},
+        {"active_sounds", TFlag{&TPrefs::ActiveSounds, true}},
+        {"fullscreen", TFlag{&TPrefs::Fullscreen, false}},
+        {"scrolling", TFlag{&TPrefs::Scrolling, false}},
+        {"resolution", TResolutionField{&TPrefs::Resolution, 0}},
+        {"nb_teams", TNumber{&TPrefs::NbTeams, 4, 4, 1, 4}},
+        {"nb_vumps", TNumber{&TPrefs::NbVumps, 7, 7, 1, 300}},
+        {"nb_ai", TNumber{&TPrefs::NbAi, 0, 0, 0, 3, TNumber::TRule::BelowTeams}},
+        {"nb_explosifs", TNumber{&TPrefs::NbExplosifs, 0, 10, 0, 100}},
+        {"game_map", TText{&TPrefs::GameMap, DefaultGameMap}},
+        {"game_background", TText{&TPrefs::GameBackground, DefaultGameBackground}},
+        {"net_server", TText{&TPrefs::NetServer, "127.0.0.1"}},
+        {"net_port", TNumber{&TPrefs::NetPort, 1234, 0, 0, 65535}},
+        // After the first thirteen keys, which is all an earlier build writes; it skips these as unknown.
+        AiLevelRow("ai_level_2", &TPrefs::AiLevel2),
+        AiLevelRow("ai_level_3", &TPrefs::AiLevel3),
+        AiLevelRow("ai_level_4", &TPrefs::AiLevel4),
+    };
+    return rows;
+}
+
+template <class... F>
+struct TOverloads : F... {
+    using F::operator()...;
+};
+template <class... F>
+TOverloads(F...) -> TOverloads<F...>;
+
+int32_t TPrefs::*AiLevelField(int32_t team)
+{
+    if (team <= 1) return &TPrefs::AiLevel2;
+    return team == 2 ? &TPrefs::AiLevel3 : &TPrefs::AiLevel4;
+}
+
+void SetDefault(TPrefs& p, const TSettingRow& row)
+{
+    std::visit([&p](const auto& kind) { p.*kind.Field = kind.Default; }, row.Value);
+}
+
+void Read(TPrefs& p, const TSettingRow& row, const std::string& value)
+{
+    std::visit(TOverloads{
+                   [&](const TFlag& flag) { StrToBool(value, p.*flag.Field); },
+                   [&](const TResolutionField& r) { p.*r.Field = StrToResolution(value, 0); },
+                   [&](const TNumber& number) {
+                       const int32_t n = StrToIntBounded(value, number.Fallback, number.Min, number.Max);
+                       if (number.Rule == TNumber::TRule::BelowTeams)
+                           p.SetNbAi(n);
+                       else
+                           p.*number.Field = n;
+                   },
+                   [&](const TText& text) { p.*text.Field = value; },
+               },
+               row.Value);
+}
+
+std::string Written(const TPrefs& p, const TSettingRow& row)
+{
+    return std::visit(TOverloads{
+                          [&](const TFlag& flag) { return BoolToStr(p.*flag.Field); },
+                          [&](const TResolutionField& r) { return ResolutionToStr(p.*r.Field); },
+                          [&](const TNumber& number) { return std::to_string(p.*number.Field); },
+                          [&](const TText& text) { return p.*text.Field; },
+                      },
+                      row.Value);
+}
+}
+
+TPreferences::TPreferences(int folder) : Folder(folder)
+{
+    for (const TSettingRow& row : SettingRows()) SetDefault(*this, row);
+    Load();
+}
 
 void TPreferences::SetNbAi(int32_t n)
 {
     if (n < NbTeams) NbAi = n;
 }
+
+int32_t& TPreferences::AiLevel(int32_t team) { return this->*AiLevelField(team); }
+
+int32_t TPreferences::AiLevel(int32_t team) const { return this->*AiLevelField(team); }
 
 void TPreferences::ApplyLine(const std::string& line)
 {
@@ -178,32 +302,8 @@ void TPreferences::ApplyLine(const std::string& line)
     if (colon < 0) return;
     const std::string key = line.substr(0, colon - 1);
     const std::string value = colon < static_cast<int32_t>(line.size()) ? SubStr(line, colon + 1, -1) : "";
-    if (key == "active_music")
-        StrToBool(value, ActiveMusic);
-    else if (key == "active_sounds")
-        StrToBool(value, ActiveSounds);
-    else if (key == "fullscreen")
-        StrToBool(value, Fullscreen);
-    else if (key == "scrolling")
-        StrToBool(value, Scrolling);
-    else if (key == "resolution")
-        Resolution = StrToResolution(value, 0);
-    else if (key == "nb_teams")
-        NbTeams = StrToIntBounded(value, 4, 1, 4);
-    else if (key == "nb_vumps")
-        NbVumps = StrToIntBounded(value, 7, 1, 300);
-    else if (key == "nb_ai")
-        SetNbAi(StrToIntBounded(value, 0, 0, 3));
-    else if (key == "nb_explosifs")
-        NbExplosifs = StrToIntBounded(value, 10, 0, 100);
-    else if (key == "game_map")
-        GameMap = value;
-    else if (key == "game_background")
-        GameBackground = value;
-    else if (key == "net_server")
-        NetServer = value;
-    else if (key == "net_port")
-        NetPort = StrToIntBounded(value, 0, 0, 65535);
+    for (const TSettingRow& row : SettingRows())
+        if (key == row.Key) Read(*this, row, value);
 }
 
 void TPreferences::Load()
@@ -234,22 +334,8 @@ void TPreferences::Load()
 
 void TPreferences::Save() const
 {
-    std::ostringstream out;
-    auto put = [&out](const char* key, const std::string& value) { out << key << ':' << value << "\r\n"; };
-    put("active_music", BoolToStr(ActiveMusic));
-    put("active_sounds", BoolToStr(ActiveSounds));
-    put("fullscreen", BoolToStr(Fullscreen));
-    put("scrolling", BoolToStr(Scrolling));
-    put("resolution", ResolutionToStr(Resolution));
-    put("nb_teams", std::to_string(NbTeams));
-    put("nb_vumps", std::to_string(NbVumps));
-    put("nb_ai", std::to_string(NbAi));
-    put("nb_explosifs", std::to_string(NbExplosifs));
-    put("game_map", GameMap);
-    put("game_background", GameBackground);
-    put("net_server", NetServer);
-    put("net_port", std::to_string(NetPort));
-    const std::string text = out.str();
+    std::string text;
+    for (const TSettingRow& row : SettingRows()) text += std::string(row.Key) + ':' + Written(*this, row) + "\r\n";
 
     // Written to a new file beside the old one and renamed over it, so a failure never leaves a truncated
     // file and nothing planted at the temporary name (a link, a folder) is written through or stands in the way.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings and their file config.txt: read once when created, written whole by Save.
-// Readers and settings panels use the fields directly; nothing reaches the file before Save.
+// Readers and settings panels use the fields directly; nothing reaches the file before Save. Each key is
+// one row of the settings table (u_data_preferences.cpp), which both the reader and the writer follow.
 #pragma once
 #include "u_data_resolution.h"
 
@@ -30,25 +31,36 @@ public:
     void Load();
     void Save() const;
     void SetNbAi(int32_t n);
+    // The level kept for the team of this 0-based index (1 to 3: team 1 is never a computer team).
+    int32_t& AiLevel(int32_t team);
+    int32_t AiLevel(int32_t team) const;
 
-    bool ActiveMusic = true;
-    bool ActiveSounds = true;
-    bool Fullscreen = false;
-    bool Scrolling = false;
-    TResolution Resolution = 0;
-    int32_t NbTeams = 4;
-    int32_t NbVumps = 7;
-    int32_t NbAi = 0;
-    int32_t NbExplosifs = 0;
-    std::string GameMap = DefaultGameMap;
-    std::string GameBackground = DefaultGameBackground;
-    std::string NetServer = "127.0.0.1";
-    int32_t NetPort = 1234;
+    // Every field takes its default from its row of the settings table.
+    bool ActiveMusic{};
+    bool ActiveSounds{};
+    bool Fullscreen{};
+    bool Scrolling{};
+    TResolution Resolution{};
+    int32_t NbTeams{};
+    int32_t NbVumps{};
+    int32_t NbAi{};
+    int32_t NbExplosifs{};
+    std::string GameMap;
+    std::string GameBackground;
+    std::string NetServer;
+    int32_t NetPort{};
+    int32_t AiLevel2{};
+    int32_t AiLevel3{};
+    int32_t AiLevel4{};
 
     static constexpr const char* FileName = "config.txt";
-    // What is read of the file and of one line; the thirteen settings take a few hundred bytes.
+    // What is read of the file and of one line; the settings take a few hundred bytes.
     static constexpr size_t MaxFileBytes = 65536;
     static constexpr size_t MaxLineBytes = 4096;
+    // The computer's levels as the file keeps them; the model's level table is held to the same bounds.
+    static constexpr int32_t AiLevelLowest = 1;
+    static constexpr int32_t AiLevelHighest = 5;
+    static constexpr int32_t AiLevelUsual = 2;
 
 private:
     void ApplyLine(const std::string& line);

@@ -7,12 +7,14 @@
 
 FE_KEY_PAUSE=${FE_KEY_PAUSE:-0.35}
 
-# The game started, its first picture drawn, the logo come to rest, the mouse parked in a corner.
+# The game started, its first picture drawn, the logo come to rest, the mouse parked in a corner. The
+# picture is looked for at the window's centre, or that far off it (the centre of the main menu is its
+# black list, which a larger window shows without the loading picture first).
 fe_start() {
     fc_start_game
     fc_wait_window
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    fc_wait_picture $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    fc_wait_picture $((X + WIDTH / 2 + ${1:-0})) $((Y + HEIGHT / 2 + ${2:-0}))
     fc_focus
     fe_park_mouse
     sleep 1.5
@@ -190,7 +192,7 @@ front_settings_fullscreen() {
     fe_expect_line "active_music:True"
 }
 
-FE_PREVIEW="200x150+550+125"
+FE_PREVIEW="200x150+532+137"
 
 front_setup_panel() {
     fe_start
@@ -206,14 +208,14 @@ front_setup_panel() {
     fe_expect_differs front-setup-background front-setup-terrain "$FE_PREVIEW"
     # Teams 4 -> 3; Vumps 7 + 2 (keys) + 10 (a right click on More); AI up to its ceiling of 2; boxes +10.
     fe_keys Right Right Down Right Up Up
-    fe_click 300 439 3
+    fe_click 300 357 3
     fe_keys Right Up Up Up Up
     fc_focus
     fe_keys Right
     # Control held across frames, as a hand holds it.
     xdotool keydown ctrl && sleep 0.2 && xdotool key Up && sleep 0.2 && xdotool keyup ctrl || fc_fail "cannot send Control+Up"
     fe_shot front-setup-numbers
-    fe_expect_differs front-setup-terrain front-setup-numbers "700x200+50+300"
+    fe_expect_differs front-setup-terrain front-setup-numbers "700x79+50+320"
     fe_keys Escape
     fe_quit
     fe_expect_line "nb_teams:3"
@@ -223,6 +225,43 @@ front_setup_panel() {
     # one down from day and basic in the lists, sorted by name
     fe_expect_line "game_background:back_desert.png"
     fe_expect_line "game_map:fore_beach.png"
+}
+
+# The computer's levels: AI up to 2 makes teams 3 and 4 the computer's; team 2, the player's, takes no
+# level; team 3 goes up to 5 (keys, then a click on its upper arrow), team 4 down to 1. Moving the terrain
+# list on to caves brings the caves background. Then the same panel at 1920 x 1080, caves reached the
+# same way. Both pictures are kept for a look.
+FE_LEVEL3_UP="350 415"
+
+front_setup_levels() {
+    fe_start
+    fe_keys Return
+    fe_keys Right Right Right Right Right Up Up Right Right Up Right Up Up
+    fe_click $FE_LEVEL3_UP
+    fc_focus
+    fe_keys Right Down
+    # From basic on to beach, canyon and caves.
+    fe_keys Left Left Left Left Left Left Left Left Down Down Down
+    fe_shot_still front-setup-levels-800
+    fe_expect_colourful
+    fe_keys Escape
+    fe_quit
+    fe_expect_line "nb_ai:2"
+    fe_expect_line "ai_level_2:2"
+    fe_expect_line "ai_level_3:5"
+    fe_expect_line "ai_level_4:1"
+    fe_expect_line "game_map:fore_caves.png"
+    fe_expect_line "game_background:back_caves.png"
+    fc_write_config 'resolution:1920 x 1080\r\nnb_ai:2\r\nai_level_3:5\r\nai_level_4:1\r\n'
+    # the sky above the main menu's logo
+    fe_start -300 -250
+    fe_keys Return Right Down Down Down
+    fe_shot_still front-setup-levels-1920
+    [ "$(fe_size front-setup-levels-1920)" = 1920x1080 ] || fc_fail "the panel is not at 1920 x 1080"
+    fe_keys Escape
+    fe_quit
+    fe_expect_line "game_background:back_caves.png"
+    fe_expect_line "ai_level_3:5"
 }
 
 front_credits_to_the_end() {
@@ -360,6 +399,7 @@ if [ -d "$E2E_DATA" ]; then
     fc_case "front: full screen stored" front_settings_fullscreen
     fc_case "front: silence closes the audio device, a switch opens it again" front_silence_closes_the_audio_device
     fc_case "front: set-up numbers, map lists and preview" front_setup_panel
+    fc_case "front: set-up levels per computer team, a terrain's own background" front_setup_levels
     fc_case "front: credits run to their end" front_credits_to_the_end
     fc_case "front: a match's road to the statistics and back" front_match_road_to_statistics
     fc_case "front: closing the window in a panel" front_close_in_a_panel

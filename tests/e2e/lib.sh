@@ -142,7 +142,7 @@ fc_key() { xdotool key --clearmodifiers "$@" || fc_fail "cannot send keys $*"; }
 fc_click() { xdotool mousemove --window "$FC_WIN" "$1" "$2" click "${3:-1}" || fc_fail "cannot click at $1,$2"; }
 
 # From the main menu of a game just started, through the set-up panel, into its match. The panel is
-# centred in the window of the given size; its "Play !" button lies at (534, 524) of the 800 x 600 layout.
+# centred in the window of the given size; its "Play !" button lies at (534, 480) of the 800 x 600 layout.
 fc_play_from_menu() {
     local w=${1:-800} h=${2:-600}
     fc_wait_window
@@ -150,7 +150,7 @@ fc_play_from_menu() {
     fc_focus
     fc_key Return
     sleep 1.5
-    fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 524))
+    fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 480))
 }
 
 fc_screenshot() {
@@ -227,7 +227,7 @@ fc_expect_config() {
 }
 
 # The file written for the default settings.
-FC_DEFAULT_CONFIG='active_music:True\r\nactive_sounds:True\r\nfullscreen:False\r\nscrolling:False\r\nresolution:800 x 600\r\nnb_teams:4\r\nnb_vumps:7\r\nnb_ai:0\r\nnb_explosifs:0\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\nnet_server:127.0.0.1\r\nnet_port:1234\r\n'
+FC_DEFAULT_CONFIG='active_music:True\r\nactive_sounds:True\r\nfullscreen:False\r\nscrolling:False\r\nresolution:800 x 600\r\nnb_teams:4\r\nnb_vumps:7\r\nnb_ai:0\r\nnb_explosifs:0\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\nnet_server:127.0.0.1\r\nnet_port:1234\r\nai_level_2:2\r\nai_level_3:2\r\nai_level_4:2\r\n'
 
 fc_cleanup() {
     if fc_game_running; then

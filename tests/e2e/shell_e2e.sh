@@ -29,7 +29,7 @@ shell_escape_writes_defaults() {
     fc_expect_window_size 800 600
     fc_key_until_exit Escape
     fc_expect_status 0
-    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 13 ] || fc_fail "config.txt does not hold 13 CR LF lines"
+    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 16 ] || fc_fail "config.txt does not hold 16 CR LF lines"
     fc_expect_config "$FC_DEFAULT_CONFIG"
 }
 
@@ -40,7 +40,7 @@ shell_edge_values_written_back() {
     fc_expect_window_size 1024 600
     fc_key_until_exit Escape
     fc_expect_status 0
-    fc_expect_config 'active_music:True\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:True\r\nresolution:1024 x 600\r\nnb_teams:2\r\nnb_vumps:300\r\nnb_ai:2\r\nnb_explosifs:10\r\ngame_map:my:map.png\r\ngame_background:\r\nnet_server: 10.0.0.1 \r\nnet_port:65535\r\n'
+    fc_expect_config 'active_music:True\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:True\r\nresolution:1024 x 600\r\nnb_teams:2\r\nnb_vumps:300\r\nnb_ai:2\r\nnb_explosifs:10\r\ngame_map:my:map.png\r\ngame_background:\r\nnet_server: 10.0.0.1 \r\nnet_port:65535\r\nai_level_2:2\r\nai_level_3:2\r\nai_level_4:2\r\n'
 }
 
 # The folder refuses new files: the program must stop with an error report and keep the old file.

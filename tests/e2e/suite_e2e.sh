@@ -14,8 +14,8 @@ SU_MATCH_CONFIG='active_music:False\r\nactive_sounds:True\r\nfullscreen:False\r\
 # statistics screen's button.
 SU_MENU_BAR="480 350"
 SU_MENU_DOWN="480 535"
-SU_SETUP_QUIT="225 524"
-SU_SETUP_PLAY="534 524"
+SU_SETUP_QUIT="225 480"
+SU_SETUP_PLAY="534 480"
 SU_SETTINGS_QUIT="675 526"
 SU_ESC_BAR="484 256"
 SU_ESC_DOWN="484 415"
@@ -173,13 +173,13 @@ su_start() {
 
 su_expect_line() { grep -q "^$1"$'\r$' "$FC_DIR/config.txt" || fc_fail "config.txt lacks '$1'"; }
 
-# Closing the window: exit status 0 and a config.txt of thirteen lines.
+# Closing the window: exit status 0 and a config.txt of sixteen lines.
 su_close() {
     fc_stop
     fc_wait_exit
     fc_expect_status 0
     [ -f "$FC_DIR/config.txt" ] || fc_fail "config.txt not written on close"
-    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 13 ] || fc_fail "config.txt does not hold 13 CR LF lines"
+    [ "$(grep -c $'\r$' "$FC_DIR/config.txt")" = 16 ] || fc_fail "config.txt does not hold 16 CR LF lines"
     su_no_misuse
 }
 

@@ -38,12 +38,12 @@ inline void WriteImage(const std::string& path, int w, int h, Uint8 r, Uint8 g, 
     SDL_FreeSurface(s);
 }
 
-// A font strip of 95 cells of 15 x 20 pixels, each cell white.
-inline void WriteFonts()
+// A font strip of 95 cells of 15 x 20 pixels (or the size given), each cell white.
+inline void WriteFonts(int cellWidth = 15, int cellHeight = 20)
 {
     MakeDirs("data/fonts");
     for (const char* name : {"font_big.png", "font_medium.png", "font_small.png"})
-        WriteImage(std::string("data/fonts/") + name, 95 * 15, 20, 255, 255, 255);
+        WriteImage(std::string("data/fonts/") + name, 95 * cellWidth, cellHeight, 255, 255, 255);
 }
 
 inline void FlushEvents()

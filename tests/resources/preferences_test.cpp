@@ -13,9 +13,10 @@
 #include <unistd.h>
 
 namespace {
-const char* const Keys[] = {"active_music",    "active_sounds", "fullscreen", "scrolling",    "resolution",
-                            "nb_teams",        "nb_vumps",      "nb_ai",      "nb_explosifs", "game_map",
-                            "game_background", "net_server",    "net_port"};
+const char* const Keys[] = {"active_music", "active_sounds", "fullscreen",      "scrolling",
+                            "resolution",   "nb_teams",      "nb_vumps",        "nb_ai",
+                            "nb_explosifs", "game_map",      "game_background", "net_server",
+                            "net_port",     "ai_level_2",    "ai_level_3",      "ai_level_4"};
 
 // The file Save writes for the defaults with some values replaced.
 std::string Written(const std::map<std::string, std::string>& changed = {})
@@ -32,7 +33,10 @@ std::string Written(const std::map<std::string, std::string>& changed = {})
                                             {"game_map", "fore_basic.png"},
                                             {"game_background", "back_day.png"},
                                             {"net_server", "127.0.0.1"},
-                                            {"net_port", "1234"}};
+                                            {"net_port", "1234"},
+                                            {"ai_level_2", "2"},
+                                            {"ai_level_3", "2"},
+                                            {"ai_level_4", "2"}};
     for (const auto& [k, value] : changed) v[k] = value;
     std::string text;
     for (const char* k : Keys) text += std::string(k) + ":" + v[k] + "\r\n";
@@ -123,12 +127,24 @@ const TFileCase FileCases[] = {
      {{"nb_vumps", "5"}}},
     {"settings past 64 KiB are not read", std::string(70000, '\n') + "nb_teams:3", {}},
     {"unknown keys are not kept", "colour:blue\nnb_vumps:3\n# comment", {{"nb_vumps", "3"}}},
+    // The computer's levels: numbers like the others, 2 for text that is no number, then 1 to 5.
+    {"levels read",
+     "ai_level_2:1\nai_level_3:$3\nai_level_4: 5",
+     {{"ai_level_2", "1"}, {"ai_level_3", "3"}, {"ai_level_4", "5"}}},
+    {"levels clamped",
+     "ai_level_2:0\nai_level_3:-7\nai_level_4:99",
+     {{"ai_level_2", "1"}, {"ai_level_3", "1"}, {"ai_level_4", "5"}}},
+    {"a level not a number gives 2", "ai_level_3:4\nai_level_3:hard\nai_level_4:4 ", {{"ai_level_3", "2"}}},
+    {"levels of human teams are kept",
+     "nb_teams:2\nnb_ai:0\nai_level_3:5\nai_level_4:1",
+     {{"nb_teams", "2"}, {"ai_level_3", "5"}, {"ai_level_4", "1"}}},
+    {"level keys are exact", "ai_level_1:5\nai_level_5:5\nAI_LEVEL_2:5\nai_level_2 :5", {}},
 };
 }
 
 class PreferencesFile : public ::testing::TestWithParam<TFileCase> {};
 
-TEST_P(PreferencesFile, ReadsThenWritesThirteenLines)
+TEST_P(PreferencesFile, ReadsThenWritesTheThirteenLinesThenTheLevels)
 {
     EXPECT_EQ(ReadAndWriteBack(GetParam().File), Written(GetParam().Expected));
 }
@@ -173,6 +189,9 @@ TEST(Preferences, RoundTripKeepsEveryField)
         p.GameBackground = "";
         p.NetServer = "example.org";
         p.NetPort = 65535;
+        p.AiLevel2 = 1;
+        p.AiLevel3 = 5;
+        p.AiLevel4 = 3;
         p.Save();
     }
     TPreferences q;
@@ -189,6 +208,9 @@ TEST(Preferences, RoundTripKeepsEveryField)
     EXPECT_EQ(q.GameBackground, "");
     EXPECT_EQ(q.NetServer, "example.org");
     EXPECT_EQ(q.NetPort, 65535);
+    EXPECT_EQ(q.AiLevel(1), 1);
+    EXPECT_EQ(q.AiLevel(2), 5);
+    EXPECT_EQ(q.AiLevel(3), 3);
 }
 
 TEST(Preferences, NegativeNumbersAreWrittenWithAMinus)

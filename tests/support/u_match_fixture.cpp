@@ -40,10 +40,14 @@ SurfacePtr TerrainFromPicture(const std::vector<std::string>& rows, int32_t cell
 TMatchFixture::TMatchFixture(SurfacePtr terrain, const TMatchOptions& options) : Noise(Preferences), Messages(Font)
 {
     SetupClock(options.Seed);
-    Preferences.NbExplosifs = options.Boxes;
-    Preferences.GameMap = options.Map;
-    Physics = std::make_unique<TPhysics>(Noise, Messages, Preferences, Statistics, options.Teams, options.Vumps,
-                                         options.Ai, options.Engines, std::move(terrain));
+    TMatchSetup setup;
+    setup.NbTeams = options.Teams;
+    setup.NbVumps = options.Vumps;
+    setup.NbAi = options.Ai;
+    setup.AiLevels = options.AiLevels;
+    setup.NbExplosifs = options.Boxes;
+    setup.GameMap = options.Map;
+    Physics = std::make_unique<TPhysics>(Noise, Messages, setup, Statistics, options.Engines, std::move(terrain));
     Physics->VumpDisplay = &View;
 }
 

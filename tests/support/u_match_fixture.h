@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A match with no window, set up in a few lines: a terrain drawn in memory (rectangles or an ASCII
-// picture), settings inside a scratch folder, a headless sound manager and Vump layer, a driven clock
-// and a seeded generator. Frame() is one pass of the game screen's loop: take notice of a new turn,
-// advance the state countdowns, one physics step, 50 ms of clock.
+// picture), the match's set-up from the options, settings (for the sound) inside a scratch folder, a
+// headless sound manager and Vump layer, a driven clock and a seeded generator. Frame() is one pass of the game
+// screen's loop: take notice of a new turn, advance the state countdowns, one physics step, 50 ms of clock.
 #pragma once
 #include "u_data_font.h"
 #include "u_data_preferences.h"
@@ -14,6 +14,7 @@
 
 #include <SDL/SDL.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -43,8 +44,10 @@ struct TMatchOptions {
     int32_t Boxes = 0;
     uint64_t Seed = 1;
     TEnginesFactory* Engines = nullptr;
-    // The map the settings name; loaded only when no terrain is given.
+    // The map the set-up names; loaded only when no terrain is given.
     std::string Map = "fore_basic.png";
+    // By team index; every computer team plays as the computer always has unless a test says otherwise.
+    std::array<int32_t, MaxTeams> AiLevels{AiLevelExact, AiLevelExact, AiLevelExact, AiLevelExact};
 };
 
 class TMatchFixture {
