@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Computer teams only, match after match on every terrain of data/maps (or on terrains drawn in code
-// when there is none), for the given number of seconds (600 by default). Each frame runs as the game
+// when there is none), for the given number of seconds (600 by default), or for a fixed number of matches
+// (--matches N), whose report is the same run after run but for its timings. Each frame runs as the game
 // screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays, in all and per
 // terrain: turns, shots, the share of shots that hurt an enemy Vump (per weapon too), the health its
 // shots cost the shooter's own team, teleports and passes, idle turns (nothing fired; the first turn
@@ -271,7 +272,15 @@ void Report(const TTally& t, double seconds, size_t terrains)
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 600;
+    double seconds = 600;
+    int32_t matches = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--matches" && i + 1 < argc)
+            matches = std::max(1, std::atoi(argv[++i]));
+        else
+            seconds = std::atof(argv[i]);
+    }
     if (!StartHeadlessSdl()) return 1;
     DriveTicks(0);
     RandomSeed(42);
@@ -286,7 +295,10 @@ int main(int argc, char** argv)
     {
         TMatchGround ground;
         TQuietStdout quiet;
-        for (int32_t match = 0; elapsed() < seconds || match < static_cast<int32_t>(terrains); ++match) {
+        const auto more = [&](int32_t match) {
+            return matches > 0 ? match < matches : elapsed() < seconds || match < static_cast<int32_t>(terrains);
+        };
+        for (int32_t match = 0; more(match); ++match) {
             const int32_t nbTeams = 2 + match % 3;
             const int32_t nbVumps = 2 + (match / 3) % 3;
             SurfacePtr terrain;
