@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class TAiSurroundings;
 class TCallback;
 class TCollisions;
 
@@ -20,6 +21,7 @@ class TCollisions;
 struct TAiAim {
     int32_t Power = 0;
     int32_t Angle = 0;
+    TVector Goal;  // the point aimed at
 };
 
 class TAiShoot {
@@ -31,6 +33,7 @@ public:
     static constexpr uint8_t ModeBlow = 3;     // the bat or the kamikaze, from where the shooter stands
     static constexpr uint8_t ModeOpening = 4;  // a rocket into the ground that stands between it and an enemy
     static constexpr uint8_t ModeStrike = 5;   // a weapon that strikes from above or below
+    static constexpr uint8_t ModeThrow = 6;    // a bouncing throw on a fuse
     static constexpr double OwnTeamRadius = 150;
     static constexpr double SightRange = 500;
     // Reach of the standard explosion's puffs: a rocket that bursts this close to a mate hurts it.
@@ -46,7 +49,7 @@ public:
     static constexpr int32_t OpeningTargets = 3;
 
     TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions, TTargetList& targets,
-             TShot& shot, uint8_t& mode, uint8_t& facing);
+             TShot& shot, uint8_t& mode, uint8_t& facing, const TAiSurroundings& surroundings);
 
     // Chooses a target and a shot for the current Vump, turns it to face the shot; false when none.
     // First what spares its own side (a rocket or an arrow, then the gun), then the blows from where
@@ -61,6 +64,14 @@ public:
     bool PlanTeleport();
     // Where a projectile's box is aimed at to strike the Vump: its box's centre.
     static TVector AimPoint(const TVump& target);
+    // The facing of a shot at the angle.
+    static uint8_t FacingOf(double angle);
+    // What a rocket's burst at the point costs, as the current team's level reckons it: the blast alone,
+    // or with the boxes it sets off and the Vumps it throws into the water.
+    TToll BurstToll(TVector center) const;
+
+    // The point the last shot planned was aimed at.
+    TVector Goal;
 
     // Takes in the terrain as it is now; the solvers below see it so until the next survey.
     void Survey();
@@ -86,6 +97,7 @@ private:
     bool SampleClear(TVector s, TVector u, TVector a, double time) const;
     bool BulletSparesTeam(const TVump& shooter, TVector from, TVector step, double reach) const;
     bool PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList& costly, TAiAim& aim);
+    bool PlanBursts(const TVump& shooter, TAiAim& aim);
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
     bool PlanBlow(TVump& shooter);
     bool Take(TVump& shooter, uint8_t mode, TWeaponId weapon, const TAiAim& aim);
@@ -101,5 +113,6 @@ private:
     TShot& Shot;
     uint8_t& Mode;
     uint8_t& Facing;
+    const TAiSurroundings& Surroundings;
     TAirTiles Air;
 };

@@ -2,8 +2,12 @@
 // The computer's levels, one row per level: what the set-up panel shows and what the computer player
 // plans with. Level 4 plans the shot exactly as the computer always has; the rows below it add errors
 // and rule out stages, the row above adds strength. Depends on nothing, like the weapon table.
+// Whatever a level changes is a column here; the planner reads the current team's row and never
+// tests a level number. Every row keeps what ends a match: the armagedon once nobody has been hurt
+// for long, the teleport and the pass.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int32_t AiLevelMin = 1;
@@ -13,17 +17,44 @@ constexpr int32_t AiLevelDefault = 2;
 // A team made without a set-up (tests, benchmarks) plays as the computer always has.
 constexpr int32_t AiLevelExact = 4;
 
+// The error added to a planned shot: at most Base, plus PerKpx for each 1000 pixels between the
+// shooter and the point aimed at, plus PerWind at the strongest wind (500), so that a near shot stays
+// credible and a far one in a gale is a gamble. Angles in degrees, powers as a share of the power.
+struct TAiError {
+    double Base = 0;
+    double PerKpx = 0;
+    double PerWind = 0;
+    constexpr double At(double distance, double wind) const
+    {
+        return Base + PerKpx * distance / 1000 + PerWind * (wind < 0 ? -wind : wind) / 500;
+    }
+};
+
 struct TAiLevelRow {
     int32_t Level;
     const char* Name;  // short: the set-up panel shows it beside the team
+    TAiError Angle;
+    TAiError Power;
+    // The stages it may plan with, beyond the shots, the rocket that opens the way, the walk towards
+    // an enemy and the last resorts that every level keeps.
+    bool Strikes;      // the air strike and the krisboul before the match stands still
+    bool Tide;         // the rising tide
+    double CrateReach;  // how far across it walks to a crate; 0: it never does
+    bool CratesFirst;  // a crate within reach is fetched before the shot, not only when it has none
+    bool Throws;       // grenades and fragmentation bombs, flown with their bounces, where no shot is found
+    bool Surroundings;  // boxes beside the blast and the water behind its own Vumps weigh in its estimate
+    // Its own side's loss counts this many times against the enemy's in what a blow is worth.
+    double OwnWeight;
+    // Its pauses, in hundredths of the pauses of the exact level: a beginner thinks visibly longer.
+    int32_t PausePercent;
 };
 
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
-    {1, "Novice"},
-    {2, "Easy"},
-    {3, "Fair"},
-    {4, "Hard"},
-    {5, "Master"},
+    {1, "Novice", {9, 12, 8}, {0.15, 0.2, 0.1}, false, false, 0, false, false, false, 0.5, 200},
+    {2, "Easy", {5, 9, 6}, {0.08, 0.12, 0.08}, false, false, 0, false, false, false, 0.7, 160},
+    {3, "Fair", {2, 4, 3}, {0.03, 0.06, 0.04}, true, false, 300, false, false, false, 0.85, 130},
+    {4, "Hard", {}, {}, true, true, 300, false, false, false, 1, 100},
+    {5, "Master", {}, {}, true, true, 700, true, true, true, 1.5, 100},
 }};
 
 // The row of a level, clamped into the known levels.
@@ -32,4 +63,19 @@ constexpr const TAiLevelRow& AiLevelOf(int32_t level)
     return AiLevelRows[static_cast<size_t>((level < AiLevelMin ? AiLevelMin : level > AiLevelMax ? AiLevelMax : level) - AiLevelMin)];
 }
 
-static_assert(AiLevelOf(AiLevelExact).Level == AiLevelExact, "the level rows are in level order");
+constexpr bool AiLevelRowsInOrder()
+{
+    for (size_t i = 0; i < AiLevelRows.size(); ++i)
+        if (AiLevelRows[i].Level != AiLevelMin + static_cast<int32_t>(i)) return false;
+    return true;
+}
+static_assert(AiLevelRowsInOrder(), "the level rows are in level order");
+
+// The exact level plans as the computer always has: no error, its own weighing, its own pauses.
+constexpr bool ExactLevelIsPlain()
+{
+    const TAiLevelRow& row = AiLevelOf(AiLevelExact);
+    return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
+        row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Surroundings;
+}
+static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");
