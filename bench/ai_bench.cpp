@@ -72,13 +72,6 @@ struct TTiming {
     double Cpu = 0;
 };
 
-double CpuNowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 template <typename TCall>
 TTiming Time(TCall call)
 {
