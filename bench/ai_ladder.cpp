@@ -5,7 +5,8 @@
 // clock and the computer's own stream), so the report is the same whatever the number of worker
 // processes (-j N, 4 by default). A draw, or a match cut at the turn limit, is no one's win.
 //
-// The newcomer: each of its turns it picks the nearest enemy, works out the bazooka's aim a player
+// The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's reach,
+// when there is one), works out the bazooka's aim a player
 // would want (the flight over the terrain without the wind, which it ignores), misjudges it by up to
 // 10 degrees and 25 % of the power, and enters it as the keys allow: the angle in the aim key's steps
 // of 6 degrees, the power as the nearest value of the charge sequence. It never walks nor ropes.
@@ -42,7 +43,7 @@ constexpr double PowerSlip = 0.25;
 
 struct TSideFigures {
     int64_t Shots = 0, Hurting = 0, OwnLoss = 0, Crates = 0;
-    std::array<int64_t, WeaponCount> Weapons{};
+    std::array<int64_t, WeaponCount> Weapons{}, HurtingBy{}, OwnLossBy{};
 };
 
 // What one match gave, by side (0 the first level named, 1 the second), plain data for the pipe.
@@ -92,9 +93,13 @@ public:
         if (vump == nullptr) return;
         BuildTargets(teams, Targets);
         if (Targets.empty()) return;
-        const TVector goal = TAiShoot::AimPoint(*Targets.front());
+        // Nobody fires a rocket at an enemy beside their own feet while another stands further off.
+        const auto far = std::find_if(Targets.begin(), Targets.end(), [&](const TVump* t) {
+            return VectorDistance(t->Pos, vump->Pos) > TAiShoot::BlastRadius;
+        });
+        const TVump& target = far != Targets.end() ? **far : *Targets.front();
         double angle = 0, power = 0;
-        Want(*vump, goal, angle, power);
+        Want(*vump, target, angle, power);
         angle += (Dice.Uniform() * 2 - 1) * AngleSlip;
         power *= 1 + (Dice.Uniform() * 2 - 1) * PowerSlip;
         // The keys: a facing, then the aim in its steps from level, folded to that side.
@@ -112,12 +117,12 @@ public:
 private:
     // The aim it means: the windless flight over the terrain, or when none clears it, the windless
     // 45-degree arc a player would try.
-    void Want(const TVump& vump, TVector goal, double& angle, double& power)
+    void Want(const TVump& vump, const TVump& target, double& angle, double& power)
     {
-        const TVector still{0, Physics.Forces->Gravity.Y};
+        const TVector still{0, Physics.Forces->Gravity.Y}, goal = TAiShoot::AimPoint(target);
         TAiAim aim;
         Ai.Shooter->Survey();
-        if (Ai.Shooter->SolveBallistic(vump.GetLaunchPoint(45), goal, still, aim)) {
+        if (Ai.Shooter->SolveLaunch(vump, &target, goal, still, WeaponBazooka, aim)) {
             angle = aim.Angle;
             power = aim.Power;
             return;
@@ -140,6 +145,7 @@ struct TTurn {
     int32_t Team = -1;
     std::vector<int32_t> Before;
     size_t Crates = 0;
+    size_t CratesAtShot = 0;
     bool Fired = false;
     bool Aimed = false;
     uint8_t Weapon = WeaponBazooka;
@@ -152,14 +158,18 @@ void CloseTurn(const TTurn& turn, TPhysics& physics, const TMatchSpec& spec, TRe
     if (turn.Team < 0) return;
     TTeamsManager& teams = *physics.Teams;
     TSideFigures& side = result.Sides[turn.Team ^ static_cast<int32_t>(spec.Swapped)];
-    const size_t crates = CratesOf(physics);
-    // A crate gone from the field in a turn without a shot was walked into.
-    if (!turn.Fired && crates < turn.Crates) side.Crates += static_cast<int64_t>(turn.Crates - crates);
+    // A crate gone from the field before the shot was walked into.
+    const size_t crates = turn.Fired ? turn.CratesAtShot : CratesOf(physics);
+    if (crates < turn.Crates) side.Crates += static_cast<int64_t>(turn.Crates - crates);
     if (!turn.Fired || !turn.Aimed) return;
     const std::vector<int32_t> after = Health(teams);
     ++side.Shots;
-    side.Hurting += HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
-    side.OwnLoss += HealthLost(teams, turn.Team, true, turn.Before, after);
+    const bool hurt = HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
+    side.Hurting += hurt;
+    side.HurtingBy[turn.Weapon] += hurt;
+    const int64_t own = HealthLost(teams, turn.Team, true, turn.Before, after);
+    side.OwnLoss += own;
+    side.OwnLossBy[turn.Weapon] += own;
     ++side.Weapons[turn.Weapon];
 }
 
@@ -200,6 +210,7 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
         going = physics.Step();
         if (!turn.Fired && physics.GameStates->Current() == StateMotion) {
             turn.Fired = true;
+            turn.CratesAtShot = CratesOf(physics);
             const bool human = current != nullptr && !current->IsAi;
             turn.Aimed = human || engines.Ai->Mode != TAiShoot::ModeNone;
             turn.Weapon = human ? TWeaponId{WeaponBazooka} : engines.Ai->Shot.Weapon;
@@ -294,7 +305,7 @@ double Share(int64_t part, int64_t whole) { return whole ? 100.0 * part / whole 
 void Add(TSideFigures& to, const TSideFigures& from)
 {
     to.Shots += from.Shots, to.Hurting += from.Hurting, to.OwnLoss += from.OwnLoss, to.Crates += from.Crates;
-    for (size_t w = 0; w < to.Weapons.size(); ++w) to.Weapons[w] += from.Weapons[w];
+    for (size_t w = 0; w < to.Weapons.size(); ++w) to.Weapons[w] += from.Weapons[w], to.HurtingBy[w] += from.HurtingBy[w], to.OwnLossBy[w] += from.OwnLossBy[w];
 }
 
 std::string Name(int32_t level) { return level == Newcomer ? "the newcomer" : "level " + std::to_string(level); }
@@ -307,7 +318,9 @@ void PrintSide(const char* name, const TSideFigures& s)
     std::printf("   ");
     for (int32_t w = 0; w < WeaponCount; ++w)
         if (s.Weapons[w] > 0)
-            std::printf(" %s %lld;", WeaponLabel(static_cast<TWeaponId>(w)).c_str(), static_cast<long long>(s.Weapons[w]));
+            std::printf(" %s %lld (%.0f %% hurt, own loss %lld);", WeaponLabel(static_cast<TWeaponId>(w)).c_str(),
+                        static_cast<long long>(s.Weapons[w]), Share(s.HurtingBy[w], s.Weapons[w]),
+                        static_cast<long long>(s.OwnLossBy[w]));
     std::printf("\n");
 }
 
@@ -331,6 +344,20 @@ void Report(const std::vector<TMatchSpec>& specs, const std::vector<TResult>& re
         const int32_t played = static_cast<int32_t>(j - i);
         std::printf("%s beats %s in %d of %d matches (%.0f %%)\n", Name(specs[i].Levels[0]).c_str(),
                     Name(specs[i].Levels[1]).c_str(), wins, played, Share(wins, played));
+        i = j;
+    }
+    std::printf("matches neither side won (a draw, or cut at the turn limit), and the newcomer's play:\n");
+    for (size_t i = 0; i < specs.size();) {
+        size_t j = i;
+        int32_t open = 0;
+        std::array<TSideFigures, 2> sides{};
+        for (; j < specs.size() && specs[j].Levels == specs[i].Levels; ++j) {
+            open += results[j].Winner < 0;
+            for (int32_t side = 0; side < 2; ++side) Add(sides[side], results[j].Sides[side]);
+        }
+        std::printf("  %s against %s: %d\n", Name(specs[i].Levels[0]).c_str(), Name(specs[i].Levels[1]).c_str(), open);
+        if (specs[i].Levels[0] == Newcomer)
+            for (int32_t side = 0; side < 2; ++side) PrintSide(Name(specs[i].Levels[side]).c_str(), sides[side]);
         i = j;
     }
     std::printf("per level, over its ladder matches against other levels:\n");

@@ -136,31 +136,48 @@ void TAi::StepPlan()
     const TAiLevelRow& level = CurrentLevel(Teams);
     if (level.CratesFirst && !Walked && StartWalk(true)) {
         State = StateWalk;
-    } else if (Shooter->Plan()) {
+    } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
+        StartThrows(planned);
+    } else if (planned) {
         TakeAim();
-    } else if (level.Throws && !Thrown) {
-        Thrower->Start();
-        State = StateThrow;
     } else {
         State = StateOpen;
     }
+}
+
+// A throw is taken over the shot planned when it takes clearly more from the enemy.
+void TAi::StartThrows(bool planned)
+{
+    PlannedMode = planned ? Mode : TAiShoot::ModeNone;
+    Planned = Shot;
+    PlannedGoal = Shooter->Goal;
+    Thrower->Start(planned ? Shooter->Worth() * ThrowMargin : 0);
+    State = StateThrow;
 }
 
 void TAi::StepThrow()
 {
     if (!Thrower->Step()) return;
     Thrown = true;
-    if (!Thrower->Found()) {
+    if (Thrower->Found()) {
+        Mode = TAiShoot::ModeThrow;
+        Shot.Weapon = Thrower->Weapon;
+        Shot.Power = Thrower->Aim.Power;
+        Shot.Angle = Thrower->Aim.Angle;
+        Shooter->Goal = Thrower->Aim.Goal;
+    } else if (PlannedMode != TAiShoot::ModeNone) {
+        Mode = PlannedMode;
+        Shot = Planned;
+        Shooter->Goal = PlannedGoal;
+    } else {
         State = StateOpen;
         return;
     }
-    Mode = TAiShoot::ModeThrow;
-    Shot.Weapon = Thrower->Weapon;
-    Shot.Power = Thrower->Aim.Power;
-    Shot.Angle = Thrower->Aim.Angle;
-    Shooter->Goal = Thrower->Aim.Goal;
-    Facing = TAiShoot::FacingOf(Shot.Angle);
-    Teams.GetCurrentVump()->Facing = Facing;
+    // A blow keeps the facing it chose; a shot faces its angle.
+    if (Mode != TAiShoot::ModeBlow) {
+        Facing = TAiShoot::FacingOf(Shot.Angle);
+        Teams.GetCurrentVump()->Facing = Facing;
+    }
     TakeAim();
 }
 
@@ -168,7 +185,9 @@ void TAi::StepThrow()
 // then waits until the last resorts have had their turn.
 void TAi::StepOpen()
 {
-    if (Stalled < StallTurns && Shooter->PlanOpening())
+    if (CurrentLevel(Teams).WalksFirst && !Walked && StartWalk(false))
+        State = StateWalk;
+    else if (Stalled < StallTurns && Shooter->PlanOpening())
         TakeAim();
     else if (!Walked && StartWalk(false))
         State = StateWalk;

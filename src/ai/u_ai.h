@@ -75,6 +75,8 @@ public:
     static constexpr double CrateNear = 4;
     static constexpr double EnemyNear = 40;
     static constexpr int32_t RestWait = 40;
+    // How much more than the shot planned a throw must take from the enemy to be thrown instead.
+    static constexpr double ThrowMargin = 1.25;
 
     TCallback& Callback;
     TTeamsManager& Teams;
@@ -97,6 +99,10 @@ public:
     double GoalAngle = 0;
     double AimAngle = 0;
     TAiRandom Dice;
+    // The shot planned before the throws were searched, kept when no throw beats it.
+    TShot Planned;
+    uint8_t PlannedMode = TAiShoot::ModeNone;
+    TVector PlannedGoal;
     std::unique_ptr<TAiSurroundings> Surroundings;
     std::unique_ptr<TAiShoot> Shooter;
     std::unique_ptr<TAiMove> Mover;
@@ -113,6 +119,7 @@ private:
     void StepOpen();
     void StepWalk();
     void StepThrow();
+    void StartThrows(bool planned);
     void StepLast();
     void StepAim();
     bool StartWalk(bool cratesOnly);

@@ -228,11 +228,11 @@ bool TAiShoot::Plan()
     TVump* shooter = Teams.GetCurrentVump();
     if (shooter == nullptr) return false;
     // What spares its own side first, then what costs it less than it costs the enemy.
-    const TWeaponId ballistic = BallisticWeapon();
     TTargetList costly;
     TAiAim aim;
-    if (ballistic == RocketWeapon && CurrentLevel(Teams).Surroundings && PlanBursts(*shooter, aim))
+    if (CurrentLevel(Teams).Rockets && Teams.GetCurrentTeam()->HasMunition(RocketWeapon) && PlanBursts(*shooter, aim))
         return Take(*shooter, ModeBallistic, RocketWeapon, aim);
+    const TWeaponId ballistic = BallisticWeapon();
     if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, costly, aim))
         return Take(*shooter, ModeBallistic, ballistic, aim);
     if (Teams.GetCurrentTeam()->HasMunition(BulletWeapon) && PlanDirect(*shooter, aim))
@@ -262,6 +262,13 @@ TToll TAiShoot::BurstToll(TVector center) const
 {
     if (!CurrentLevel(Teams).Surroundings) return BlastToll(Teams, Teams.Current.Team, center, StandardBlast);
     return Surroundings.Toll(Teams.Current.Team, {center}, StandardBlast, Callback.GetForces().Y);
+}
+
+double TAiShoot::Worth() const
+{
+    if (Mode == ModeBallistic && Shot.Weapon == RocketWeapon) return BurstToll(Goal).Enemy;
+    if (Mode == ModeBallistic) return ProjectileRowOf(ProjectileBow).Hurt;
+    return Mode == ModeDirect ? ProjectileRowOf(ProjectileGun).Hurt : 0;
 }
 
 // The enemies and the boxes, by what a rocket bursting on each would take from the enemy, the most

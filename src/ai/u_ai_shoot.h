@@ -69,6 +69,9 @@ public:
     // What a rocket's burst at the point costs, as the current team's level reckons it: the blast alone,
     // or with the boxes it sets off and the Vumps it throws into the water.
     TToll BurstToll(TVector center) const;
+    // What the shot planned last is worth against the enemy: its burst's toll where it was aimed, or
+    // the hurt of a projectile that only its contact hurts; nothing is known of the other plans.
+    double Worth() const;
 
     // The point the last shot planned was aimed at.
     TVector Goal;

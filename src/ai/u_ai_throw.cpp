@@ -20,6 +20,8 @@ constexpr int32_t Generations = 3;
 constexpr double BurstSpeed = 600;
 // The first burst of a fragmentation bomb this far from every enemy is not worth flying its fragments.
 constexpr double FragmentWatch = 300;
+// How far from every burst its own side stands.
+constexpr double OwnMargin = 300;
 // A flight that has not burst after this many steps is lost (a fuse burns in far fewer).
 constexpr int32_t FlightLimit = 400;
 
@@ -34,11 +36,11 @@ TAiThrow::TAiThrow(TCallback& callback, TTeamsManager& teams, TCollisions& colli
     : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Surroundings(surroundings)
 {}
 
-void TAiThrow::Start()
+void TAiThrow::Start(double bar)
 {
     Weapons.clear();
     Next = 0;
-    Best = TToll{};
+    Best = TToll{0, bar};
     Weapon = WeaponCount;
     const TTeam* team = Teams.GetCurrentTeam();
     if (team == nullptr || Teams.GetCurrentVump() == nullptr) return;
@@ -66,7 +68,10 @@ void TAiThrow::Weigh(TWeaponId weapon, int32_t angle, int32_t power)
 {
     const TVump& shooter = *Teams.GetCurrentVump();
     const std::vector<TVector> bursts = Bursts(shooter, weapon, angle, power);
+    // Bursts whose fragments and craters come down otherwise than flown stay well away from its own side.
     if (bursts.empty()) return;
+    for (TVector burst : bursts)
+        if (MateNear(*Teams.GetCurrentTeam(), nullptr, burst, OwnMargin)) return;
     const TToll toll = Surroundings.Toll(shooter.Id.Team, bursts, StandardBlast, Callback.GetForces().Y);
     if (!toll.Spares() || toll.Enemy <= Best.Enemy) return;
     Best = toll;

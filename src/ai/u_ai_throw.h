@@ -22,12 +22,13 @@ public:
     TAiThrow(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
              const TAiSurroundings& surroundings);
 
-    // A new search for the current Vump, with the throwing weapons its team holds.
-    void Start();
+    // A new search for the current Vump, with the throwing weapons its team holds, for a throw that
+    // takes more than Bar from the enemy.
+    void Start(double bar);
     // Flies the next candidates; true once every candidate has been flown.
     bool Step();
-    // The best throw found: it hurts an enemy and spares its own side.
-    bool Found() const { return Best.Enemy > 0; }
+    // The best throw found: it takes more than the bar from the enemy and spares its own side.
+    bool Found() const { return Weapon != WeaponCount; }
     TWeaponId Weapon = WeaponCount;
     TAiAim Aim;
 
@@ -40,7 +41,7 @@ public:
     static constexpr int32_t PowerStep = 100;
     static constexpr int32_t PowerTop = 1600;
     // Flights per call, a grenade's flight counting one and a fragmentation bomb's by its fragments.
-    static constexpr int32_t FlightsPerStep = 60;
+    static constexpr int32_t FlightsPerStep = 48;
 
 private:
     bool Flight(TProjectile& p) const;
