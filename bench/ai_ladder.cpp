@@ -31,7 +31,7 @@
 
 namespace {
 constexpr int32_t VumpsPerTeam = 4;
-constexpr int32_t SeedsPerTerrain = 2;
+constexpr int32_t SeedsPerTerrain = 4;
 constexpr int32_t TurnLimit = 120;
 constexpr int32_t MaxSteps = 200000;
 constexpr uint32_t FrameMs = 50;

@@ -212,8 +212,10 @@ bool TAi::StartWalk(bool cratesOnly)
     if (Crates != nullptr)
         for (const auto& crate : *Crates) {
             const double across = std::fabs(crate->Pos.X - vump->Pos.X);
+            // A crate may be a trap: none is fetched from beside a mate, whom its blast would hurt.
             if (crate->Landed && across < reach && across < nearest &&
-                std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise) {
+                std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise &&
+                !MateNear(*Teams.GetCurrentTeam(), vump, crate->Pos, TAiShoot::BlastRadius)) {
                 nearest = across;
                 goal = crate->GetCenter();
                 near = CrateNear;

@@ -235,9 +235,10 @@ bool TAiShoot::Plan()
     const TWeaponId ballistic = BallisticWeapon();
     if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, costly, aim))
         return Take(*shooter, ModeBallistic, ballistic, aim);
-    if (Teams.GetCurrentTeam()->HasMunition(BulletWeapon) && PlanDirect(*shooter, aim))
+    const bool close = CurrentLevel(Teams).Close;
+    if (close && Teams.GetCurrentTeam()->HasMunition(BulletWeapon) && PlanDirect(*shooter, aim))
         return Take(*shooter, ModeDirect, BulletWeapon, aim);
-    if (PlanBlow(*shooter)) return true;
+    if (close && PlanBlow(*shooter)) return true;
     for (const TVump* target : costly)
         if (SolveLaunch(*shooter, target, AimPoint(*target), Callback.GetForces(), RocketWeapon, aim))
             return Take(*shooter, ModeBallistic, RocketWeapon, aim);
@@ -262,6 +263,12 @@ TToll TAiShoot::BurstToll(TVector center) const
 {
     if (!CurrentLevel(Teams).Surroundings) return BlastToll(Teams, Teams.Current.Team, center, StandardBlast);
     return Surroundings.Toll(Teams.Current.Team, {center}, StandardBlast, Callback.GetForces().Y);
+}
+
+std::span<TVump* const> TAiShoot::Considered() const
+{
+    const size_t limit = static_cast<size_t>(CurrentLevel(Teams).Targets);
+    return {Targets.data(), limit > 0 ? std::min(limit, Targets.size()) : Targets.size()};
 }
 
 double TAiShoot::Worth() const
@@ -351,7 +358,7 @@ bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList
     const TTeam& own = *Teams.GetCurrentTeam();
     const TVector forces = Callback.GetForces();
     const double weight = CurrentLevel(Teams).OwnWeight;
-    for (TVump* target : Targets) {
+    for (TVump* target : Considered()) {
         if (MateNear(own, &shooter, target->Pos, OwnTeamRadius)) continue;
         if (weapon == RocketWeapon) {
             const TToll toll = BurstToll(AimPoint(*target));
@@ -367,7 +374,7 @@ bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList
 
 bool TAiShoot::PlanDirect(const TVump& shooter, TAiAim& aim)
 {
-    for (const TVump* target : Targets)
+    for (const TVump* target : Considered())
         if (SolveDirect(shooter, *target, aim)) return true;
     return false;
 }

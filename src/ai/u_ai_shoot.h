@@ -12,6 +12,7 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <span>
 
 class TAiSurroundings;
 class TCallback;
@@ -101,6 +102,8 @@ private:
     bool BulletSparesTeam(const TVump& shooter, TVector from, TVector step, double reach) const;
     bool PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList& costly, TAiAim& aim);
     bool PlanBursts(const TVump& shooter, TAiAim& aim);
+    // The targets its level takes aim at, nearest first.
+    std::span<TVump* const> Considered() const;
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
     bool PlanBlow(TVump& shooter);
     bool Take(TVump& shooter, uint8_t mode, TWeaponId weapon, const TAiAim& aim);

@@ -39,12 +39,15 @@ struct TAiLevelRow {
     // an enemy and the last resorts that every level keeps.
     bool Strikes;      // the air strike and the krisboul before the match stands still
     bool Tide;         // the rising tide
+    bool Close;        // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
     double CrateReach;  // how far across it walks to a crate; 0: it never does
     bool CratesFirst;  // a crate within reach is fetched before the shot, not only when it has none
     bool Throws;       // grenades and fragmentation bombs, flown with their bounces, where no shot is found
     bool Surroundings;  // boxes beside the blast and the water behind its own Vumps weigh in its estimate
     bool Rockets;      // the rocket whenever it spares its own side, instead of the bow one time in three
     bool WalksFirst;   // with no shot, it walks towards the enemy before it digs the way with a rocket
+    // How many of the nearest enemies it takes aim at (0: every one), as a beginner sees only the nearest.
+    int32_t Targets;
     // Its own side's loss counts this many times against the enemy's in what a blow is worth.
     double OwnWeight;
     // Its pauses, in hundredths of the pauses of the exact level: a beginner thinks visibly longer.
@@ -52,11 +55,11 @@ struct TAiLevelRow {
 };
 
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
-    {1, "Novice", {12, 16, 10}, {0.2, 0.25, 0.15}, false, false, 0, false, false, false, false, false, 0.5, 200},
-    {2, "Easy", {8, 12, 8}, {0.12, 0.18, 0.1}, false, false, 0, false, false, false, false, false, 0.7, 160},
-    {3, "Fair", {3, 6, 4}, {0.05, 0.08, 0.05}, true, false, 300, false, false, false, false, false, 0.85, 130},
-    {4, "Hard", {}, {}, true, true, 300, false, false, false, false, false, 1, 100},
-    {5, "Master", {}, {}, true, true, 700, true, true, true, true, true, 1.5, 100},
+    {1, "Novice", {6, 24, 12}, {0.08, 0.3, 0.15}, false, false, false, 0, false, false, false, false, false, 1, 0.5, 200},
+    {2, "Easy", {4, 12, 8}, {0.06, 0.16, 0.1}, false, false, true, 0, false, false, false, false, false, 2, 0.7, 160},
+    {3, "Fair", {2, 5, 4}, {0.03, 0.07, 0.05}, true, false, true, 300, false, false, false, false, false, 0, 0.85, 130},
+    {4, "Hard", {}, {}, true, true, true, 300, false, false, false, false, false, 0, 1, 100},
+    {5, "Master", {}, {}, true, true, true, 700, true, true, true, true, true, 0, 1.5, 100},
 }};
 
 // The row of a level, clamped into the known levels.
@@ -79,6 +82,7 @@ constexpr bool ExactLevelIsPlain()
     const TAiLevelRow& row = AiLevelOf(AiLevelExact);
     return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
         row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Surroundings && !row.Rockets &&
-        !row.WalksFirst;
+        !row.WalksFirst && row.Targets == 0 &&
+        row.Close;
 }
 static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");
