@@ -205,17 +205,18 @@ bool TAi::StartWalk(bool cratesOnly)
         Walked = true;
         return false;
     }
-    const double reach = CurrentLevel(Teams).CrateReach;
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    const double reach = level.CrateReach;
     double nearest = std::numeric_limits<double>::max();
     TVector goal = Targets.empty() ? vump->GetCenter() : Targets.front()->GetCenter();
     double near = EnemyNear;
     if (Crates != nullptr)
         for (const auto& crate : *Crates) {
             const double across = std::fabs(crate->Pos.X - vump->Pos.X);
-            // A crate may be a trap: none is fetched from beside a mate, whom its blast would hurt.
+            // A crate may be a trap: a level that reckons surroundings fetches none from beside a mate.
             if (crate->Landed && across < reach && across < nearest &&
                 std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise &&
-                !MateNear(*Teams.GetCurrentTeam(), vump, crate->Pos, TAiShoot::BlastRadius)) {
+                !(level.Surroundings && MateNear(*Teams.GetCurrentTeam(), vump, crate->Pos, TAiShoot::BlastRadius))) {
                 nearest = across;
                 goal = crate->GetCenter();
                 near = CrateNear;

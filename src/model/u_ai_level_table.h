@@ -43,7 +43,9 @@ struct TAiLevelRow {
     double CrateReach;  // how far across it walks to a crate; 0: it never does
     bool CratesFirst;  // a crate within reach is fetched before the shot, not only when it has none
     bool Throws;       // grenades and fragmentation bombs, flown with their bounces, where no shot is found
-    bool Surroundings;  // boxes beside the blast and the water behind its own Vumps weigh in its estimate
+    // Boxes beside the blast and the water behind the Vumps weigh in its estimate, and a crate, which
+    // may be a trap, is not fetched from beside a mate.
+    bool Surroundings;
     bool Rockets;      // the rocket whenever it spares its own side, instead of the bow one time in three
     bool WalksFirst;   // with no shot, it walks towards the enemy before it digs the way with a rocket
     // How many of the nearest enemies it takes aim at (0: every one), as a beginner sees only the nearest.
