@@ -3,13 +3,14 @@
 // every terrain of data/maps, with several seeds and each side starting in turn; then a scripted
 // newcomer against levels 1, 2 and 5. Each match has its own seed (the shared generator, the driven
 // clock and the computer's own stream), so the report is the same whatever the number of worker
-// processes (-j N, 4 by default). A draw, or a match cut at the turn limit, is no one's win.
+// processes (-j N, 4 by default; --only A:B plays one pair). A draw, or a match cut at the turn limit,
+// is no one's win.
 //
-// The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's reach,
-// when there is one), works out the bazooka's aim a player
-// would want (the flight over the terrain without the wind, which it ignores), misjudges it by up to
-// 10 degrees and 25 % of the power, and enters it as the keys allow: the angle in the aim key's steps
-// of 6 degrees, the power as the nearest value of the charge sequence. It never walks nor ropes.
+// The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's
+// reach, when there is one), works out the bazooka's aim a player would want (the flight over the
+// terrain without the wind, which it ignores), misjudges it by up to 10 degrees and 25 % of the power,
+// and enters it as the keys allow: the angle in the aim key's steps of 6 degrees, the power as the
+// nearest value of the charge sequence. It never walks nor ropes.
 #include "ai_match.h"
 #include "shipped_terrains.h"
 #include "u_ai.h"
@@ -188,8 +189,8 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
     DriveTicks(0);
     ground.Preferences.GameMap = spec.Map;
     TAiEngines engines;
-    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, 2, VumpsPerTeam, 2,
-                     &engines, nullptr);
+    TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, 2, VumpsPerTeam, 2, &engines,
+                     nullptr);
     TTeamsManager& teams = *physics.Teams;
     engines.Ai->Dice.Seed(spec.Seed * 7 + 1);
     std::unique_ptr<TNewcomer> newcomer;
@@ -305,7 +306,8 @@ double Share(int64_t part, int64_t whole) { return whole ? 100.0 * part / whole 
 void Add(TSideFigures& to, const TSideFigures& from)
 {
     to.Shots += from.Shots, to.Hurting += from.Hurting, to.OwnLoss += from.OwnLoss, to.Crates += from.Crates;
-    for (size_t w = 0; w < to.Weapons.size(); ++w) to.Weapons[w] += from.Weapons[w], to.HurtingBy[w] += from.HurtingBy[w], to.OwnLossBy[w] += from.OwnLossBy[w];
+    for (size_t w = 0; w < to.Weapons.size(); ++w)
+        to.Weapons[w] += from.Weapons[w], to.HurtingBy[w] += from.HurtingBy[w], to.OwnLossBy[w] += from.OwnLossBy[w];
 }
 
 std::string Name(int32_t level) { return level == Newcomer ? "the newcomer" : "level " + std::to_string(level); }
@@ -313,8 +315,8 @@ std::string Name(int32_t level) { return level == Newcomer ? "the newcomer" : "l
 void PrintSide(const char* name, const TSideFigures& s)
 {
     std::printf("  %s: %lld shots, %.0f %% hurt an enemy, %.1f own health lost per 100 shots, %lld crates taken\n",
-                name, static_cast<long long>(s.Shots), Share(s.Hurting, s.Shots), s.Shots ? 100.0 * s.OwnLoss / s.Shots : 0.0,
-                static_cast<long long>(s.Crates));
+                name, static_cast<long long>(s.Shots), Share(s.Hurting, s.Shots),
+                s.Shots ? 100.0 * s.OwnLoss / s.Shots : 0.0, static_cast<long long>(s.Crates));
     std::printf("   ");
     for (int32_t w = 0; w < WeaponCount; ++w)
         if (s.Weapons[w] > 0)
@@ -366,7 +368,8 @@ void Report(const std::vector<TMatchSpec>& specs, const std::vector<TResult>& re
         std::printf("  level %d: %.0f %% of %lld shots hurt an enemy, %.1f own health lost per 100 shots, median %d "
                     "turns to win (%zu wins)\n",
                     level, Share(f.Sides.Hurting, f.Sides.Shots), static_cast<long long>(f.Sides.Shots),
-                    f.Sides.Shots ? 100.0 * f.Sides.OwnLoss / f.Sides.Shots : 0.0, Median(f.WinTurns), f.WinTurns.size());
+                    f.Sides.Shots ? 100.0 * f.Sides.OwnLoss / f.Sides.Shots : 0.0, Median(f.WinTurns),
+                    f.WinTurns.size());
     }
     std::printf("level 5 against level 4, head to head:\n");
     PrintSide("level 5", head[0]);
@@ -389,7 +392,14 @@ int main(int argc, char** argv)
         SDL_Quit();
         return 1;
     }
-    const std::vector<TMatchSpec> specs = Fixtures(maps);
+    std::vector<TMatchSpec> specs = Fixtures(maps);
+    // --only A:B keeps one pair of the list (0 is the newcomer), for tuning a row.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--only") == 0) {
+            int a = -1, b = -1;
+            if (std::sscanf(argv[i + 1], "%d:%d", &a, &b) == 2)
+                std::erase_if(specs, [&](const TMatchSpec& s) { return s.Levels != std::array<int32_t, 2>{a, b}; });
+        }
     std::printf("computer ladder: %zu matches on %zu terrains, %d seeds each, each side starting in turn, %d Vumps a "
                 "team, cut at %d turns\n",
                 specs.size(), maps.size(), SeedsPerTerrain, VumpsPerTeam, TurnLimit);

@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -81,7 +81,7 @@ inline std::vector<int32_t> Health(TTeamsManager& teams)
 
 // Health lost between the two readings by the Vumps of the team (own) or of every other team.
 inline int64_t HealthLost(TTeamsManager& teams, int32_t team, bool own, const std::vector<int32_t>& before,
-                   const std::vector<int32_t>& after)
+                          const std::vector<int32_t>& after)
 {
     int64_t lost = 0;
     size_t i = 0;

@@ -112,8 +112,8 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
     return after != turn.Before;
 }
 
-void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, int32_t level,
-               uint64_t seed, TTally& tally)
+void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, int32_t level, uint64_t seed,
+               TTally& tally)
 {
     TAiEngines engines;
     TPhysics physics(ground.Noise, ground.Messages, ground.Preferences, ground.Statistics, nbTeams, nbVumps, nbTeams,
@@ -222,11 +222,11 @@ void Report(const TTally& t, double seconds, size_t terrains)
 
 void ReportLevel(int32_t level, const TTally& t)
 {
-    std::printf("  level %d: %5lld matches, %lld stalemates, %lld faults; %5.1f%% of %lld shots hurt an enemy, %5.1f own "
-                "health lost per 100 shots, %4.1f turns per match; worst planning step %.3f ms\n",
-                level, Count(t.Matches), Count(t.Stalemates), Count(t.Faults), Percent(t.Hurting, t.Shots),
-                Count(t.Shots), t.Shots ? 100.0 * t.OwnDamage / t.Shots : 0.0, PerMatch(t.Turns, t),
-                t.WorstPlanFrameMs);
+    std::printf(
+        "  level %d: %5lld matches, %lld stalemates, %lld faults; %5.1f%% of %lld shots hurt an enemy, %5.1f own "
+        "health lost per 100 shots, %4.1f turns per match; worst planning step %.3f ms\n",
+        level, Count(t.Matches), Count(t.Stalemates), Count(t.Faults), Percent(t.Hurting, t.Shots), Count(t.Shots),
+        t.Shots ? 100.0 * t.OwnDamage / t.Shots : 0.0, PerMatch(t.Turns, t), t.WorstPlanFrameMs);
 }
 }
 

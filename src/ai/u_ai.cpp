@@ -134,7 +134,8 @@ void TAi::StepPlan()
     if (!Mover->AtRest() && ++RestFrames < RestWait) return;
     RestFrames = 0;
     const TAiLevelRow& level = CurrentLevel(Teams);
-    if (level.CratesFirst && !Walked && StartWalk(true)) {
+    const TVump* vump = Teams.GetCurrentVump();
+    if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= CrateWorthHealth && StartWalk(true)) {
         State = StateWalk;
     } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
         StartThrows(planned);

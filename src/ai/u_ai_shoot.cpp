@@ -291,7 +291,8 @@ bool TAiShoot::PlanBursts(const TVump& shooter, TAiAim& aim)
     std::vector<TGoal> goals;
     for (const TVump* target : Targets) goals.push_back({BurstToll(AimPoint(*target)), AimPoint(*target), target});
     for (TVector box : Surroundings.BoxCenters()) goals.push_back({BurstToll(box), box, nullptr});
-    std::stable_sort(goals.begin(), goals.end(), [](const TGoal& a, const TGoal& b) { return a.Toll.Enemy > b.Toll.Enemy; });
+    std::stable_sort(goals.begin(), goals.end(),
+                     [](const TGoal& a, const TGoal& b) { return a.Toll.Enemy > b.Toll.Enemy; });
     const TVector forces = Callback.GetForces();
     for (const TGoal& goal : goals)
         if (goal.Toll.Spares() && goal.Toll.Enemy > 0 && !MateNear(own, &shooter, goal.Point, OwnTeamRadius) &&
@@ -310,7 +311,8 @@ bool TAiShoot::PlanBlow(TVump& shooter)
     TWeaponId weapon = WeaponCount;
     uint8_t facing = shooter.Facing;
     const auto consider = [&](TWeaponId w, uint8_t side, const TToll& toll) {
-        if (!team.HasMunition(w) || !toll.Pays(weight) || toll.Enemy - weight * toll.Own <= best.Enemy - weight * best.Own)
+        if (!team.HasMunition(w) || !toll.Pays(weight) ||
+            toll.Enemy - weight * toll.Own <= best.Enemy - weight * best.Own)
             return;
         best = toll;
         weapon = w;

@@ -33,7 +33,8 @@ bool TAiStrikes::Plan(bool stalled)
     // Below the levels that strike, the strikes wait until the match stands still.
     const TAiLevelRow& level = CurrentLevel(Teams);
     const bool allowed = level.Strikes || stalled;
-    const bool strike = allowed && team->HasMunition(AirStrikeWeapon), block = allowed && team->HasMunition(BlockWeapon);
+    const bool strike = allowed && team->HasMunition(AirStrikeWeapon),
+               block = allowed && team->HasMunition(BlockWeapon);
     for (const TVump* target : Targets) {
         const double x = target->GetCenter().X;
         if (block && BlockToll(x).Spares()) return Fire(BlockWeapon, target->Pos);

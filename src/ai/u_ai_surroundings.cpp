@@ -16,8 +16,7 @@ constexpr double BlastForce = 1500;
 constexpr double BoxHalf = 14;
 }
 
-TAiSurroundings::TAiSurroundings(TTeamsManager& teams, const TCollisions& collisions, SDL_Surface* map,
-                                 TBoxesRef boxes)
+TAiSurroundings::TAiSurroundings(TTeamsManager& teams, const TCollisions& collisions, SDL_Surface* map, TBoxesRef boxes)
     : Teams(teams), Collisions(collisions), Map(map), Boxes(boxes)
 {}
 
@@ -34,11 +33,13 @@ std::vector<TVector> TAiSurroundings::WithBoxes(std::vector<TVector> centers, co
     if (Boxes == nullptr || !*Boxes) return centers;
     const std::vector<TExplosif>& items = (*Boxes)->Items;
     std::vector<bool> set(items.size(), false);
-    // A box goes off when a puff covers its centre; each box that does is a blast of its own.
+    // A box goes off when a puff covers its centre, a ring's puff as far out as its scatter throws it;
+    // each box that does is a blast of its own.
+    const double reach = blast.Scatter + blast.Size * (100.0 + blast.Floor) / 200;
     for (size_t c = 0; c < centers.size(); ++c)
         for (size_t i = 0; i < items.size(); ++i) {
             const TVector box{items[i].Pos.X + BoxHalf, items[i].Pos.Y + BoxHalf};
-            if (set[i] || std::fabs(centers[c].X - box.X) >= blast.Size || std::fabs(centers[c].Y - box.Y) >= blast.Size)
+            if (set[i] || std::fabs(centers[c].X - box.X) >= reach || std::fabs(centers[c].Y - box.Y) >= reach)
                 continue;
             set[i] = true;
             centers.push_back(items[i].Pos);

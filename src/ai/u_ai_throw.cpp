@@ -21,14 +21,11 @@ constexpr double BurstSpeed = 600;
 // The first burst of a fragmentation bomb this far from every enemy is not worth flying its fragments.
 constexpr double FragmentWatch = 300;
 // How far from every burst its own side stands.
-constexpr double OwnMargin = 300;
+constexpr double OwnMargin = 400;
 // A flight that has not burst after this many steps is lost (a fuse burns in far fewer).
 constexpr int32_t FlightLimit = 400;
 
-TProjectileKind KindOf(TWeaponId weapon)
-{
-    return weapon == ThrowWeapon ? ProjectileGrenade : ProjectileFragmentation;
-}
+TProjectileKind KindOf(TWeaponId weapon) { return weapon == ThrowWeapon ? ProjectileGrenade : ProjectileFragmentation; }
 }
 
 TAiThrow::TAiThrow(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,

@@ -30,44 +30,79 @@ struct TAiError {
     }
 };
 
+// A row names what its level does otherwise than the exact level, whose plain row is the default.
 struct TAiLevelRow {
-    int32_t Level;
-    const char* Name;  // short: the set-up panel shows it beside the team
-    TAiError Angle;
-    TAiError Power;
+    int32_t Level = AiLevelExact;
+    const char* Name = "";  // short: the set-up panel shows it beside the team
+    TAiError Angle{};
+    TAiError Power{};
     // The stages it may plan with, beyond the shots, the rocket that opens the way, the walk towards
     // an enemy and the last resorts that every level keeps.
-    bool Strikes;      // the air strike and the krisboul before the match stands still
-    bool Tide;         // the rising tide
-    bool Close;        // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
-    double CrateReach;  // how far across it walks to a crate; 0: it never does
-    bool CratesFirst;  // a crate within reach is fetched before the shot, not only when it has none
-    bool Throws;       // grenades and fragmentation bombs, flown with their bounces, where no shot is found
+    bool Strikes = true;     // the air strike and the krisboul before the match stands still
+    bool Tide = true;        // the rising tide
+    bool Close = true;       // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
+    double CrateReach = 300;  // how far across it walks to a crate; 0: it never does
+    bool CratesFirst = false;  // a hurt Vump fetches a crate within reach before the shot
+    bool Throws = false;       // grenades and fragmentation bombs, flown with their bounces
     // Boxes beside the blast and the water behind the Vumps weigh in its estimate, and a crate, which
     // may be a trap, is not fetched from beside a mate.
-    bool Surroundings;
-    bool Rockets;      // the rocket whenever it spares its own side, instead of the bow one time in three
-    bool WalksFirst;   // with no shot, it walks towards the enemy before it digs the way with a rocket
+    bool Surroundings = false;
+    bool Rockets = false;     // the rocket whenever it spares its own side, instead of the bow one time in three
+    bool WalksFirst = false;  // with no shot, it walks towards the enemy before it digs the way with a rocket
     // How many of the nearest enemies it takes aim at (0: every one), as a beginner sees only the nearest.
-    int32_t Targets;
+    int32_t Targets = 0;
     // Its own side's loss counts this many times against the enemy's in what a blow is worth.
-    double OwnWeight;
+    double OwnWeight = 1;
     // Its pauses, in hundredths of the pauses of the exact level: a beginner thinks visibly longer.
-    int32_t PausePercent;
+    int32_t PausePercent = 100;
 };
 
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
-    {1, "Novice", {6, 24, 12}, {0.08, 0.3, 0.15}, false, false, false, 0, false, false, false, false, false, 1, 0.5, 200},
-    {2, "Easy", {4, 12, 8}, {0.06, 0.16, 0.1}, false, false, true, 0, false, false, false, false, false, 2, 0.7, 160},
-    {3, "Fair", {2, 5, 4}, {0.03, 0.07, 0.05}, true, false, true, 300, false, false, false, false, false, 0, 0.85, 130},
-    {4, "Hard", {}, {}, true, true, true, 300, false, false, false, false, false, 0, 1, 100},
-    {5, "Master", {}, {}, true, true, true, 700, true, true, true, true, true, 0, 1.5, 100},
+    {.Level = 1,
+     .Name = "Novice",
+     .Angle = {6, 24, 12},
+     .Power = {0.08, 0.3, 0.15},
+     .Strikes = false,
+     .Tide = false,
+     .Close = false,
+     .CrateReach = 0,
+     .Targets = 1,
+     .OwnWeight = 0.5,
+     .PausePercent = 200},
+    {.Level = 2,
+     .Name = "Easy",
+     .Angle = {4, 12, 8},
+     .Power = {0.06, 0.16, 0.1},
+     .Strikes = false,
+     .Tide = false,
+     .CrateReach = 0,
+     .Targets = 2,
+     .OwnWeight = 0.7,
+     .PausePercent = 160},
+    {.Level = 3,
+     .Name = "Fair",
+     .Angle = {2, 5, 4},
+     .Power = {0.03, 0.07, 0.05},
+     .Tide = false,
+     .OwnWeight = 0.85,
+     .PausePercent = 130},
+    {.Level = 4, .Name = "Hard"},
+    {.Level = 5,
+     .Name = "Master",
+     .CrateReach = 700,
+     .CratesFirst = true,
+     .Throws = true,
+     .Surroundings = true,
+     .Rockets = true,
+     .WalksFirst = true,
+     .OwnWeight = 1.5},
 }};
 
 // The row of a level, clamped into the known levels.
 constexpr const TAiLevelRow& AiLevelOf(int32_t level)
 {
-    return AiLevelRows[static_cast<size_t>((level < AiLevelMin ? AiLevelMin : level > AiLevelMax ? AiLevelMax : level) - AiLevelMin)];
+    const int32_t known = level < AiLevelMin ? AiLevelMin : level > AiLevelMax ? AiLevelMax : level;
+    return AiLevelRows[static_cast<size_t>(known - AiLevelMin)];
 }
 
 constexpr bool AiLevelRowsInOrder()

@@ -40,7 +40,7 @@ constexpr int32_t UnlimitedMunition = -1;
     ROW(WeaponBow, "bow", "Bow", AimPowered, 12, TWeaponBow, AiArrow)                                                  \
     ROW(WeaponBazooka, "bazooka", "Bazooka", AimPowered, UnlimitedMunition, TWeaponBazooka, AiRocket)                  \
     ROW(WeaponGrenade, "grenade", "Grenade", AimPowered, UnlimitedMunition, TWeaponGrenade, AiThrow)                   \
-    ROW(WeaponFragmentation, "fragmentation", "Fragmentation Bomb", AimPowered, 9, TWeaponFragmentationBomb, AiScatter) \
+    ROW(WeaponFragmentation, "fragmentation", "Fragmentation Bomb", AimPowered, 9, TWeaponFragmentationBomb, AiScatter)\
     ROW(WeaponGuidedMissile, "guided_missile", "Guided Missile", AimAngle, 2, TWeaponGuidedMissile, AiNever)           \
     ROW(WeaponGun, "gun", "Gun", AimAngle, 22, TWeaponGun, AiBullet)                                                   \
     ROW(WeaponBombarVump, "bombarvump", "BombarVump", AimPoint, 4, TWeaponBombarVump, AiAirStrike)                     \

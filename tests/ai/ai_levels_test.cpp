@@ -111,7 +111,8 @@ TEST_F(LevelsFixture, AimErrorsByLevelNearAndFarInWind)
                 if (shot.Weapon != exact.Weapon) continue;  // the bow or the bazooka, drawn
                 const double off = std::fabs(shot.Angle - exact.Angle);
                 EXPECT_LE(off, bound + 0.5);
-                EXPECT_LE(std::abs(shot.Power - exact.Power), row.Power.At(std::fabs(situation.EnemyX - 1000), situation.Wind) * exact.Power + 1);
+                EXPECT_LE(std::abs(shot.Power - exact.Power),
+                          row.Power.At(std::fabs(situation.EnemyX - 1000), situation.Wind) * exact.Power + 1);
                 spread[s] = std::max(spread[s], off);
             }
         }
