@@ -136,6 +136,30 @@ TEST_F(LevelsFixture, TheExactLevelDrawsNothingFromItsStream)
     EXPECT_EQ(Ai->Dice.Uniform(), fresh.Uniform());
 }
 
+// Once nobody has been hurt for long, the novice's far shot in a gale is the exact level's shot.
+TEST_F(LevelsFixture, OnceTheMatchStandsStillEveryLevelAimsTrue)
+{
+    World.Stand(1, 0, 1000, StandY);
+    World.Stand(0, 0, 2600, StandY);
+    Callback.Forces = {400, 989};
+    World.MakeCurrent(1, 0);
+    BuildTargets(*World.Physics->Teams, Ai->Targets);
+    ASSERT_TRUE(Ai->Shooter->Plan());
+    const TShot exact = Ai->Shot;
+    AtLevel(AiLevelMin);
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        Ai->Dice.Seed(seed);
+        Callback.Shots.clear();
+        Ai->StartTurn();
+        World.MakeCurrent(1, 0);
+        Ai->Stalled = TAi::StallTurns;
+        ASSERT_TRUE(UntilFire());
+        if (Callback.Shots.back().Weapon != exact.Weapon) continue;
+        EXPECT_EQ(Callback.Shots.back().Angle, exact.Angle);
+        EXPECT_EQ(Callback.Shots.back().Power, exact.Power);
+    }
+}
+
 // Walled in, nothing to shoot, no telepod, nobody hurt for long: every level lets the armagedon loose,
 // and once it has none passes; no level stalls a match.
 TEST_F(LevelsFixture, EveryLevelEndsAMatchThatStandsStill)
