@@ -42,11 +42,13 @@ struct LevelsFixture : ::testing::Test {
         return Ai->State == TAi::StateFire && !Callback.Shots.empty();
     }
 
-    // The shot the computer fires this turn, from a fresh turn.
+    // The shot the computer fires this turn, from a fresh turn of a match where Vumps are being hurt
+    // (turn after turn in a test nobody is, which would count as a match standing still).
     TShot TurnShot()
     {
         Callback.Shots.clear();
         Ai->StartTurn();
+        Ai->Stalled = 0;
         World.MakeCurrent(1, 0);
         EXPECT_TRUE(UntilFire());
         return Callback.Shots.empty() ? TShot{} : Callback.Shots.back();
