@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the computer player freezes the frame it plans in: the worst time of one Plan, and of each
-// planning step (the shots, and when none is found the rocket that opens the way, the walk with its plans
-// on the way, and the last resorts with the teleport search, each in a frame of its own), for the current Vump of
-// one team against three enemy teams of seven Vumps on a 2000 x 1000 map, over random positions and
-// winds. Terrains: open hills, the same hills with every enemy boxed in (where every arc is flown
-// nearly to its end before it is refused), and every map of data/maps of that size.
+// planning step (the shots, the throws' search spread over frames at the levels that throw, and when
+// none is found the rocket that opens the way, the walk with its plans on the way, and the last resorts
+// with the teleport search, each in a frame of its own), at every level, for the current Vump of one
+// team against three enemy teams of seven Vumps on a 2000 x 1000 map, over random positions and winds.
+// Terrains: open hills, the same hills with every enemy boxed in (where every arc is flown nearly to its
+// end before it is refused), and every map of data/maps of that size. No frame may plan for longer
+// than the budget, at any level.
 #include "ai_match.h"
 #include "u_ai.h"
 #include "u_data_files.h"
@@ -24,7 +26,8 @@ constexpr int32_t MapH = 1000;
 constexpr int32_t Teams = 4;
 constexpr int32_t VumpsPerTeam = 7;
 constexpr int32_t Trials = 200;
-constexpr int32_t StageFrames = 40;
+constexpr int32_t StageFrames = 400;
+constexpr double BudgetMs = 8;
 
 // The top of the ground in column x.
 int32_t SurfaceY(SDL_Surface* t, int32_t x)
@@ -72,13 +75,6 @@ struct TTiming {
     double Cpu = 0;
 };
 
-double CpuNowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 template <typename TCall>
 TTiming Time(TCall call)
 {
@@ -99,7 +95,7 @@ enum TScene { SceneOpen, SceneBoxed, SceneMap };
 
 // One trial per match: on drawn hills the Vumps are stood on the surface, on a map of data/maps they
 // stay where the match placed them.
-void Measure(TMatchGround& ground, TScene scene, TFigures& figures)
+void Measure(TMatchGround& ground, TScene scene, int32_t level, TFigures& figures)
 {
     for (int32_t trial = 0; trial < Trials; ++trial) {
         SurfacePtr terrain = scene == SceneMap ? nullptr : HillsTerrain(MapW, MapH, trial);
@@ -109,13 +105,16 @@ void Measure(TMatchGround& ground, TScene scene, TFigures& figures)
         if (scene != SceneMap) PlaceStanding(physics, scene == SceneBoxed);
         physics.Forces->NewWind();
         physics.Teams->Current = {0, Random(VumpsPerTeam)};
-        TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get());
+        for (auto& team : physics.Teams->Teams) team->AiLevel = level;
+        TAi ai(*physics.Callback, *physics.Teams, *physics.Collisions, physics.Terrain.get(), nullptr,
+               &physics.Explosifs);
+        ai.Dice.Seed(static_cast<uint64_t>(trial));
         BuildTargets(*physics.Teams, ai.Targets);
         figures.Plan.push_back(Time([&] { figures.Found += ai.Shooter->Plan(); }));
         ai.Active = true;
         ai.State = TAi::StatePlan;
-        // Every stage in its own frame: the shots, the rocket that opens the way, the walk with its
-        // plans on the way, the last resorts.
+        // Every stage in its own frame: the shots, the throws, the rocket that opens the way, the walk
+        // with its plans on the way, the last resorts.
         for (int32_t frame = 0; frame < StageFrames && ai.Planning(); ++frame)
             figures.Step.push_back(Time([&] { ai.Step(); }));
         physics.GameStates->Clear();
@@ -164,17 +163,24 @@ int main()
         std::vector<std::pair<TScene, std::string>> scenes{{SceneOpen, "open hills"}, {SceneBoxed, "boxed-in hills"}};
         for (const std::string& map : SizedMaps()) scenes.emplace_back(SceneMap, map);
         if (scenes.size() == 2) std::printf("data/maps holds no %d x %d terrain: drawn hills only\n", MapW, MapH);
-        for (const auto& [scene, name] : scenes) {
-            if (scene == SceneMap) ground.Map = name;
-            TFigures figures;
-            Measure(ground, scene, figures);
-            std::printf("%s, %d trials, %d plans found a shot\n", name.c_str(), Trials, figures.Found);
-            worst = std::max(worst, Report("Plan", figures.Plan));
-            worst = std::max(worst, Report("planning steps (every stage)", figures.Step));
+        for (int32_t level = AiLevelMin; level <= AiLevelMax; ++level) {
+            double levelWorst = 0;
+            for (const auto& [scene, name] : scenes) {
+                if (scene == SceneMap) ground.Map = name;
+                TFigures figures;
+                Measure(ground, scene, level, figures);
+                std::printf("level %d, %s, %d trials, %d plans found a shot\n", level, name.c_str(), Trials,
+                            figures.Found);
+                levelWorst = std::max(levelWorst, Report("Plan", figures.Plan));
+                levelWorst = std::max(levelWorst, Report("planning steps (every stage)", figures.Step));
+            }
+            std::printf("level %d: worst planning time in one frame %.3f ms\n", level, levelWorst);
+            worst = std::max(worst, levelWorst);
         }
         worst = std::max(worst, BarrenTeleport(ground));
     }
-    std::printf("worst processor time %.3f ms against a budget of 20 ms: %s\n", worst, worst < 20 ? "within" : "OVER");
+    std::printf("worst processor time %.3f ms against a budget of %.0f ms per frame: %s\n", worst, BudgetMs,
+                worst < BudgetMs ? "within" : "OVER");
     SDL_Quit();
     return 0;
 }

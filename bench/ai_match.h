@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the computer player's benchmark and soak share: SDL without a window, the objects a match
-// needs around it, and terrains drawn in code for when data/maps is absent.
+// What the computer player's benchmark, soak and ladder share: SDL without a window, the objects a
+// match needs around it, terrains drawn in code for when data/maps is absent, and the readings they
+// take of a match (processor time, health by Vump).
 #pragma once
 #include "u_data_font.h"
 #include "u_data_preferences.h"
 #include "u_data_statistics.h"
 #include "u_data_surface.h"
+#include "u_data_teams.h"
 #include "u_message_list.h"
 #include "u_physics.h"
 #include "u_sound.h"
 
 #include <SDL/SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 // SDL with the dummy drivers and a 32-bit mode, so that display-format surfaces exist.
 inline bool StartHeadlessSdl()
@@ -58,3 +63,57 @@ inline SurfacePtr HillsTerrain(int32_t w, int32_t h, int32_t seed)
     for (int32_t i = 1; i <= 2; ++i) FillGround(t.get(), w * i / 3 - 100, h / 3, 200, 20);
     return t;
 }
+
+// This thread's processor time: the step's own work, whatever else the machine runs.
+inline double CpuNowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Health of every Vump, in team order.
+inline std::vector<int32_t> Health(TTeamsManager& teams)
+{
+    std::vector<int32_t> health;
+    for (auto& t : teams.Teams)
+        for (const TVump& v : t->Vumps) health.push_back(v.Health);
+    return health;
+}
+
+// Health lost between the two readings by the Vumps of the team (own) or of every other team.
+inline int64_t HealthLost(TTeamsManager& teams, int32_t team, bool own, const std::vector<int32_t>& before,
+                          const std::vector<int32_t>& after)
+{
+    int64_t lost = 0;
+    size_t i = 0;
+    for (auto& t : teams.Teams)
+        for (size_t j = 0; j < t->Vumps.size(); ++j, ++i)
+            if ((t->Index == team) == own && after[i] < before[i]) lost += before[i] - after[i];
+    return lost;
+}
+
+// Keeps the match's own lines ("* Message * : ...") out of the report.
+class TQuietStdout {
+public:
+    TQuietStdout() : Saved(dup(1))
+    {
+        std::fflush(stdout);
+        std::FILE* null = std::fopen("/dev/null", "w");
+        if (null != nullptr) {
+            dup2(fileno(null), 1);
+            std::fclose(null);
+        }
+    }
+    ~TQuietStdout()
+    {
+        std::fflush(stdout);
+        dup2(Saved, 1);
+        close(Saved);
+    }
+    TQuietStdout(const TQuietStdout&) = delete;
+    TQuietStdout& operator=(const TQuietStdout&) = delete;
+
+private:
+    int Saved;
+};

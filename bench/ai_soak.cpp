@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Computer teams only, match after match on every terrain of data/maps (or on terrains drawn in code
-// when there is none), for the given number of seconds (600 by default). Each frame runs as the game
+// when there is none), for the given number of seconds (600 by default), or for a fixed number of matches
+// (--matches N), whose report is the same run after run but for its timings. Every computer team plays
+// at the exact level, at the level given (--level N), or at each level in turn (--level all: each round
+// of the terrains at the next level, with a report per level). Each frame runs as the game
 // screen runs it, on a clock driven 50 ms per frame. Reports how the computer plays, in all and per
 // terrain: turns, shots, the share of shots that hurt an enemy Vump (per weapon too), the health its
 // shots cost the shooter's own team, teleports and passes, idle turns (nothing fired; the first turn
@@ -57,35 +60,6 @@ struct TTally {
     }
 };
 
-// This thread's processor time: the step's own work, whatever else the machine runs.
-double CpuNowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Health of every Vump, in team order.
-std::vector<int32_t> Health(TTeamsManager& teams)
-{
-    std::vector<int32_t> health;
-    for (auto& t : teams.Teams)
-        for (const TVump& v : t->Vumps) health.push_back(v.Health);
-    return health;
-}
-
-// Health lost between the two readings by the Vumps of the team (own) or of every other team.
-int64_t HealthLost(TTeamsManager& teams, int32_t team, bool own, const std::vector<int32_t>& before,
-                   const std::vector<int32_t>& after)
-{
-    int64_t lost = 0;
-    size_t i = 0;
-    for (auto& t : teams.Teams)
-        for (size_t j = 0; j < t->Vumps.size(); ++j, ++i)
-            if ((t->Index == team) == own && after[i] < before[i]) lost += before[i] - after[i];
-    return lost;
-}
-
 // One turn as the soak watches it: the shot the driver accepted, or the one it kept refusing.
 struct TTurnWatch {
     int32_t Team = -1;
@@ -138,13 +112,16 @@ bool CloseTurn(const TTurnWatch& turn, TTeamsManager& teams, TTally& tally)
     return after != turn.Before;
 }
 
-void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, TTally& tally)
+void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_t nbVumps, int32_t level, uint64_t seed,
+               TTally& tally)
 {
     TAiEngines engines;
     TPhysics physics(ground.Noise, ground.Messages,
                      TMatchSetup{.NbTeams = nbTeams, .NbVumps = nbVumps, .NbAi = nbTeams, .GameMap = ground.Map},
                      ground.Statistics, &engines, std::move(terrain));
     TTeamsManager& teams = *physics.Teams;
+    for (auto& team : teams.Teams) team->AiLevel = level;
+    engines.Ai->Dice.Seed(seed);
     TTurnWatch turn;
     int32_t steps = 0, stale = 0, turns = 0;
     bool going = true;
@@ -187,31 +164,6 @@ void PlayMatch(TMatchGround& ground, SurfacePtr terrain, int32_t nbTeams, int32_
                      MaxStepsPerMatch);
     }
 }
-
-// Keeps the match's own lines ("* Message * : ...") out of the report.
-class TQuietStdout {
-public:
-    TQuietStdout() : Saved(dup(1))
-    {
-        std::fflush(stdout);
-        std::FILE* null = std::fopen("/dev/null", "w");
-        if (null != nullptr) {
-            dup2(fileno(null), 1);
-            std::fclose(null);
-        }
-    }
-    ~TQuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(Saved, 1);
-        close(Saved);
-    }
-    TQuietStdout(const TQuietStdout&) = delete;
-    TQuietStdout& operator=(const TQuietStdout&) = delete;
-
-private:
-    int Saved;
-};
 
 }
 
@@ -268,18 +220,41 @@ void Report(const TTally& t, double seconds, size_t terrains)
     std::printf("  worst physics step in which the computer planned: %.3f ms of processor time\n", t.WorstPlanFrameMs);
     std::printf("  faults %lld\n", Count(t.Faults));
 }
+
+void ReportLevel(int32_t level, const TTally& t)
+{
+    std::printf(
+        "  level %d: %5lld matches, %lld stalemates, %lld faults; %5.1f%% of %lld shots hurt an enemy, %5.1f own "
+        "health lost per 100 shots, %4.1f turns per match; worst planning step %.3f ms\n",
+        level, Count(t.Matches), Count(t.Stalemates), Count(t.Faults), Percent(t.Hurting, t.Shots), Count(t.Shots),
+        t.Shots ? 100.0 * t.OwnDamage / t.Shots : 0.0, PerMatch(t.Turns, t), t.WorstPlanFrameMs);
+}
 }
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 600;
+    double seconds = 600;
+    int32_t matches = 0;
+    int32_t fixedLevel = AiLevelExact;
+    bool everyLevel = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--matches" && i + 1 < argc)
+            matches = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--level" && i + 1 < argc && std::string(argv[i + 1]) == "all")
+            everyLevel = ++i > 0;
+        else if (arg == "--level" && i + 1 < argc)
+            fixedLevel = AiLevelOf(std::atoi(argv[++i])).Level;
+        else
+            seconds = std::atof(argv[i]);
+    }
     if (!StartHeadlessSdl()) return 1;
     DriveTicks(0);
     RandomSeed(42);
     const std::vector<std::string> maps = ShippedTerrains();
     if (maps.empty()) std::printf("data/maps holds no terrain (fore_*.png): playing on terrains drawn in code\n");
     const size_t terrains = maps.empty() ? 3 : maps.size();
-    std::vector<TTally> byTerrain(terrains);
+    std::vector<TTally> byTerrain(terrains), byLevel(AiLevelMax + 1);
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -287,7 +262,10 @@ int main(int argc, char** argv)
     {
         TMatchGround ground;
         TQuietStdout quiet;
-        for (int32_t match = 0; elapsed() < seconds || match < static_cast<int32_t>(terrains); ++match) {
+        const auto more = [&](int32_t match) {
+            return matches > 0 ? match < matches : elapsed() < seconds || match < static_cast<int32_t>(terrains);
+        };
+        for (int32_t match = 0; more(match); ++match) {
             const int32_t nbTeams = 2 + match % 3;
             const int32_t nbVumps = 2 + (match / 3) % 3;
             SurfacePtr terrain;
@@ -295,7 +273,12 @@ int main(int argc, char** argv)
                 terrain = HillsTerrain(1600 + 200 * (match % 3), 900, match);
             else
                 ground.Map = maps[match % maps.size()];
-            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, byTerrain[match % terrains]);
+            const int32_t level =
+                everyLevel ? AiLevelMin + (match / static_cast<int32_t>(terrains)) % AiLevelMax : fixedLevel;
+            TTally played;
+            PlayMatch(ground, std::move(terrain), nbTeams, nbVumps, level, static_cast<uint64_t>(match), played);
+            byTerrain[match % terrains] += played;
+            byLevel[level] += played;
         }
     }
     TTally tally;
@@ -305,6 +288,8 @@ int main(int argc, char** argv)
                 "shots", "hit%", "baz%", "bow%", "gun%", "ownhp", "own%", "idle", "turns", "med", "worst", "tele",
                 "pass", "crates");
     for (size_t i = 0; i < terrains; ++i) ReportTerrain(maps.empty() ? "drawn hills" : maps[i], byTerrain[i]);
+    if (everyLevel)
+        for (int32_t level = AiLevelMin; level <= AiLevelMax; ++level) ReportLevel(level, byLevel[level]);
     SDL_Quit();
     return tally.Faults == 0 ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 #include "u_data_objects.h"
 #include "u_data_teams.h"
 #include "u_physics_data.h"
+#include "u_round.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,13 +20,16 @@ constexpr uint8_t EmotionIdea = 1;
 constexpr uint8_t EmotionTelepod = 4;
 }
 
-TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TCrateList* crates)
+TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TCrateList* crates,
+         TBoxesRef boxes)
     : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Crates(crates)
 {
     Reset();
-    Shooter = std::make_unique<TAiShoot>(Callback, Map, Teams, Collisions, Targets, Shot, Mode, Facing);
+    Surroundings = std::make_unique<TAiSurroundings>(Teams, Collisions, Map, boxes);
+    Shooter = std::make_unique<TAiShoot>(Callback, Map, Teams, Collisions, Targets, Shot, Mode, Facing, *Surroundings);
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
     Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot);
+    Thrower = std::make_unique<TAiThrow>(Callback, Teams, Collisions, Map, *Surroundings);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
 
@@ -38,6 +43,7 @@ void TAi::Reset()
     State = StateStart;
     NextState = StateWaiting;
     Walked = false;
+    Thrown = false;
     WalkFrames = 0;
     RestFrames = 0;
 }
@@ -45,7 +51,7 @@ void TAi::Reset()
 void TAi::Wait(TState next, int32_t ms)
 {
     State = StateWaiting;
-    Timer->SetDuration(ms);
+    Timer->SetDuration(ms * CurrentLevel(Teams).PausePercent / 100);
     Timer->Restart();
     NextState = next;
 }
@@ -73,6 +79,7 @@ bool TAi::Step()
     case StatePlan: StepPlan(); break;
     case StateOpen: StepOpen(); break;
     case StateWalk: StepWalk(); break;
+    case StateThrow: StepThrow(); break;
     case StateLast: StepLast(); break;
     case StateAim: StepAim(); break;
     case StateFire: Callback.Fire(Shot); break;
@@ -98,54 +105,127 @@ void TAi::CountStall()
 // Every plan succeeds only for a current Vump, so the thought bubble always has one.
 void TAi::TakeAim()
 {
+    Misjudge();
     GoalAngle = FoldAimAngle(Shot.Angle);
     Teams.GetCurrentVump()->Emotion = EmotionIdea;
     Wait(StateAim, ShortPause);
 }
 
-// A Vump still sliding or falling is waited for, a while: shots are planned from where it stands.
+// The error of the current team's level on the shot it aims: none for a blow from where it stands, and
+// nothing drawn at all at a level without errors. Once nobody has been hurt for long every level aims
+// true, so that no level's errors keep a match standing still.
+void TAi::Misjudge()
+{
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    const TVump* vump = Teams.GetCurrentVump();
+    if (Mode == TAiShoot::ModeBlow || vump == nullptr || Stalled >= StallTurns) return;
+    const double distance = VectorDistance(vump->Pos, Shooter->Goal), wind = Callback.GetForces().X;
+    const double angle = level.Angle.At(distance, wind), power = level.Power.At(distance, wind);
+    if (angle == 0 && power == 0) return;
+    Shot.Angle = Round(Shot.Angle + Dice.Error(angle));
+    Shot.Power = std::clamp<int32_t>(Round(Shot.Power * (1 + Dice.Error(power))), 1, PowerMax);
+    Facing = TAiShoot::FacingOf(Shot.Angle);
+    Teams.GetCurrentVump()->Facing = Facing;
+}
+
+// A Vump still sliding or falling is waited for, a while: shots are planned from where it stands. A
+// level that fetches crates first walks to one within reach before it plans.
 void TAi::StepPlan()
 {
     if (!Mover->AtRest() && ++RestFrames < RestWait) return;
     RestFrames = 0;
-    if (Shooter->Plan())
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    const TVump* vump = Teams.GetCurrentVump();
+    if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= CrateWorthHealth && StartWalk(true)) {
+        State = StateWalk;
+    } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
+        StartThrows(planned);
+    } else if (planned) {
         TakeAim();
-    else
+    } else {
         State = StateOpen;
+    }
+}
+
+// A throw is taken over the shot planned when it takes clearly more from the enemy.
+void TAi::StartThrows(bool planned)
+{
+    PlannedMode = planned ? Mode : TAiShoot::ModeNone;
+    Planned = Shot;
+    PlannedGoal = Shooter->Goal;
+    Thrower->Start(planned ? Shooter->Worth() * ThrowMargin : 0);
+    State = StateThrow;
+}
+
+void TAi::StepThrow()
+{
+    if (!Thrower->Step()) return;
+    Thrown = true;
+    if (Thrower->Found()) {
+        Mode = TAiShoot::ModeThrow;
+        Shot.Weapon = Thrower->Weapon;
+        Shot.Power = Thrower->Aim.Power;
+        Shot.Angle = Thrower->Aim.Angle;
+        Shooter->Goal = Thrower->Aim.Goal;
+    } else if (PlannedMode != TAiShoot::ModeNone) {
+        Mode = PlannedMode;
+        Shot = Planned;
+        Shooter->Goal = PlannedGoal;
+    } else {
+        State = StateOpen;
+        return;
+    }
+    // A blow keeps the facing it chose; a shot faces its angle.
+    if (Mode != TAiShoot::ModeBlow) {
+        Facing = TAiShoot::FacingOf(Shot.Angle);
+        Teams.GetCurrentVump()->Facing = Facing;
+    }
+    TakeAim();
 }
 
 // Once nobody has been hurt for long, digging on has not been enough: the rocket that opens the way
 // then waits until the last resorts have had their turn.
 void TAi::StepOpen()
 {
-    if (Stalled < StallTurns && Shooter->PlanOpening())
+    if (CurrentLevel(Teams).WalksFirst && !Walked && StartWalk(false))
+        State = StateWalk;
+    else if (Stalled < StallTurns && Shooter->PlanOpening())
         TakeAim();
-    else if (!Walked && StartWalk())
+    else if (!Walked && StartWalk(false))
         State = StateWalk;
     else
         State = StateLast;
 }
 
-// Towards a crate close by on about the same level, otherwise towards the nearest enemy.
-bool TAi::StartWalk()
+// Towards a crate close by on about the same level, within the reach of the current team's level,
+// otherwise (unless it walks for crates only) towards the nearest enemy.
+bool TAi::StartWalk(bool cratesOnly)
 {
-    Walked = true;
     WalkFrames = 0;
     const TVump* vump = Teams.GetCurrentVump();
-    if (vump == nullptr) return false;
+    if (vump == nullptr) {
+        Walked = true;
+        return false;
+    }
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    const double reach = level.CrateReach;
     double nearest = std::numeric_limits<double>::max();
     TVector goal = Targets.empty() ? vump->GetCenter() : Targets.front()->GetCenter();
     double near = EnemyNear;
     if (Crates != nullptr)
         for (const auto& crate : *Crates) {
             const double across = std::fabs(crate->Pos.X - vump->Pos.X);
-            if (crate->Landed && across < CrateReach && across < nearest &&
-                std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise) {
+            // A crate may be a trap: a level that reckons surroundings fetches none from beside a mate.
+            if (crate->Landed && across < reach && across < nearest &&
+                std::fabs(crate->Pos.Y + crate->Height - (vump->Pos.Y + vump->Height)) < CrateRise &&
+                !(level.Surroundings && MateNear(*Teams.GetCurrentTeam(), vump, crate->Pos, TAiShoot::BlastRadius))) {
                 nearest = across;
                 goal = crate->GetCenter();
                 near = CrateNear;
             }
         }
+    if (cratesOnly && near != CrateNear) return false;
+    Walked = true;
     return Mover->Start(goal, near);
 }
 

@@ -5,12 +5,17 @@
 // a walk towards a crate or the nearest enemy (planning again on the way and after it), the weapons
 // that strike from above, a teleport, and once nobody has been hurt for long the armagedon; it passes
 // only when none of these is left. Its pauses are wall-clock milliseconds of Ticks(), not physics
-// steps, so they last as long whatever the frame rate; each planning stage runs in a frame of its own.
+// steps, so they last as long whatever the frame rate; each planning stage runs in a frame of its own,
+// and the throws' search over several. What it may do, how well it aims and how long it pauses is the
+// row of the current team's level; its aiming errors come from a random stream of its own.
 #pragma once
 #include "u_ai_data.h"
 #include "u_ai_move.h"
+#include "u_ai_random.h"
 #include "u_ai_shoot.h"
 #include "u_ai_strikes.h"
+#include "u_ai_surroundings.h"
+#include "u_ai_throw.h"
 #include "u_data_weapons.h"
 #include "u_physics_engines.h"
 #include "u_physics_timer.h"
@@ -39,12 +44,13 @@ public:
         StateFire,
         StateOpen,
         StateWalk,
+        StateThrow,
         StateLast
     };
 
-    // Crates may be null: a match without crates.
+    // Crates and boxes may be null: a match without them.
     TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
-        const TCrateList* crates = nullptr);
+        const TCrateList* crates = nullptr, TBoxesRef boxes = nullptr);
     TAi(const TAi&) = delete;
     TAi& operator=(const TAi&) = delete;
 
@@ -56,7 +62,8 @@ public:
     // In a state that plans in this step.
     bool Planning() const
     {
-        return State == StatePlan || State == StateOpen || State == StateLast || State == StateWalk;
+        return State == StatePlan || State == StateOpen || State == StateLast || State == StateWalk ||
+            State == StateThrow;
     }
 
     // Computer turns in a row in which no Vump lost health before the armagedon is let loose.
@@ -64,11 +71,14 @@ public:
     // Frames between two plans on a walk, how far across a crate is worth the detour, and how near a
     // walk goes: into a crate, to a bat's reach of an enemy.
     static constexpr int32_t WalkPlanFrames = 10;
-    static constexpr double CrateReach = 300;
     static constexpr double CrateRise = 60;
     static constexpr double CrateNear = 4;
     static constexpr double EnemyNear = 40;
     static constexpr int32_t RestWait = 40;
+    // A crate is fetched before the shot by a Vump this hurt: a full heal outweighs a trap's blast.
+    static constexpr int32_t CrateWorthHealth = 80;
+    // How much more than the shot planned a throw must take from the enemy to be thrown instead.
+    static constexpr double ThrowMargin = 1.25;
 
     TCallback& Callback;
     TTeamsManager& Teams;
@@ -77,6 +87,7 @@ public:
     const TCrateList* Crates;
     bool Active = false;
     bool Walked = false;  // this turn's walk is done: the next plans go on to the last resorts
+    bool Thrown = false;  // this turn's throws have been searched
     int32_t WalkFrames = 0;
     int32_t RestFrames = 0;  // frames waited for the Vump to come to rest before a plan
     int32_t Stalled = 0;     // computer turns begun since a Vump last lost health
@@ -89,20 +100,30 @@ public:
     uint8_t Facing = 0;
     double GoalAngle = 0;
     double AimAngle = 0;
+    TAiRandom Dice;
+    // The shot planned before the throws were searched, kept when no throw beats it.
+    TShot Planned;
+    uint8_t PlannedMode = TAiShoot::ModeNone;
+    TVector PlannedGoal;
+    std::unique_ptr<TAiSurroundings> Surroundings;
     std::unique_ptr<TAiShoot> Shooter;
     std::unique_ptr<TAiMove> Mover;
     std::unique_ptr<TAiStrikes> Strikes;
+    std::unique_ptr<TAiThrow> Thrower;
     std::unique_ptr<TTimer> Timer;
 
 private:
     void Reset();
     void Wait(TState next, int32_t ms);
     void TakeAim();
+    void Misjudge();
     void StepPlan();
     void StepOpen();
     void StepWalk();
+    void StepThrow();
+    void StartThrows(bool planned);
     void StepLast();
     void StepAim();
-    bool StartWalk();
+    bool StartWalk(bool cratesOnly);
     void CountStall();
 };

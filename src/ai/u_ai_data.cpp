@@ -41,36 +41,42 @@ constexpr double BatDamage = 80;
 constexpr double BatLift = 10;
 constexpr double KillWorth = 50;
 
-// Adds Loss(vump) to the side the Vump is on, for every living Vump.
-template <typename TLoss>
-TToll Toll(TTeamsManager& teams, int32_t team, TLoss loss)
+// Adds Loss(vump, Blow(vump)) to the side the Vump is on, for every living Vump.
+template <typename TBlow>
+TToll Toll(TTeamsManager& teams, int32_t team, TBlow blow)
 {
     TToll toll;
     for (const auto& t : teams.Teams)
-        for (const TVump& vump : t->Vumps) {
-            if (vump.Health <= 0) continue;
-            // A Vump killed is worth more than its health: it plays no more.
-            const double blow = loss(vump);
-            const double lost = blow >= vump.Health ? vump.Health + KillWorth : blow;
-            (t->Index == team ? toll.Own : toll.Enemy) += lost;
-        }
+        for (const TVump& vump : t->Vumps)
+            if (vump.Health > 0) (t->Index == team ? toll.Own : toll.Enemy) += Loss(vump, blow(vump));
     return toll;
 }
 
 double Reach(double distance, double radius) { return distance < radius ? (radius - distance) / radius : 0; }
 }
 
-TToll BlastToll(TTeamsManager& teams, int32_t team, TVector center, const TBlast& blast)
+const TAiLevelRow& CurrentLevel(TTeamsManager& teams)
+{
+    const TTeam* team = teams.GetCurrentTeam();
+    return AiLevelOf(team != nullptr ? team->AiLevel : AiLevelExact);
+}
+
+double Loss(const TVump& vump, double blow) { return blow >= vump.Health ? vump.Health + KillWorth : blow; }
+
+double BlastBlow(const TVump& vump, int32_t team, TVector center, const TBlast& blast)
 {
     // The rings' puffs are smaller, by the floor's share on average. An enemy takes them at its own
     // distance, where their scatter averages out; its own side is counted as if every puff of a ring
     // had come down as near as that ring's scatter lets it, so that what it spares it surely spares.
     const double size = blast.Size, ring = size * (100.0 + blast.Floor) / 200, scatter = blast.Scatter / 3.0;
-    return Toll(teams, team, [&](const TVump& vump) {
-        const double d = VectorDistance(vump.Pos, center);
-        const auto near = [&](int32_t k) { return vump.Id.Team == team ? std::max(0.0, d - k * scatter) : d; };
-        return PuffDamage * (Reach(near(1), size) + 3 * Reach(near(2), ring) + 9 * Reach(near(3), ring / 2));
-    });
+    const double d = VectorDistance(vump.Pos, center);
+    const auto near = [&](int32_t k) { return vump.Id.Team == team ? std::max(0.0, d - k * scatter) : d; };
+    return PuffDamage * (Reach(near(1), size) + 3 * Reach(near(2), ring) + 9 * Reach(near(3), ring / 2));
+}
+
+TToll BlastToll(TTeamsManager& teams, int32_t team, TVector center, const TBlast& blast)
+{
+    return Toll(teams, team, [&](const TVump& vump) { return BlastBlow(vump, team, center, blast); });
 }
 
 TToll BatToll(TTeamsManager& teams, const TVump& shooter, uint8_t facing)

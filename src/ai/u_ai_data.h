@@ -3,6 +3,7 @@
 // enemy Vumps it may aim at, nearest first, and the angle conventions its shots are expressed in
 // (degrees, 0 right, 90 up).
 #pragma once
+#include "u_ai_level_table.h"
 #include "u_data_vector.h"
 #include "u_projectile_table.h"
 #include "u_weapon_table.h"
@@ -48,6 +49,8 @@ constexpr TWeaponId TideWeapon = AiWeapon(AiTide);
 constexpr TWeaponId RainWeapon = AiWeapon(AiRain);
 constexpr TWeaponId TeleportWeapon = AiWeapon(AiTeleport);
 constexpr TWeaponId PassWeapon = AiWeapon(AiPass);
+constexpr TWeaponId ThrowWeapon = AiWeapon(AiThrow);
+constexpr TWeaponId ScatterWeapon = AiWeapon(AiScatter);
 
 // References to living enemy Vumps, owned by their teams; only the list itself belongs to the holder.
 using TTargetList = std::vector<TVump*>;
@@ -65,13 +68,22 @@ bool MateNear(const TTeam& team, const TVump* except, TVector point, double radi
 struct TToll {
     double Own = 0;
     double Enemy = 0;
-    // Worth it: it hurts an enemy more than its own side.
-    bool Pays() const { return Enemy > 0 && Enemy > Own; }
+    // Worth it: it hurts an enemy more than its own side, whose loss counts OwnWeight times.
+    bool Pays(double ownWeight = 1) const { return Enemy > 0 && Enemy > ownWeight * Own; }
     bool Spares() const { return Own == 0; }
 };
 
-// An explosion at Center, by the health its puffs take at each Vump's distance on average (the central
-// puff and the two rings of smaller ones around it).
+// The row of the current team's level; the exact level when no team plays.
+const TAiLevelRow& CurrentLevel(TTeamsManager& teams);
+
+// What a Vump is worth losing to a blow of Blow health: its loss capped at the health it has left, a
+// Vump killed counting for more, as it plays no more.
+double Loss(const TVump& vump, double blow);
+// What an explosion at Center takes from the Vump, by the health its puffs take at its distance on
+// average (the central puff and the two rings of smaller ones around it); its own side, Team, is
+// counted as if every puff had come down as near as its scatter lets it.
+double BlastBlow(const TVump& vump, int32_t team, TVector center, const TBlast& blast);
+// Loss(BlastBlow) over every living Vump, by side.
 TToll BlastToll(TTeamsManager& teams, int32_t team, TVector center, const TBlast& blast);
 // The bat's blow from the shooter's place towards Facing.
 TToll BatToll(TTeamsManager& teams, const TVump& shooter, uint8_t facing);

@@ -9,7 +9,7 @@ std::unique_ptr<TTurnPlayer> TAiEngines::MakeAi(TPhysics& physics, TCallback& ca
 {
     const auto* crates = dynamic_cast<const TGiftsManager*>(physics.Gifts.get());
     auto ai = std::make_unique<TAi>(callback, *physics.Teams, *physics.Collisions, physics.Terrain.get(),
-                                    crates ? &crates->Gifts : nullptr);
+                                    crates ? &crates->Gifts : nullptr, &physics.Explosifs);
     Ai = ai.get();
     return ai;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai_shoot.h"
 
+#include "u_ai_surroundings.h"
 #include "u_data_objects.h"
 #include "u_data_teams.h"
 #include "u_physics_collisions.h"
@@ -210,9 +211,10 @@ bool FirstContact(const TArc& arc, TVector a, const TObstacles& team, TSolid sol
 }
 
 TAiShoot::TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions,
-                   TTargetList& targets, TShot& shot, uint8_t& mode, uint8_t& facing)
+                   TTargetList& targets, TShot& shot, uint8_t& mode, uint8_t& facing,
+                   const TAiSurroundings& surroundings)
     : Callback(callback), Map(map), Teams(teams), Collisions(collisions), Targets(targets), Shot(shot), Mode(mode),
-      Facing(facing)
+      Facing(facing), Surroundings(surroundings)
 {}
 
 bool TAiShoot::Solid(TVector p) const { return Air.MayBeSolid(Round(p.X), Round(p.Y)) && IsSolid(Map, p); }
@@ -226,14 +228,17 @@ bool TAiShoot::Plan()
     TVump* shooter = Teams.GetCurrentVump();
     if (shooter == nullptr) return false;
     // What spares its own side first, then what costs it less than it costs the enemy.
-    const TWeaponId ballistic = BallisticWeapon();
     TTargetList costly;
     TAiAim aim;
+    if (CurrentLevel(Teams).Rockets && Teams.GetCurrentTeam()->HasMunition(RocketWeapon) && PlanBursts(*shooter, aim))
+        return Take(*shooter, ModeBallistic, RocketWeapon, aim);
+    const TWeaponId ballistic = BallisticWeapon();
     if (ballistic != WeaponCount && PlanBallistic(*shooter, ballistic, costly, aim))
         return Take(*shooter, ModeBallistic, ballistic, aim);
-    if (Teams.GetCurrentTeam()->HasMunition(BulletWeapon) && PlanDirect(*shooter, aim))
+    const bool close = CurrentLevel(Teams).Close;
+    if (close && Teams.GetCurrentTeam()->HasMunition(BulletWeapon) && PlanDirect(*shooter, aim))
         return Take(*shooter, ModeDirect, BulletWeapon, aim);
-    if (PlanBlow(*shooter)) return true;
+    if (close && PlanBlow(*shooter)) return true;
     for (const TVump* target : costly)
         if (SolveLaunch(*shooter, target, AimPoint(*target), Callback.GetForces(), RocketWeapon, aim))
             return Take(*shooter, ModeBallistic, RocketWeapon, aim);
@@ -246,9 +251,54 @@ bool TAiShoot::Take(TVump& shooter, uint8_t mode, TWeaponId weapon, const TAiAim
     Shot.Power = aim.Power;
     Shot.Angle = aim.Angle;
     Shot.Weapon = weapon;
-    Facing = (aim.Angle > -90 && aim.Angle < 90) ? DirectionRight : DirectionLeft;
+    Goal = aim.Goal;
+    Facing = FacingOf(aim.Angle);
     shooter.Facing = Facing;
     return true;
+}
+
+uint8_t TAiShoot::FacingOf(double angle) { return (angle > -90 && angle < 90) ? DirectionRight : DirectionLeft; }
+
+TToll TAiShoot::BurstToll(TVector center) const
+{
+    if (!CurrentLevel(Teams).Surroundings) return BlastToll(Teams, Teams.Current.Team, center, StandardBlast);
+    return Surroundings.Toll(Teams.Current.Team, {center}, StandardBlast, Callback.GetForces().Y);
+}
+
+std::span<TVump* const> TAiShoot::Considered() const
+{
+    const size_t limit = static_cast<size_t>(CurrentLevel(Teams).Targets);
+    return {Targets.data(), limit > 0 ? std::min(limit, Targets.size()) : Targets.size()};
+}
+
+double TAiShoot::Worth() const
+{
+    if (Mode == ModeBallistic && Shot.Weapon == RocketWeapon) return BurstToll(Goal).Enemy;
+    if (Mode == ModeBallistic) return ProjectileRowOf(ProjectileBow).Hurt;
+    return Mode == ModeDirect ? ProjectileRowOf(ProjectileGun).Hurt : 0;
+}
+
+// The enemies and the boxes, by what a rocket bursting on each would take from the enemy, the most
+// first; only what spares its own side, boxes and water reckoned in.
+bool TAiShoot::PlanBursts(const TVump& shooter, TAiAim& aim)
+{
+    const TTeam& own = *Teams.GetCurrentTeam();
+    struct TGoal {
+        TToll Toll;
+        TVector Point;
+        const TVump* Target;  // null for a box
+    };
+    std::vector<TGoal> goals;
+    for (const TVump* target : Targets) goals.push_back({BurstToll(AimPoint(*target)), AimPoint(*target), target});
+    for (TVector box : Surroundings.BoxCenters()) goals.push_back({BurstToll(box), box, nullptr});
+    std::stable_sort(goals.begin(), goals.end(),
+                     [](const TGoal& a, const TGoal& b) { return a.Toll.Enemy > b.Toll.Enemy; });
+    const TVector forces = Callback.GetForces();
+    for (const TGoal& goal : goals)
+        if (goal.Toll.Spares() && goal.Toll.Enemy > 0 && !MateNear(own, &shooter, goal.Point, OwnTeamRadius) &&
+            SolveLaunch(shooter, goal.Target, goal.Point, forces, RocketWeapon, aim))
+            return true;
+    return false;
 }
 
 // The weapons that strike from where the shooter stands, aimed by its facing alone: the bat to either
@@ -256,11 +306,14 @@ bool TAiShoot::Take(TVump& shooter, uint8_t mode, TWeaponId weapon, const TAiAim
 bool TAiShoot::PlanBlow(TVump& shooter)
 {
     const TTeam& team = *Teams.GetCurrentTeam();
+    const double weight = CurrentLevel(Teams).OwnWeight;
     TToll best;
     TWeaponId weapon = WeaponCount;
     uint8_t facing = shooter.Facing;
     const auto consider = [&](TWeaponId w, uint8_t side, const TToll& toll) {
-        if (!team.HasMunition(w) || !toll.Pays() || toll.Enemy - toll.Own <= best.Enemy - best.Own) return;
+        if (!team.HasMunition(w) || !toll.Pays(weight) ||
+            toll.Enemy - weight * toll.Own <= best.Enemy - weight * best.Own)
+            return;
         best = toll;
         weapon = w;
         facing = side;
@@ -306,12 +359,13 @@ bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList
 {
     const TTeam& own = *Teams.GetCurrentTeam();
     const TVector forces = Callback.GetForces();
-    for (TVump* target : Targets) {
+    const double weight = CurrentLevel(Teams).OwnWeight;
+    for (TVump* target : Considered()) {
         if (MateNear(own, &shooter, target->Pos, OwnTeamRadius)) continue;
         if (weapon == RocketWeapon) {
-            const TToll toll = BlastToll(Teams, own.Index, AimPoint(*target), StandardBlast);
+            const TToll toll = BurstToll(AimPoint(*target));
             if (!toll.Spares()) {
-                if (toll.Pays()) costly.push_back(target);
+                if (toll.Pays(weight)) costly.push_back(target);
                 continue;
             }
         }
@@ -322,7 +376,7 @@ bool TAiShoot::PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList
 
 bool TAiShoot::PlanDirect(const TVump& shooter, TAiAim& aim)
 {
-    for (const TVump* target : Targets)
+    for (const TVump* target : Considered())
         if (SolveDirect(shooter, *target, aim)) return true;
     return false;
 }
@@ -332,7 +386,7 @@ bool TAiShoot::SolveBallistic(TVector s, TVector t, TVector a, TAiAim& aim) cons
     return EachArc([s](double) { return s; }, t, a,
                    [&](const TArc& arc) {
                        if (!FlightClear(arc.Start, arc.Path, a, arc.Time)) return false;
-                       aim = {Round(arc.Power), arc.Angle};
+                       aim = {Round(arc.Power), arc.Angle, t};
                        return true;
                    });
 }
@@ -350,7 +404,7 @@ bool TAiShoot::SolveLaunch(const TVump& shooter, const TVump* target, TVector t,
                            return Spares(team, FlightPoint(arc.Start, arc.Path, a, time)) &&
                                SampleClear(arc.Start, arc.Path, a, time);
                        });
-                       if (clear) aim = {Round(arc.Power), arc.Angle};
+                       if (clear) aim = {Round(arc.Power), arc.Angle, t};
                        return clear;
                    });
 }
@@ -378,10 +432,10 @@ bool TAiShoot::PlanOpening()
                             arc, a, team, [this](TVector p) { return Solid(p); }, contact))
                         return false;
                     const double left = VectorDistance(contact, t);
-                    if (left < nearest && BlastToll(Teams, shooter->Id.Team, contact, StandardBlast).Spares()) {
+                    if (left < nearest && BurstToll(contact).Spares()) {
                         nearest = left;
                         found = true;
-                        aim = {Round(arc.Power), arc.Angle};
+                        aim = {Round(arc.Power), arc.Angle, contact};
                     }
                     return false;
                 });
@@ -425,8 +479,7 @@ bool TAiShoot::SolveDirect(const TVump& shooter, const TVump& target, TAiAim& ai
     for (int32_t i = 1; i < reach; ++i)
         if (BoxTouches(VectorAdd(from, VectorScale(step, i)), [this](TVector p) { return Solid(p); })) return false;
     if (!BulletSparesTeam(shooter, from, step, reach)) return false;
-    aim.Power = PowerMax;
-    aim.Angle = angle;
+    aim = {PowerMax, angle, goal};
     return true;
 }
 

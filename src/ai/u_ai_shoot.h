@@ -12,7 +12,9 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <span>
 
+class TAiSurroundings;
 class TCallback;
 class TCollisions;
 
@@ -20,6 +22,7 @@ class TCollisions;
 struct TAiAim {
     int32_t Power = 0;
     int32_t Angle = 0;
+    TVector Goal;  // the point aimed at
 };
 
 class TAiShoot {
@@ -31,6 +34,7 @@ public:
     static constexpr uint8_t ModeBlow = 3;     // the bat or the kamikaze, from where the shooter stands
     static constexpr uint8_t ModeOpening = 4;  // a rocket into the ground that stands between it and an enemy
     static constexpr uint8_t ModeStrike = 5;   // a weapon that strikes from above or below
+    static constexpr uint8_t ModeThrow = 6;    // a bouncing throw on a fuse
     static constexpr double OwnTeamRadius = 150;
     static constexpr double SightRange = 500;
     // Reach of the standard explosion's puffs: a rocket that bursts this close to a mate hurts it.
@@ -46,7 +50,7 @@ public:
     static constexpr int32_t OpeningTargets = 3;
 
     TAiShoot(TCallback& callback, SDL_Surface* map, TTeamsManager& teams, TCollisions& collisions, TTargetList& targets,
-             TShot& shot, uint8_t& mode, uint8_t& facing);
+             TShot& shot, uint8_t& mode, uint8_t& facing, const TAiSurroundings& surroundings);
 
     // Chooses a target and a shot for the current Vump, turns it to face the shot; false when none.
     // First what spares its own side (a rocket or an arrow, then the gun), then the blows from where
@@ -61,6 +65,17 @@ public:
     bool PlanTeleport();
     // Where a projectile's box is aimed at to strike the Vump: its box's centre.
     static TVector AimPoint(const TVump& target);
+    // The facing of a shot at the angle.
+    static uint8_t FacingOf(double angle);
+    // What a rocket's burst at the point costs, as the current team's level reckons it: the blast alone,
+    // or with the boxes it sets off and the Vumps it throws into the water.
+    TToll BurstToll(TVector center) const;
+    // What the shot planned last is worth against the enemy: its burst's toll where it was aimed, or
+    // the hurt of a projectile that only its contact hurts; nothing is known of the other plans.
+    double Worth() const;
+
+    // The point the last shot planned was aimed at.
+    TVector Goal;
 
     // Takes in the terrain as it is now; the solvers below see it so until the next survey.
     void Survey();
@@ -86,6 +101,9 @@ private:
     bool SampleClear(TVector s, TVector u, TVector a, double time) const;
     bool BulletSparesTeam(const TVump& shooter, TVector from, TVector step, double reach) const;
     bool PlanBallistic(const TVump& shooter, TWeaponId weapon, TTargetList& costly, TAiAim& aim);
+    bool PlanBursts(const TVump& shooter, TAiAim& aim);
+    // The targets its level takes aim at, nearest first.
+    std::span<TVump* const> Considered() const;
     bool PlanDirect(const TVump& shooter, TAiAim& aim);
     bool PlanBlow(TVump& shooter);
     bool Take(TVump& shooter, uint8_t mode, TWeaponId weapon, const TAiAim& aim);
@@ -101,5 +119,6 @@ private:
     TShot& Shot;
     uint8_t& Mode;
     uint8_t& Facing;
+    const TAiSurroundings& Surroundings;
     TAirTiles Air;
 };

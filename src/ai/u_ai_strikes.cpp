@@ -30,7 +30,11 @@ bool TAiStrikes::Plan(bool stalled)
 {
     const TTeam* team = Teams.GetCurrentTeam();
     if (team == nullptr || Teams.GetCurrentVump() == nullptr) return false;
-    const bool strike = team->HasMunition(AirStrikeWeapon), block = team->HasMunition(BlockWeapon);
+    // Below the levels that strike, the strikes wait until the match stands still.
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    const bool allowed = level.Strikes || stalled;
+    const bool strike = allowed && team->HasMunition(AirStrikeWeapon),
+               block = allowed && team->HasMunition(BlockWeapon);
     for (const TVump* target : Targets) {
         const double x = target->GetCenter().X;
         if (block && BlockToll(x).Spares()) return Fire(BlockWeapon, target->Pos);
@@ -42,7 +46,7 @@ bool TAiStrikes::Plan(bool stalled)
         if (AirStrikeToll(aimed, landing).Spares() && Digs(landing, target->Pos))
             return Fire(AirStrikeWeapon, {aimed, 0});
     }
-    if (team->HasMunition(TideWeapon) && TideToll().Pays()) return Fire(TideWeapon, {});
+    if (level.Tide && team->HasMunition(TideWeapon) && TideToll().Pays(level.OwnWeight)) return Fire(TideWeapon, {});
     return stalled && team->HasMunition(RainWeapon) && Fire(RainWeapon, {});
 }
 

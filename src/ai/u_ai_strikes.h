@@ -22,7 +22,8 @@ public:
     TAiStrikes(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
                TTargetList& targets, TShot& shot);
 
-    // Chooses one of these weapons for the current Vump; Stalled when nobody has been hurt for long.
+    // Chooses one of these weapons for the current Vump, among those its level uses; Stalled when nobody
+    // has been hurt for long, when every level strikes and lets the armagedon loose.
     bool Plan(bool stalled);
 
     // The rising tide's crest above the water level.

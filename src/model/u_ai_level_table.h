@@ -2,8 +2,12 @@
 // The computer's levels, one row per level: what the set-up panel shows and what the computer player
 // plans with. Level 4 plans the shot exactly as the computer always has; the rows below it add errors
 // and rule out stages, the row above adds strength. Depends on nothing, like the weapon table.
+// Whatever a level changes is a column here; the planner reads the current team's row and never
+// tests a level number. Every row keeps what ends a match: the armagedon once nobody has been hurt
+// for long, the teleport and the pass.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int32_t AiLevelMin = 1;
@@ -13,23 +17,109 @@ constexpr int32_t AiLevelDefault = 2;
 // A team made without a set-up (tests, benchmarks) plays as the computer always has.
 constexpr int32_t AiLevelExact = 4;
 
+// The error added to a planned shot: at most Base, plus PerKpx for each 1000 pixels between the
+// shooter and the point aimed at, plus PerWind at the strongest wind (500), so that a near shot stays
+// credible and a far one in a gale is a gamble. Angles in degrees, powers as a share of the power.
+struct TAiError {
+    double Base = 0;
+    double PerKpx = 0;
+    double PerWind = 0;
+    constexpr double At(double distance, double wind) const
+    {
+        return Base + PerKpx * distance / 1000 + PerWind * (wind < 0 ? -wind : wind) / 500;
+    }
+};
+
+// A row names what its level does otherwise than the exact level, whose plain row is the default.
 struct TAiLevelRow {
-    int32_t Level;
-    const char* Name;  // short: the set-up panel shows it beside the team
+    int32_t Level = AiLevelExact;
+    const char* Name = "";  // short: the set-up panel shows it beside the team
+    TAiError Angle{};
+    TAiError Power{};
+    // The stages it may plan with, beyond the shots, the rocket that opens the way, the walk towards
+    // an enemy and the last resorts that every level keeps.
+    bool Strikes = true;     // the air strike and the krisboul before the match stands still
+    bool Tide = true;        // the rising tide
+    bool Close = true;       // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
+    double CrateReach = 300;  // how far across it walks to a crate; 0: it never does
+    bool CratesFirst = false;  // a hurt Vump fetches a crate within reach before the shot
+    bool Throws = false;       // grenades and fragmentation bombs, flown with their bounces
+    // Boxes beside the blast and the water behind the Vumps weigh in its estimate, and a crate, which
+    // may be a trap, is not fetched from beside a mate.
+    bool Surroundings = false;
+    bool Rockets = false;     // the rocket whenever it spares its own side, instead of the bow one time in three
+    bool WalksFirst = false;  // with no shot, it walks towards the enemy before it digs the way with a rocket
+    // How many of the nearest enemies it takes aim at (0: every one), as a beginner sees only the nearest.
+    int32_t Targets = 0;
+    // Its own side's loss counts this many times against the enemy's in what a blow is worth.
+    double OwnWeight = 1;
+    // Its pauses, in hundredths of the pauses of the exact level: a beginner thinks visibly longer.
+    int32_t PausePercent = 100;
 };
 
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
-    {1, "Novice"},
-    {2, "Easy"},
-    {3, "Fair"},
-    {4, "Hard"},
-    {5, "Master"},
+    {.Level = 1,
+     .Name = "Novice",
+     .Angle = {6, 24, 12},
+     .Power = {0.08, 0.3, 0.15},
+     .Strikes = false,
+     .Tide = false,
+     .Close = false,
+     .CrateReach = 0,
+     .Targets = 1,
+     .OwnWeight = 0.5,
+     .PausePercent = 200},
+    {.Level = 2,
+     .Name = "Easy",
+     .Angle = {4, 12, 8},
+     .Power = {0.06, 0.16, 0.1},
+     .Strikes = false,
+     .Tide = false,
+     .CrateReach = 0,
+     .Targets = 2,
+     .OwnWeight = 0.7,
+     .PausePercent = 160},
+    {.Level = 3,
+     .Name = "Fair",
+     .Angle = {2, 5, 4},
+     .Power = {0.03, 0.07, 0.05},
+     .Tide = false,
+     .OwnWeight = 0.85,
+     .PausePercent = 130},
+    {.Level = 4, .Name = "Hard"},
+    {.Level = 5,
+     .Name = "Master",
+     .CrateReach = 700,
+     .CratesFirst = true,
+     .Throws = true,
+     .Surroundings = true,
+     .Rockets = true,
+     .WalksFirst = true,
+     .OwnWeight = 1.5},
 }};
 
 // The row of a level, clamped into the known levels.
 constexpr const TAiLevelRow& AiLevelOf(int32_t level)
 {
-    return AiLevelRows[static_cast<size_t>((level < AiLevelMin ? AiLevelMin : level > AiLevelMax ? AiLevelMax : level) - AiLevelMin)];
+    const int32_t known = level < AiLevelMin ? AiLevelMin : level > AiLevelMax ? AiLevelMax : level;
+    return AiLevelRows[static_cast<size_t>(known - AiLevelMin)];
 }
 
-static_assert(AiLevelOf(AiLevelExact).Level == AiLevelExact, "the level rows are in level order");
+constexpr bool AiLevelRowsInOrder()
+{
+    for (size_t i = 0; i < AiLevelRows.size(); ++i)
+        if (AiLevelRows[i].Level != AiLevelMin + static_cast<int32_t>(i)) return false;
+    return true;
+}
+static_assert(AiLevelRowsInOrder(), "the level rows are in level order");
+
+// The exact level plans as the computer always has: no error, its own weighing, its own pauses.
+constexpr bool ExactLevelIsPlain()
+{
+    const TAiLevelRow& row = AiLevelOf(AiLevelExact);
+    return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
+        row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Surroundings && !row.Rockets &&
+        !row.WalksFirst && row.Targets == 0 &&
+        row.Close;
+}
+static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");

@@ -27,6 +27,8 @@ enum : TAiUse {
     AiRain,       // a rain on everybody once nobody is hurt any more
     AiTeleport,   // a move to a place where it may stand
     AiPass,       // when nothing else will do
+    AiThrow,      // a bouncing throw on a fuse, into pits and behind walls
+    AiScatter,    // a bouncing throw that bursts into fragments
     AiUseCount    // a new use goes before this one
 };
 
@@ -37,8 +39,8 @@ constexpr int32_t UnlimitedMunition = -1;
 #define FRACASSOR_WEAPONS(ROW)                                                                                         \
     ROW(WeaponBow, "bow", "Bow", AimPowered, 12, TWeaponBow, AiArrow)                                                  \
     ROW(WeaponBazooka, "bazooka", "Bazooka", AimPowered, UnlimitedMunition, TWeaponBazooka, AiRocket)                  \
-    ROW(WeaponGrenade, "grenade", "Grenade", AimPowered, UnlimitedMunition, TWeaponGrenade, AiNever)                   \
-    ROW(WeaponFragmentation, "fragmentation", "Fragmentation Bomb", AimPowered, 9, TWeaponFragmentationBomb, AiNever)  \
+    ROW(WeaponGrenade, "grenade", "Grenade", AimPowered, UnlimitedMunition, TWeaponGrenade, AiThrow)                   \
+    ROW(WeaponFragmentation, "fragmentation", "Fragmentation Bomb", AimPowered, 9, TWeaponFragmentationBomb, AiScatter)\
     ROW(WeaponGuidedMissile, "guided_missile", "Guided Missile", AimAngle, 2, TWeaponGuidedMissile, AiNever)           \
     ROW(WeaponGun, "gun", "Gun", AimAngle, 22, TWeaponGun, AiBullet)                                                   \
     ROW(WeaponBombarVump, "bombarvump", "BombarVump", AimPoint, 4, TWeaponBombarVump, AiAirStrike)                     \

@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer's ladder: a fixed list of two-team matches of 4 Vumps a team, level against level, on
+// every terrain of data/maps, with several seeds and each side starting in turn; then a scripted
+// newcomer against levels 1, 2 and 5. Each match has its own seed (the shared generator, the driven
+// clock and the computer's own stream), so the report is the same whatever the number of worker
+// processes (-j N, 4 by default; --only A:B plays one pair). A draw, or a match cut at the turn limit,
+// is no one's win.
+//
+// The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's
+// reach, when there is one), works out the bazooka's aim a player would want (the flight over the
+// terrain without the wind, which it ignores), misjudges it by up to 10 degrees and 25 % of the power,
+// and enters it as the keys allow: the angle in the aim key's steps of 6 degrees, the power as the
+// nearest value of the charge sequence. It never walks nor ropes.
+#include "ai_match.h"
+#include "shipped_terrains.h"
+#include "u_ai.h"
+#include "u_ai_engines.h"
+#include "u_physics_gifts.h"
+#include "u_random.h"
+#include "u_round.h"
+#include "u_ticks.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int32_t VumpsPerTeam = 4;
+constexpr int32_t SeedsPerTerrain = 4;
+constexpr int32_t TurnLimit = 120;
+constexpr int32_t MaxSteps = 200000;
+constexpr uint32_t FrameMs = 50;
+constexpr int32_t Newcomer = 0;  // the newcomer's place where a level goes
+constexpr int32_t ThinkFrames = 20;
+constexpr double AimKeyStep = 6;
+constexpr double AngleSlip = 10;
+constexpr double PowerSlip = 0.25;
+
+struct TSideFigures {
+    int64_t Shots = 0, Hurting = 0, OwnLoss = 0, Crates = 0;
+    std::array<int64_t, WeaponCount> Weapons{}, HurtingBy{}, OwnLossBy{};
+};
+
+// What one match gave, by side (0 the first level named, 1 the second), plain data for the pipe.
+struct TResult {
+    int32_t Index = 0;
+    int32_t Winner = -1;  // side, or -1
+    int32_t Turns = 0;
+    std::array<TSideFigures, 2> Sides{};
+};
+
+struct TMatchSpec {
+    std::string Map;
+    uint64_t Seed = 0;
+    std::array<int32_t, 2> Levels{};  // side 0 plays as team 0 unless Swapped
+    bool Swapped = false;
+};
+
+// The charge sequence of the power gauge, as the held Return key climbs it.
+std::vector<int32_t> ChargeSequence()
+{
+    std::vector<int32_t> powers{0};
+    while (powers.back() < PowerMax) powers.push_back(std::min(powers.back() + powers.back() / 15 + 50, PowerMax));
+    return powers;
+}
+
+int32_t NearestCharge(double power)
+{
+    static const std::vector<int32_t> powers = ChargeSequence();
+    return *std::min_element(powers.begin(), powers.end(),
+                             [&](int32_t a, int32_t b) { return std::fabs(a - power) < std::fabs(b - power); });
+}
+
+// The player's newcomer, playing the team whose turn it is; one shot per turn.
+class TNewcomer {
+public:
+    TNewcomer(TPhysics& physics, TAi& ai, uint64_t seed) : Physics(physics), Ai(ai) { Dice.Seed(seed); }
+
+    void Play()
+    {
+        TTeamsManager& teams = *Physics.Teams;
+        if (Physics.GameStates->Current() != StateNormal || Physics.NewTurn) {
+            Frame = 0;
+            return;
+        }
+        if (++Frame != ThinkFrames) return;
+        TVump* vump = teams.GetCurrentVump();
+        if (vump == nullptr) return;
+        BuildTargets(teams, Targets);
+        if (Targets.empty()) return;
+        // Nobody fires a rocket at an enemy beside their own feet while another stands further off.
+        const auto far = std::find_if(Targets.begin(), Targets.end(), [&](const TVump* t) {
+            return VectorDistance(t->Pos, vump->Pos) > TAiShoot::BlastRadius;
+        });
+        const TVump& target = far != Targets.end() ? **far : *Targets.front();
+        double angle = 0, power = 0;
+        Want(*vump, target, angle, power);
+        angle += (Dice.Uniform() * 2 - 1) * AngleSlip;
+        power *= 1 + (Dice.Uniform() * 2 - 1) * PowerSlip;
+        // The keys: a facing, then the aim in its steps from level, folded to that side.
+        const bool right = std::cos(angle * Pi / 180) >= 0;
+        const double folded = std::clamp(Round(FoldAimAngle(angle) / AimKeyStep) * AimKeyStep, -90.0, 90.0);
+        vump->Facing = right ? DirectionRight : DirectionLeft;
+        TShot shot;
+        shot.Weapon = WeaponBazooka;
+        shot.Angle = right ? folded : 180 - folded;
+        shot.Power = NearestCharge(power);
+        shot.Facing = vump->Facing;
+        Physics.Fire(shot);
+    }
+
+private:
+    // The aim it means: the windless flight over the terrain, or when none clears it, the windless
+    // 45-degree arc a player would try.
+    void Want(const TVump& vump, const TVump& target, double& angle, double& power)
+    {
+        const TVector still{0, Physics.Forces->Gravity.Y}, goal = TAiShoot::AimPoint(target);
+        TAiAim aim;
+        Ai.Shooter->Survey();
+        if (Ai.Shooter->SolveLaunch(vump, &target, goal, still, WeaponBazooka, aim)) {
+            angle = aim.Angle;
+            power = aim.Power;
+            return;
+        }
+        const TVector from = vump.GetLaunchPoint(45);
+        const double dx = std::fabs(goal.X - from.X), up = from.Y - goal.Y;
+        angle = goal.X >= from.X ? 45 : 135;
+        power = dx > up ? std::sqrt(still.Y * dx * dx / (dx - up)) : PowerMax;
+    }
+
+    TPhysics& Physics;
+    TAi& Ai;
+    TAiRandom Dice;
+    TTargetList Targets;
+    int32_t Frame = 0;
+};
+
+// One turn as the ladder watches it.
+struct TTurn {
+    int32_t Team = -1;
+    std::vector<int32_t> Before;
+    size_t Crates = 0;
+    size_t CratesAtShot = 0;
+    bool Fired = false;
+    bool Aimed = false;
+    uint8_t Weapon = WeaponBazooka;
+};
+
+size_t CratesOf(TPhysics& physics) { return static_cast<TGiftsManager&>(*physics.Gifts).Gifts.size(); }
+
+void CloseTurn(const TTurn& turn, TPhysics& physics, const TMatchSpec& spec, TResult& result)
+{
+    if (turn.Team < 0) return;
+    TTeamsManager& teams = *physics.Teams;
+    TSideFigures& side = result.Sides[turn.Team ^ static_cast<int32_t>(spec.Swapped)];
+    // A crate gone from the field before the shot was walked into.
+    const size_t crates = turn.Fired ? turn.CratesAtShot : CratesOf(physics);
+    if (crates < turn.Crates) side.Crates += static_cast<int64_t>(turn.Crates - crates);
+    if (!turn.Fired || !turn.Aimed) return;
+    const std::vector<int32_t> after = Health(teams);
+    ++side.Shots;
+    const bool hurt = HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
+    side.Hurting += hurt;
+    side.HurtingBy[turn.Weapon] += hurt;
+    const int64_t own = HealthLost(teams, turn.Team, true, turn.Before, after);
+    side.OwnLoss += own;
+    side.OwnLossBy[turn.Weapon] += own;
+    ++side.Weapons[turn.Weapon];
+}
+
+bool Alive(TTeam& team)
+{
+    for (const TVump& v : team.Vumps)
+        if (v.Health > 0) return true;
+    return false;
+}
+
+TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
+{
+    TResult result;
+    result.Index = index;
+    RandomSeed(spec.Seed);
+    DriveTicks(0);
+    TAiEngines engines;
+    TPhysics physics(ground.Noise, ground.Messages,
+                     TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .GameMap = spec.Map},
+                     ground.Statistics, &engines, nullptr);
+    TTeamsManager& teams = *physics.Teams;
+    engines.Ai->Dice.Seed(spec.Seed * 7 + 1);
+    std::unique_ptr<TNewcomer> newcomer;
+    for (int32_t side = 0; side < 2; ++side) {
+        TTeam& team = *teams.Teams[side ^ static_cast<int32_t>(spec.Swapped)];
+        const int32_t level = spec.Levels[side];
+        team.IsAi = level != Newcomer;
+        team.AiLevel = level == Newcomer ? AiLevelExact : level;
+        if (level == Newcomer) newcomer = std::make_unique<TNewcomer>(physics, *engines.Ai, spec.Seed * 13 + 5);
+    }
+    TTurn turn;
+    bool going = true;
+    for (int32_t steps = 0; going && steps < MaxSteps && result.Turns < TurnLimit; ++steps) {
+        AdvanceTicks(FrameMs);
+        physics.GameStates->Update();
+        const TTeam* current = teams.GetCurrentTeam();
+        if (newcomer && current != nullptr && !current->IsAi) newcomer->Play();
+        going = physics.Step();
+        if (!turn.Fired && physics.GameStates->Current() == StateMotion) {
+            turn.Fired = true;
+            turn.CratesAtShot = CratesOf(physics);
+            const bool human = current != nullptr && !current->IsAi;
+            turn.Aimed = human || engines.Ai->Mode != TAiShoot::ModeNone;
+            turn.Weapon = human ? TWeaponId{WeaponBazooka} : engines.Ai->Shot.Weapon;
+        }
+        if (physics.TakeNewTurn()) {
+            CloseTurn(turn, physics, spec, result);
+            ++result.Turns;
+            turn = TTurn{teams.Current.Team, Health(teams), CratesOf(physics)};
+        }
+    }
+    CloseTurn(turn, physics, spec, result);
+    physics.GameStates->Clear();
+    if (!going) {
+        const bool first = Alive(*teams.Teams[0]), second = Alive(*teams.Teams[1]);
+        if (first != second) result.Winner = (first ? 0 : 1) ^ static_cast<int32_t>(spec.Swapped);
+    }
+    return result;
+}
+
+// Every pair of neighbouring levels, then the newcomer against levels 1, 2 and 5; the higher level (or
+// the newcomer) first. Each pair plays every terrain with each seed, each side starting in turn.
+std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps)
+{
+    std::vector<std::array<int32_t, 2>> pairs;
+    for (int32_t level = AiLevelMin + 1; level <= AiLevelMax; ++level) pairs.push_back({level, level - 1});
+    for (int32_t level : {1, 2, 5}) pairs.push_back({Newcomer, level});
+    std::vector<TMatchSpec> specs;
+    for (const auto& pair : pairs)
+        for (size_t m = 0; m < maps.size(); ++m)
+            for (int32_t seed = 0; seed < SeedsPerTerrain; ++seed)
+                for (bool swapped : {false, true})
+                    specs.push_back({maps[m], 1000003ULL * (m + 1) + 7919ULL * seed + 17, pair, swapped});
+    return specs;
+}
+
+// Plays the matches of one worker (every Workers-th from First) and writes their results to the pipe.
+void Work(const std::vector<TMatchSpec>& specs, size_t first, size_t workers, int out)
+{
+    TMatchGround ground;
+    TQuietStdout quiet;
+    for (size_t i = first; i < specs.size(); i += workers) {
+        const TResult r = PlayMatch(ground, specs[i], static_cast<int32_t>(i));
+        if (write(out, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) break;
+    }
+}
+
+std::vector<TResult> PlayAll(const std::vector<TMatchSpec>& specs, size_t workers)
+{
+    std::vector<TResult> results(specs.size());
+    std::vector<int> pipes;
+    std::vector<pid_t> children;
+    for (size_t w = 0; w < workers; ++w) {
+        int fds[2];
+        if (pipe(fds) != 0) break;
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            Work(specs, w, workers, fds[1]);
+            close(fds[1]);
+            SDL_Quit();
+            _exit(0);
+        }
+        close(fds[1]);
+        pipes.push_back(fds[0]);
+        children.push_back(child);
+    }
+    for (int fd : pipes) {
+        TResult r;
+        while (read(fd, &r, sizeof r) == static_cast<ssize_t>(sizeof r))
+            if (r.Index >= 0 && static_cast<size_t>(r.Index) < results.size()) results[r.Index] = r;
+        close(fd);
+    }
+    for (pid_t child : children) waitpid(child, nullptr, 0);
+    return results;
+}
+
+struct TLevelFigures {
+    TSideFigures Sides;
+    std::vector<int32_t> WinTurns;
+};
+
+int32_t Median(std::vector<int32_t> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Share(int64_t part, int64_t whole) { return whole ? 100.0 * part / whole : 0.0; }
+
+void Add(TSideFigures& to, const TSideFigures& from)
+{
+    to.Shots += from.Shots, to.Hurting += from.Hurting, to.OwnLoss += from.OwnLoss, to.Crates += from.Crates;
+    for (size_t w = 0; w < to.Weapons.size(); ++w)
+        to.Weapons[w] += from.Weapons[w], to.HurtingBy[w] += from.HurtingBy[w], to.OwnLossBy[w] += from.OwnLossBy[w];
+}
+
+std::string Name(int32_t level) { return level == Newcomer ? "the newcomer" : "level " + std::to_string(level); }
+
+void PrintSide(const char* name, const TSideFigures& s)
+{
+    std::printf("  %s: %lld shots, %.0f %% hurt an enemy, %.1f own health lost per 100 shots, %lld crates taken\n",
+                name, static_cast<long long>(s.Shots), Share(s.Hurting, s.Shots),
+                s.Shots ? 100.0 * s.OwnLoss / s.Shots : 0.0, static_cast<long long>(s.Crates));
+    std::printf("   ");
+    for (int32_t w = 0; w < WeaponCount; ++w)
+        if (s.Weapons[w] > 0)
+            std::printf(" %s %lld (%.0f %% hurt, own loss %lld);", WeaponLabel(static_cast<TWeaponId>(w)).c_str(),
+                        static_cast<long long>(s.Weapons[w]), Share(s.HurtingBy[w], s.Weapons[w]),
+                        static_cast<long long>(s.OwnLossBy[w]));
+    std::printf("\n");
+}
+
+void Report(const std::vector<TMatchSpec>& specs, const std::vector<TResult>& results)
+{
+    std::array<TLevelFigures, AiLevelMax + 1> levels{};
+    std::array<TSideFigures, 2> head{};
+    for (size_t i = 0; i < specs.size(); ++i)
+        for (int32_t side = 0; side < 2; ++side) {
+            const int32_t level = specs[i].Levels[side];
+            if (level == Newcomer || specs[i].Levels[1 - side] == Newcomer) continue;
+            Add(levels[level].Sides, results[i].Sides[side]);
+            if (results[i].Winner == side) levels[level].WinTurns.push_back(results[i].Turns);
+            if (specs[i].Levels == std::array<int32_t, 2>{5, 4}) Add(head[side], results[i].Sides[side]);
+        }
+    // One line per pair, in the fixtures' order.
+    for (size_t i = 0; i < specs.size();) {
+        size_t j = i;
+        int32_t wins = 0;
+        for (; j < specs.size() && specs[j].Levels == specs[i].Levels; ++j) wins += results[j].Winner == 0;
+        const int32_t played = static_cast<int32_t>(j - i);
+        std::printf("%s beats %s in %d of %d matches (%.0f %%)\n", Name(specs[i].Levels[0]).c_str(),
+                    Name(specs[i].Levels[1]).c_str(), wins, played, Share(wins, played));
+        i = j;
+    }
+    std::printf("matches neither side won (a draw, or cut at the turn limit), and the newcomer's play:\n");
+    for (size_t i = 0; i < specs.size();) {
+        size_t j = i;
+        int32_t open = 0;
+        std::array<TSideFigures, 2> sides{};
+        for (; j < specs.size() && specs[j].Levels == specs[i].Levels; ++j) {
+            open += results[j].Winner < 0;
+            for (int32_t side = 0; side < 2; ++side) Add(sides[side], results[j].Sides[side]);
+        }
+        std::printf("  %s against %s: %d\n", Name(specs[i].Levels[0]).c_str(), Name(specs[i].Levels[1]).c_str(), open);
+        if (specs[i].Levels[0] == Newcomer)
+            for (int32_t side = 0; side < 2; ++side) PrintSide(Name(specs[i].Levels[side]).c_str(), sides[side]);
+        i = j;
+    }
+    std::printf("per level, over its ladder matches against other levels:\n");
+    for (int32_t level = AiLevelMin; level <= AiLevelMax; ++level) {
+        const TLevelFigures& f = levels[level];
+        std::printf("  level %d: %.0f %% of %lld shots hurt an enemy, %.1f own health lost per 100 shots, median %d "
+                    "turns to win (%zu wins)\n",
+                    level, Share(f.Sides.Hurting, f.Sides.Shots), static_cast<long long>(f.Sides.Shots),
+                    f.Sides.Shots ? 100.0 * f.Sides.OwnLoss / f.Sides.Shots : 0.0, Median(f.WinTurns),
+                    f.WinTurns.size());
+    }
+    std::printf("level 5 against level 4, head to head:\n");
+    PrintSide("level 5", head[0]);
+    PrintSide("level 4", head[1]);
+}
+}
+
+// Under the leak checker: SDL itself keeps a few hundred bytes of its video state past SDL_Quit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2"; }
+
+int main(int argc, char** argv)
+{
+    size_t workers = 4;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-j") == 0) workers = static_cast<size_t>(std::max(1, std::atoi(argv[i + 1])));
+    if (!StartHeadlessSdl()) return 1;
+    const std::vector<std::string> maps = ShippedTerrains();
+    if (maps.empty()) {
+        std::printf("data/maps holds no terrain (fore_*.png): the ladder plays the shipped terrains only\n");
+        SDL_Quit();
+        return 1;
+    }
+    std::vector<TMatchSpec> specs = Fixtures(maps);
+    // --only A:B keeps one pair of the list (0 is the newcomer), for tuning a row.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--only") == 0) {
+            int a = -1, b = -1;
+            if (std::sscanf(argv[i + 1], "%d:%d", &a, &b) == 2)
+                std::erase_if(specs, [&](const TMatchSpec& s) { return s.Levels != std::array<int32_t, 2>{a, b}; });
+        }
+    std::printf("computer ladder: %zu matches on %zu terrains, %d seeds each, each side starting in turn, %d Vumps a "
+                "team, cut at %d turns\n",
+                specs.size(), maps.size(), SeedsPerTerrain, VumpsPerTeam, TurnLimit);
+    Report(specs, PlayAll(specs, workers));
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer player's thrower, for the levels that throw: grenades and fragmentation bombs that
+// bounce into pits and behind walls, where no straight or ballistic shot reaches. Each candidate throw
+// is flown as the engine steps it (the fuse, gravity and this turn's wind, the terrain's bounces), and
+// its bursts are weighed with their surroundings. The search is spread over frames: a fixed number of
+// flights per call, so no frame waits on the whole of it and the result does not depend on the clock.
+#pragma once
+#include "u_ai_data.h"
+#include "u_ai_shoot.h"
+#include "u_data_weapons.h"
+
+#include <cstdint>
+#include <vector>
+
+class TCallback;
+class TCollisions;
+class TAiSurroundings;
+class TProjectile;
+
+class TAiThrow {
+public:
+    TAiThrow(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
+             const TAiSurroundings& surroundings);
+
+    // A new search for the current Vump, with the throwing weapons its team holds, for a throw that
+    // takes more than Bar from the enemy.
+    void Start(double bar);
+    // Flies the next candidates; true once every candidate has been flown.
+    bool Step();
+    // The best throw found: it takes more than the bar from the enemy and spares its own side.
+    bool Found() const { return Weapon != WeaponCount; }
+    TWeaponId Weapon = WeaponCount;
+    TAiAim Aim;
+
+    // Where the throw bursts, as the engine would fly it on the terrain as it stands: one centre for a
+    // grenade, every burst of each generation for a fragmentation bomb; none when it drowns or leaves.
+    std::vector<TVector> Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power) const;
+
+    // The candidates: aims all round in steps of AngleStep, powers from PowerStep up to PowerTop.
+    static constexpr int32_t AngleStep = 5;
+    static constexpr int32_t PowerStep = 100;
+    static constexpr int32_t PowerTop = 1600;
+    // Flights per call, a grenade's flight counting one and a fragmentation bomb's by its fragments.
+    static constexpr int32_t FlightsPerStep = 48;
+
+private:
+    bool Flight(TProjectile& p) const;
+    void Weigh(TWeaponId weapon, int32_t angle, int32_t power);
+
+    TCallback& Callback;
+    TTeamsManager& Teams;
+    TCollisions& Collisions;
+    SDL_Surface* Map;
+    const TAiSurroundings& Surroundings;
+    std::vector<TWeaponId> Weapons;
+    int32_t Next = 0;  // the next candidate, over weapons, angles and powers
+    TToll Best;
+};

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "u_ai.h"
+#include "u_ai_level_table.h"
+#include "u_ai_world.h"
+#include "u_physics_explosion.h"
+#include "u_physics_projectiles.h"
+#include "u_ticks.h"
+#include "u_weapons_engines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+constexpr int32_t FloorY = 500;
+constexpr double StandY = FloorY - 41;
+
+SurfacePtr Floor()
+{
+    SurfacePtr t = MakeTerrain(3000, 700);
+    Ground(t.get(), 0, FloorY, 3000, 200);
+    return t;
+}
+
+// Team 1 is the computer's, at the level each test gives it; team 0 the enemy.
+struct LevelsFixture : ::testing::Test {
+    TAiWorld World{Floor(), 2, 2, 1};
+    TRecordingCallback Callback{*World.Physics->Teams};
+    std::unique_ptr<TAi> Ai = std::make_unique<TAi>(Callback, *World.Physics->Teams, *World.Physics->Collisions,
+                                                    World.Terrain(), nullptr, &World.Physics->Explosifs);
+
+    void AtLevel(int32_t level) { World.Physics->Teams->GetTeam(1)->AiLevel = level; }
+
+    // Steps, a frame of 50 ms at a time, through the plans until the computer fires.
+    bool UntilFire()
+    {
+        for (int32_t frame = 0; frame < 4000 && Ai->State != TAi::StateFire; ++frame) {
+            AdvanceTicks(50);
+            Ai->Step();
+        }
+        Ai->Step();
+        return Ai->State == TAi::StateFire && !Callback.Shots.empty();
+    }
+
+    // The shot the computer fires this turn, from a fresh turn of a match where Vumps are being hurt
+    // (turn after turn in a test nobody is, which would count as a match standing still).
+    TShot TurnShot()
+    {
+        Callback.Shots.clear();
+        Ai->StartTurn();
+        Ai->Stalled = 0;
+        World.MakeCurrent(1, 0);
+        EXPECT_TRUE(UntilFire());
+        return Callback.Shots.empty() ? TShot{} : Callback.Shots.back();
+    }
+
+    TExplosif& Box(double x, double y)
+    {
+        TExplosif& box = World.Physics->Explosifs->Items.emplace_back();
+        box.Pos = {x, y};
+        return box;
+    }
+};
+}
+
+// Below the exact level the error grows with distance and wind; pauses grow as the level falls.
+TEST(AiLevelRows, ErrorsGrowWithDistanceAndWindAndBeginnersThinkLonger)
+{
+    for (const TAiLevelRow& row : AiLevelRows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_GT(std::string(row.Name).size(), 0u);
+        EXPECT_LE(row.Angle.At(300, 0), row.Angle.At(1500, 0));
+        EXPECT_LE(row.Angle.At(1500, 0), row.Angle.At(1500, -400));
+        EXPECT_LE(row.Power.At(300, 0), row.Power.At(1500, 400));
+        EXPECT_GE(row.PausePercent, 100);
+        if (row.Level < AiLevelExact) {
+            EXPECT_LT(row.Angle.At(300, 0), row.Angle.At(1500, 400));
+            EXPECT_GT(row.PausePercent, AiLevelOf(row.Level + 1).PausePercent);
+        }
+    }
+    EXPECT_EQ(AiLevelOf(0).Level, AiLevelMin);
+    EXPECT_EQ(AiLevelOf(9).Level, AiLevelMax);
+}
+
+// A near shot in calm air and a far one in a gale, at every level: the exact levels hit the solver's
+// shot every time and draw nothing from their stream; below them the shot strays, within the row's
+// bound, and further on the far shot than on the near one.
+TEST_F(LevelsFixture, AimErrorsByLevelNearAndFarInWind)
+{
+    struct TSituation {
+        double EnemyX;
+        double Wind;
+    };
+    const TSituation near{1300, 0}, far{2600, 400};
+    World.Stand(1, 0, 1000, StandY);
+    for (const TAiLevelRow& row : AiLevelRows) {
+        double spread[2] = {0, 0};
+        for (int32_t s = 0; s < 2; ++s) {
+            const TSituation& situation = s == 0 ? near : far;
+            SCOPED_TRACE(std::string(row.Name) + (s == 0 ? " near" : " far"));
+            World.Stand(0, 0, situation.EnemyX, StandY);
+            Callback.Forces = {situation.Wind, 989};
+            World.MakeCurrent(1, 0);
+            AtLevel(AiLevelExact);
+            BuildTargets(*World.Physics->Teams, Ai->Targets);
+            ASSERT_TRUE(Ai->Shooter->Plan());
+            const TShot exact = Ai->Shot;
+            const double bound = row.Angle.At(std::fabs(situation.EnemyX - 1000), situation.Wind);
+            AtLevel(row.Level);
+            for (uint64_t seed = 1; seed <= 20; ++seed) {
+                Ai->Dice.Seed(seed);
+                const TShot shot = TurnShot();
+                if (shot.Weapon != exact.Weapon) continue;  // the bow or the bazooka, drawn
+                const double off = std::fabs(shot.Angle - exact.Angle);
+                EXPECT_LE(off, bound + 0.5);
+                EXPECT_LE(std::abs(shot.Power - exact.Power),
+                          row.Power.At(std::fabs(situation.EnemyX - 1000), situation.Wind) * exact.Power + 1);
+                spread[s] = std::max(spread[s], off);
+            }
+        }
+        if (row.Angle.At(0, 0) == 0) {
+            EXPECT_EQ(spread[0] + spread[1], 0) << row.Name;
+        } else {
+            EXPECT_GT(spread[1], spread[0]) << row.Name;
+        }
+    }
+}
+
+TEST_F(LevelsFixture, TheExactLevelDrawsNothingFromItsStream)
+{
+    World.Stand(1, 0, 1000, StandY);
+    World.Stand(0, 0, 1400, StandY);
+    AtLevel(AiLevelExact);
+    Ai->Dice.Seed(5);
+    TAiRandom fresh;
+    fresh.Seed(5);
+    TurnShot();
+    EXPECT_EQ(Ai->Dice.Uniform(), fresh.Uniform());
+}
+
+// Once nobody has been hurt for long, the novice's far shot in a gale is the exact level's shot.
+TEST_F(LevelsFixture, OnceTheMatchStandsStillEveryLevelAimsTrue)
+{
+    World.Stand(1, 0, 1000, StandY);
+    World.Stand(0, 0, 2600, StandY);
+    Callback.Forces = {400, 989};
+    World.MakeCurrent(1, 0);
+    BuildTargets(*World.Physics->Teams, Ai->Targets);
+    ASSERT_TRUE(Ai->Shooter->Plan());
+    const TShot exact = Ai->Shot;
+    AtLevel(AiLevelMin);
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        Ai->Dice.Seed(seed);
+        Callback.Shots.clear();
+        Ai->StartTurn();
+        World.MakeCurrent(1, 0);
+        Ai->Stalled = TAi::StallTurns;
+        ASSERT_TRUE(UntilFire());
+        if (Callback.Shots.back().Weapon != exact.Weapon) continue;
+        EXPECT_EQ(Callback.Shots.back().Angle, exact.Angle);
+        EXPECT_EQ(Callback.Shots.back().Power, exact.Power);
+    }
+}
+
+// Walled in, nothing to shoot, no telepod, nobody hurt for long: every level lets the armagedon loose,
+// and once it has none passes; no level stalls a match.
+TEST_F(LevelsFixture, EveryLevelEndsAMatchThatStandsStill)
+{
+    World.Stand(1, 0, 1000, StandY);
+    World.Stand(0, 0, 300, StandY);
+    Ground(World.Terrain(), 900, 320, 196, 40);
+    Ground(World.Terrain(), 900, 320, 40, 180);
+    Ground(World.Terrain(), 1056, 320, 40, 180);
+    TTeam& team = *World.Physics->Teams->GetTeam(1);
+    team.Munitions[WeaponBombarVump] = team.Munitions[WeaponKrisboul] = team.Munitions[WeaponTelepod] = 0;
+    for (const TAiLevelRow& row : AiLevelRows) {
+        SCOPED_TRACE(row.Name);
+        AtLevel(row.Level);
+        for (const TWeaponId expected : {WeaponArmagedon, WeaponAbandonment}) {
+            team.Munitions[WeaponArmagedon] = expected == WeaponArmagedon ? 1 : 0;
+            Callback.Shots.clear();
+            Ai->StartTurn();
+            World.MakeCurrent(1, 0);
+            Ai->Stalled = TAi::StallTurns;
+            ASSERT_TRUE(UntilFire());
+            EXPECT_EQ(Callback.Shots.back().Weapon, expected);
+        }
+    }
+}
+
+// An enemy beside a box that stands beside the computer's own Vump: today's reckoning sees only the
+// rocket's blast, which spares its Vump, and fires; the top level sees the box go off and holds back.
+// A box beside two enemies adds to what a rocket there takes from them.
+TEST_F(LevelsFixture, BoxesInTheTopLevelsReckoning)
+{
+    World.Stand(1, 0, 700, StandY);
+    World.Stand(1, 1, 1620, StandY);
+    World.Stand(0, 0, 1390, StandY);
+    Box(1500, FloorY - 28);
+    Callback.Forces = {0, 989};
+    World.Physics->Teams->GetTeam(1)->Munitions[WeaponBow] = 0;
+    World.Physics->Teams->GetTeam(1)->Munitions[WeaponGun] = 0;
+    AtLevel(AiLevelExact);
+    World.MakeCurrent(1, 0);
+    BuildTargets(*World.Physics->Teams, Ai->Targets);
+    EXPECT_TRUE(Ai->Shooter->Plan());
+    AtLevel(AiLevelMax);
+    EXPECT_FALSE(Ai->Shooter->Plan());
+
+    World.Stand(1, 1, 2500, StandY);
+    World.Stand(0, 1, 1610, StandY);
+    const TVector beside{1390, FloorY - 20};
+    AtLevel(AiLevelExact);
+    const double plain = Ai->Shooter->BurstToll(beside).Enemy;
+    AtLevel(AiLevelMax);
+    EXPECT_GT(Ai->Shooter->BurstToll(beside).Enemy, plain + 10);
+}
+
+// On a shelf that ends above the sea: a blast throws a Vump standing at the edge into the water, not
+// one standing inland. The top level counts the enemy it throws in as killed; today's reckoning sees a
+// scratch.
+TEST_F(LevelsFixture, TheTopLevelReckonsWhoTheBlastThrowsIntoTheWater)
+{
+    SDL_Surface* t = World.Terrain();
+    SDL_FillRect(t, nullptr, SDL_MapRGBA(t->format, 0, 0, 0, 0));
+    Ground(t, 0, FloorY, 1200, 200);
+    World.Stand(1, 0, 400, StandY);
+    TVump& edge = World.Stand(0, 0, 1185, StandY);
+    TVump& inland = World.Stand(0, 1, 940, StandY);
+    World.MakeCurrent(1, 0);
+    const TVector blast{1060, FloorY - 23};
+    EXPECT_TRUE(Ai->Surroundings->Drowns(edge, blast, StandardBlast, 989));
+    EXPECT_FALSE(Ai->Surroundings->Drowns(inland, blast, StandardBlast, 989));
+    inland.Health = 0;
+    AtLevel(AiLevelExact);
+    const double scratch = Ai->Shooter->BurstToll(blast).Enemy;
+    EXPECT_LT(scratch, edge.Health);
+    AtLevel(AiLevelMax);
+    EXPECT_GT(Ai->Shooter->BurstToll(blast).Enemy, edge.Health);
+}
+
+// An enemy in a pit behind a wall, roofed over on the computer's side: no rocket, arrow or bullet
+// reaches it, so today's computer finds no shot; the top level throws, and the grenade bursts where
+// its flight, stepped with its bounces, said it would, and hurts the enemy.
+TEST(AiLevelsInAMatch, TheTopLevelThrowsIntoAPitBehindAWall)
+{
+    TWeaponsEngines engines;
+    TAiWorld world(Floor(), 2, 2, 1, &engines);
+    SDL_Surface* t = world.Terrain();
+    Ground(t, 1300, 200, 30, 300);  // the wall
+    Ground(t, 1330, 200, 90, 20);   // its roof over the pit's near half
+    SDL_Rect pit{1330, static_cast<Sint16>(FloorY), 120, 60};
+    SDL_FillRect(t, &pit, SDL_MapRGBA(t->format, 0, 0, 0, 0));
+    world.Stand(1, 0, 800, StandY);
+    TVump& enemy = world.Stand(0, 0, 1340, FloorY + 60 - 41);
+    TTeam& team = *world.Physics->Teams->GetTeam(1);
+    team.Munitions[WeaponBombarVump] = team.Munitions[WeaponKrisboul] = 0;
+    TRecordingCallback callback{*world.Physics->Teams};
+    TAi ai(callback, *world.Physics->Teams, *world.Physics->Collisions, t);
+    world.MakeCurrent(1, 0);
+    BuildTargets(*world.Physics->Teams, ai.Targets);
+    ASSERT_FALSE(ai.Shooter->Plan());
+
+    team.AiLevel = AiLevelMax;
+    ai.StartTurn();
+    world.MakeCurrent(1, 0);
+    for (int32_t frame = 0; frame < 4000 && callback.Shots.empty(); ++frame) {
+        AdvanceTicks(50);
+        ai.Step();
+    }
+    ASSERT_FALSE(callback.Shots.empty());
+    const TShot shot = callback.Shots.front();
+    ASSERT_EQ(ai.Mode, TAiShoot::ModeThrow);
+    const std::vector<TVector> predicted = ai.Thrower->Bursts(world.Vump(1, 0), shot.Weapon, shot.Angle, shot.Power);
+    ASSERT_FALSE(predicted.empty());
+
+    // The same throw through the match, fired by hand in the calm the plan assumed.
+    team.IsAi = false;
+    ASSERT_TRUE(world.UntilPlayable());
+    world.MakeCurrent(1, 0);
+    world.Physics->Forces->Wind = {0, 0};
+    const int32_t before = enemy.Health;
+    world.Physics->Fire(shot);
+    ASSERT_EQ(world.State(), StateMotion);
+    // Each burst lies where a projectile was when it went: the grenade, or the fragments of its stage.
+    auto& flying = static_cast<TProjectilesManager&>(*world.Physics->Projectiles).List;
+    std::vector<TVector> last;
+    std::vector<TVector> bursts;
+    for (int32_t frame = 0; frame < 600 && !(bursts.size() >= predicted.size() && flying.empty()); ++frame) {
+        std::vector<TVector> now;
+        for (const auto& p : flying) now.push_back(p->Pos);
+        const size_t explosions = world.Physics->Explosions->Explosions.size();
+        world.Frame();
+        if (world.Physics->Explosions->Explosions.size() > explosions && bursts.empty()) bursts = now;
+    }
+    ASSERT_FALSE(bursts.empty());
+    EXPECT_NEAR(bursts[0].X, predicted[0].X, 2);
+    EXPECT_NEAR(bursts[0].Y, predicted[0].Y, 2);
+    world.Frames(200);
+    EXPECT_LT(enemy.Health, before);
+}
