@@ -139,10 +139,7 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         return true;
     }
     if (normal && clickOnMap) {
-        MapDisplay->SelectVumpAt(event.button.x, event.button.y);
-        TMoves& camera = *MapDisplay->Camera;
-        camera.CenterOn(true, event.button.x + camera.View.x, event.button.y + camera.View.y);
-        camera.Manual = true;
+        ClickOnMap(event.button.x, event.button.y);
         return true;
     }
     if (!HumanTurn() || Charging) return false;
@@ -157,6 +154,16 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         return true;
     }
     return normal && HandleWeaponShift(event, repeated);
+}
+
+// A click on the field picks the team's Vump there, on a human turn only (the computer plays the Vump
+// it planned with), and always brings the view to the clicked point.
+void TGameDisplay::ClickOnMap(int32_t x, int32_t y)
+{
+    if (HumanTurn()) MapDisplay->SelectVumpAt(x, y);
+    TMoves& camera = *MapDisplay->Camera;
+    camera.CenterOn(true, x + camera.View.x, y + camera.View.y);
+    camera.Manual = true;
 }
 
 // Weapon choice during a human player's normal turn.

@@ -80,6 +80,7 @@ private:
 
     bool OnPanels(int32_t x, int32_t y) const;
     bool HandlePlayer(const SDL_Event& event, bool repeated);
+    void ClickOnMap(int32_t x, int32_t y);
     bool HandleWeaponShift(const SDL_Event& event, bool repeated);
     void KeyCommand(SDLKey key, bool repeated);
     void LetterCommand(Uint16 c, bool repeated);

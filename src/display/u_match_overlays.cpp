@@ -150,9 +150,11 @@ public:
     bool Visible() const override { return Shows(S, TMatchPanel::HeadUp) && Panel.State != InvHidden; }
     void Draw() override { Panel.Draw(); }
     void Cover(TScreenDamage& damage) const override { damage.Add(Panel.PanelRect()); }
-    // Clicks choose while the panel is away too: every event goes on to the steps after this one.
+    // Clicks choose while the panel is away too: every event goes on to the steps after this one. The
+    // computer's weapon is its own choice: on its turn the panel takes nothing.
     TEventUse HandleEvent(const SDL_Event& event, bool) override
     {
+        if (!S.HumanTurn()) return TEventUse::Passed;
         if (!S.Context.Preferences->Scrolling && IsButtonPress(event, SDL_BUTTON_RIGHT)) Panel.Toggle();
         if (Panel.HandleEvent(event)) S.MapDisplay->SelectWeapon(Panel.Selected);
         return TEventUse::Passed;

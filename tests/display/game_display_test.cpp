@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 // A two-team match (the second played by the computer) on the basic map, in a scratch folder, on a
@@ -237,7 +238,7 @@ TEST_F(ScrollingGameScreen, WithEdgeScrollingOnlyTheLetterTogglesTheInventory)
     EXPECT_EQ(G().Inventory->State, InvOpening);
 }
 
-TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
+TEST_F(GameScreen, OnTheComputersTurnAClickOnItsVumpMovesTheViewButPicksNothing)
 {
     G().Physics->Teams->Current = TVumpId{1, 0};
     TTeam& team = *G().Physics->Teams->GetTeam(1);
@@ -247,8 +248,52 @@ TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
     const int x = static_cast<int>(other.Pos.X) - camera.View.x - 10;
     const int y = static_cast<int>(other.Pos.Y) - camera.View.y - TerrainShift + 20;
     G().HandleEvent(MouseDown(x, y, SDL_BUTTON_LEFT));
-    EXPECT_EQ(G().Physics->Teams->Current.Index, 1);
+    EXPECT_EQ(G().Physics->Teams->Current.Index, 0);
     EXPECT_TRUE(camera.Manual);
+    G().Physics->Teams->Current = TVumpId{0, 0};
+    const TVump& mine = G().Physics->Teams->GetTeam(0)->Vumps[1];
+    camera.CenterOn(false, mine.Pos.X, mine.Pos.Y);
+    G().HandleEvent(MouseDown(static_cast<int>(mine.Pos.X) - camera.View.x,
+                              static_cast<int>(mine.Pos.Y) - camera.View.y - TerrainShift + 20, SDL_BUTTON_LEFT));
+    EXPECT_EQ(G().Physics->Teams->Current.Index, 1) << "on a human turn the click picks the Vump";
+}
+
+// Nothing the player does acts for the computer's team: its weapon, its Vump, its aim and its shot
+// stay its own, while the view, the escape menu and the controls still answer.
+TEST_F(GameScreen, TheComputersTurnTakesNoCommandsFromThePlayer)
+{
+    G().Physics->Teams->Current = TVumpId{1, 0};
+    TInventory& inventory = *G().Inventory;
+    inventory.State = InvShown;
+    inventory.X = inventory.Rect.x;
+    const SDL_Rect icon = inventory.IconRect(WeaponGuidedMissile);
+    const TVump& vump = G().Physics->Teams->GetTeam(1)->Vumps[0];
+    const auto snapshot = [&] {
+        return std::make_tuple(Weapon(), inventory.State, G().Physics->Teams->Current.Index, G().Charging,
+                               G().GameStates.Current(), G().MapDisplay->VumpDisplay->Aim, vump.Speed.X,
+                               vump.Speed.Y);
+    };
+    const auto before = snapshot();
+    const SDL_Event events[] = {MouseDown(icon.x + 5, icon.y + 5, SDL_BUTTON_LEFT),
+                                MouseDown(400, 300, SDL_BUTTON_RIGHT),
+                                KeyDown(SDLK_w, 'w'),
+                                MouseDown(400, 300, SDL_BUTTON_WHEELDOWN),
+                                KeyDown(SDLK_DOWN, 0, KMOD_LALT),
+                                KeyDown(SDLK_TAB, '\t'),
+                                KeyDown(SDLK_UP),
+                                KeyDown(SDLK_LEFT),
+                                KeyDown(SDLK_SPACE, ' '),
+                                KeyDown(SDLK_RETURN, '\r')};
+    for (const SDL_Event& event : events) {
+        G().HandleEvent(event);
+        EXPECT_EQ(snapshot(), before) << "event of type " << int{event.type} << ", key " << event.key.keysym.sym;
+    }
+    TMoves& camera = *G().MapDisplay->Camera;
+    camera.SetPosition(false, 0, 0);
+    G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LCTRL));
+    EXPECT_EQ(camera.View.y, 100);
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
+    EXPECT_TRUE(G().EscMenu->Visible);
 }
 
 TEST_F(GameScreen, AClickSelectsAVumpWithinTenPixelsOfItsBoxButNeverARemovedOne)
