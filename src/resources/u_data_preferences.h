@@ -44,6 +44,8 @@ public:
     std::string GameBackground = DefaultGameBackground;
     std::string NetServer = "127.0.0.1";
     int32_t NetPort = 1234;
+    // No settings file was there to read: a player's first start. Not a setting; never written.
+    bool NewPlayer = false;
 
     static constexpr const char* FileName = "config.txt";
     // What is read of the file and of one line; the thirteen settings take a few hundred bytes.

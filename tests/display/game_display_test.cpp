@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai.h"
 #include "u_ai_engines.h"
+#include "u_controls_display.h"
+#include "u_controls_table.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -11,6 +13,7 @@
 #include "u_inventory.h"
 #include "u_map_display.h"
 #include "u_map_moves.h"
+#include "u_message_list.h"
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_test_env.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -408,4 +412,64 @@ TEST_F(GameScreen, TheMusicPlaysAgainWhenTheMatchComesBackFromTheSettings)
     Context->Preferences->ActiveMusic = false;
     G().Resume();
     EXPECT_EQ(Noise->Music, nullptr);
+}
+
+// F1 lays the controls over the match, on the computer's turn too; while they show the world stands
+// still and they take every event; F1 or Escape closes them, and Escape then opens no menu.
+TEST_F(GameScreen, F1ShowsTheControlsAndTheWorldStandsStillUnderThem)
+{
+    TControlsDisplay& controls = *G().Controls;
+    const TVump& vump = *G().Physics->Teams->GetCurrentVump();
+    G().HandleEvent(KeyDown(SDLK_SPACE, ' '));
+    G().HandleEvent(KeyDown(SDLK_F1));
+    ASSERT_TRUE(controls.Visible);
+    EXPECT_TRUE(G().WorldPaused());
+    const TVector at = vump.Pos;
+    for (int i = 0; i < 5; ++i) G().ComposeFrame();
+    EXPECT_EQ(vump.Pos.X, at.X);
+    EXPECT_EQ(vump.Pos.Y, at.Y);
+    const TWeaponId weapon = Weapon();
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELDOWN));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
+    EXPECT_EQ(Weapon(), weapon);
+    EXPECT_FALSE(G().Charging);
+    G().HandleEvent(KeyDown(SDLK_F1), true);
+    EXPECT_TRUE(controls.Visible) << "a held F1 does not toggle again";
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
+    EXPECT_FALSE(controls.Visible);
+    EXPECT_FALSE(G().EscMenu->Visible);
+    EXPECT_FALSE(G().WorldPaused());
+    G().ComposeFrame();
+    EXPECT_NE(vump.Pos.Y, at.Y) << "the jump goes on";
+
+    G().Physics->Teams->Current = TVumpId{1, 0};
+    G().HandleEvent(KeyDown(SDLK_F1));
+    EXPECT_TRUE(controls.Visible);
+    G().HandleEvent(KeyDown(SDLK_F1));
+    EXPECT_FALSE(controls.Visible);
+}
+
+TEST(NewPlayer, TheFirstMatchSaysWhereTheControlsAre)
+{
+    TScratchDir scratch;
+    DriveTicks(10000);
+    TContext context;
+    ASSERT_TRUE(context.Preferences->NewPlayer) << "no config.txt was there";
+    context.Preferences->NbTeams = 2;
+    context.Preferences->NbVumps = 1;
+    context.Preferences->ActiveMusic = context.Preferences->ActiveSounds = false;
+    TDisplay display(*context.Preferences);
+    TFont font;
+    TNoise noise(*context.Preferences);
+    const auto says = [](const TGameDisplay& game) {
+        const auto& texts = game.Messages->Texts;
+        return std::find(texts.begin(), texts.end(), ControlsHint) != texts.end();
+    };
+    {
+        TGameDisplay first(display, context, font, noise, std::make_unique<TAiEngines>());
+        EXPECT_TRUE(says(first));
+    }
+    TGameDisplay second(display, context, font, noise, std::make_unique<TAiEngines>());
+    EXPECT_FALSE(says(second));
+    ReleaseTicks();
 }
