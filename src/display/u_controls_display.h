@@ -19,6 +19,12 @@ class TFont;
 // The text cut at its spaces into lines of at most width characters (a longer word is cut where it must).
 std::vector<std::string> WrapText(const std::string& text, size_t width);
 
+// The fonts of the panel's title, of its group titles and of its rows, and the widest it grows.
+struct TControlsStyle {
+    TFontSize Title, Group, Row;
+    int32_t MaxWidth;
+};
+
 class TControlsDisplay {
 public:
     TControlsDisplay(TDisplay& display, TFont& font);
@@ -40,9 +46,10 @@ private:
         int32_t X, Y;  // inside the panel
     };
     void Layout();
+    SDL_Rect LayoutIn(const TControlsStyle& style, int32_t screenW);
     void AddLine(const std::string& text, TFontSize size, int32_t x, int32_t y);
     // Lays the rows out from y; returns the height they take.
-    int32_t LayoutRows(int32_t y, int32_t keyChars, int32_t textChars);
+    int32_t LayoutRows(const TControlsStyle& style, int32_t y, int32_t keyChars, int32_t textChars);
 
     std::vector<TLine> Lines;
     SurfacePtr Shade;
