@@ -91,7 +91,8 @@ SDL_Rect TControlsDisplay::LayoutIn(const TControlsStyle& style, int32_t screenW
     const int32_t content = width - 2 * Padding;
     int32_t keyChars = 1;
     for (const TControl& row : ControlsTable())
-        if (ControlInMatch(row)) keyChars = std::max<int32_t>(keyChars, static_cast<int32_t>(std::string(row.Keys).size()));
+        if (ControlInMatch(row))
+            keyChars = std::max<int32_t>(keyChars, static_cast<int32_t>(std::string(row.Keys).size()));
     keyChars = std::min(keyChars, content * 2 / 5 / cell);
     const int32_t textChars = (content - keyChars * cell - ColumnGap) / cell;
 

@@ -36,8 +36,7 @@ constexpr TControl Rows[] = {
      " (in a normal turn also centre it on the current Vump); any plain key in a normal turn gives the view "
      "back too"},
     {Camera, "match", "left click on minimap", "centre the view on that point", ""},
-    {Camera, "match", "pointer near an edge", "edge scrolling, when \"Scrolling\" is on",
-     " in the settings"},
+    {Camera, "match", "pointer near an edge", "edge scrolling, when \"Scrolling\" is on", " in the settings"},
     {Camera, "match", "i", "full or compact info bar", ""},
     {Menus, "match", "F1", "show or hide the controls",
      " (the match stands still while they show; Escape hides them too)"},
@@ -109,7 +108,8 @@ std::string ControlsMarkdown()
 {
     std::string out;
     for (size_t g = 0; g < ControlGroupCount; ++g) {
-        out += std::string(g ? "\n" : "") + "### " + Titles[g] + "\n\n| where | key or mouse | what it does |\n|---|---|---|\n";
+        out += std::string(g ? "\n" : "") + "### " + Titles[g] +
+            "\n\n| where | key or mouse | what it does |\n|---|---|---|\n";
         for (const TControl& row : Rows)
             if (static_cast<size_t>(row.Group) == g)
                 out += std::string("| ") + row.Where + " | " + row.Keys + " | " + ControlText(row) + " |\n";

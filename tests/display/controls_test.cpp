@@ -45,7 +45,8 @@ TEST(ControlsTable, TheReadmesTablesAreTheGamesList)
     const std::string readme = ReadFile(Source + "/README.md");
     std::string made = readme;
     ASSERT_TRUE(SpliceControls(made)) << "the README lacks the marker lines of its tables of controls";
-    EXPECT_EQ(made, readme) << "the README's controls differ from the game's: run fracassor_controls --update README.md";
+    EXPECT_EQ(made, readme)
+        << "the README's controls differ from the game's: run fracassor_controls --update README.md";
 }
 
 TEST(ControlsTable, TheManualPageHasEveryRowUnderItsGroup)

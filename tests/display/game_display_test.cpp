@@ -274,8 +274,7 @@ TEST_F(GameScreen, TheComputersTurnTakesNoCommandsFromThePlayer)
     const TVump& vump = G().Physics->Teams->GetTeam(1)->Vumps[0];
     const auto snapshot = [&] {
         return std::make_tuple(Weapon(), inventory.State, G().Physics->Teams->Current.Index, G().Charging,
-                               G().GameStates.Current(), G().MapDisplay->VumpDisplay->Aim, vump.Speed.X,
-                               vump.Speed.Y);
+                               G().GameStates.Current(), G().MapDisplay->VumpDisplay->Aim, vump.Speed.X, vump.Speed.Y);
     };
     const auto before = snapshot();
     const SDL_Event events[] = {MouseDown(icon.x + 5, icon.y + 5, SDL_BUTTON_LEFT),

@@ -80,11 +80,11 @@ TEST(Water, TheBodyReachesTheScreenBottomOnEveryShape)
         int TerrainW, TerrainH, ViewY, Level, FirstWaterRow;  // -1: no water body on the screen
     };
     const TCase cases[] = {
-        {1000, 560, 0, 5, 20 + 560 - 5},  // lower than the screen: centred 20 rows down
+        {1000, 560, 0, 5, 20 + 560 - 5},    // lower than the screen: centred 20 rows down
         {400, 300, 0, 10, 150 + 300 - 10},  // narrower and lower
-        {1000, 2000, 1400, 5, 600 - 5},  // taller, camera at its lowest
-        {1000, 2000, 0, 5, -1},  // taller, camera at the top: the sea is out of sight
-        {1000, 560, 0, 0, 20 + 560},  // no level: only the margin below the terrain
+        {1000, 2000, 1400, 5, 600 - 5},     // taller, camera at its lowest
+        {1000, 2000, 0, 5, -1},             // taller, camera at the top: the sea is out of sight
+        {1000, 560, 0, 0, 20 + 560},        // no level: only the margin below the terrain
     };
     for (const TCase& c : cases) {
         TWaterRig rig(c.TerrainW, c.TerrainH);

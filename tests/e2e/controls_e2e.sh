@@ -42,10 +42,9 @@ controls_info_bar_up() { [ "$(controls_pixel $((CONTROLS_W / 2 - 300 + 9)) $((CO
 
 # The controls' panel (CONTROLS_PANEL_W wide: 1300 in large letters, the window less 16 in small ones)
 # is a dark shade: its left padding, half-way down, shows it.
-controls_panel_point() { printf '%s %s' $(((CONTROLS_W - CONTROLS_PANEL_W) / 2 + 4)) $((CONTROLS_H / 2)); }
 controls_panel_shown() {
     local rgb r g b
-    rgb=$(controls_pixel $(controls_panel_point))
+    rgb=$(controls_pixel $(((CONTROLS_W - CONTROLS_PANEL_W) / 2 + 4)) $((CONTROLS_H / 2)))
     IFS=, read -r r g b <<<"$rgb"
     [ "$r" -lt 60 ] && [ "$g" -lt 60 ] && [ "$b" -lt 90 ]
 }
@@ -135,8 +134,10 @@ controls_window_fits_work_area() {
     frame=$(xprop -id "$FC_WIN" _NET_FRAME_EXTENTS | sed 's/.*= //')
     IFS=', ' read -r left right top bottom <<<"$frame"
     fc_log "     window at $x, $y, frame $left $right $top $bottom"
-    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + 1680 + right)) -le 1920 ] &&
-        [ $((y + 1050 + bottom)) -le 1080 ] || fc_fail "the window's frame runs off the screen"
+    if [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ] || [ $((x + 1680 + right)) -gt 1920 ] ||
+        [ $((y + 1050 + bottom)) -gt 1080 ]; then
+        fc_fail "the window's frame runs off the screen"
+    fi
     fc_key_until_exit Escape
     fc_expect_status 0
     grep -qx $'resolution:1920 x 1080\r' "$FC_DIR/config.txt" || fc_fail "the chosen resolution was not kept"
