@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the compressed manual page: the template with the README's table of controls in place of the
-# line %CONTROLS% (a marker configure_file leaves alone), one subsection per place, so the page and the
-# README never disagree.
-# Usage: manpage.sh TEMPLATE README OUTPUT.gz
+# Writes the compressed manual page: the template with the game's tables of controls (as
+# fracassor_controls --write gives them, the README's own) in place of the line %CONTROLS% (a marker
+# configure_file leaves alone), one subsection per group, so the page, the README and the game never
+# disagree.
+# Usage: manpage.sh TEMPLATE CONTROLS.md OUTPUT.gz
 set -eu
-[ $# -eq 3 ] || { echo "usage: $0 TEMPLATE README OUTPUT.gz" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: $0 TEMPLATE CONTROLS.md OUTPUT.gz" >&2; exit 2; }
 controls=$(awk '
     function roff(s) {
         gsub(/\\/, "\\e", s)
@@ -13,21 +14,15 @@ controls=$(awk '
         if (s ~ /^[.\047]/) s = "\\&" s
         return s
     }
-    /^## Controls/ { inside = 1; next }
-    inside && /^## / { exit }
-    inside && /^\| *where *\|/ { table = 1; next }
-    table && /^\|-/ { next }
-    table && /^\|/ {
+    /^### / { print ".SS \"" substr($0, 5) "\""; next }
+    /^\| *where *\|/ || /^\|-/ { next }
+    /^\|/ {
         row = $0
         sub(/^\| */, "", row)
         sub(/ *\| *$/, "", row)
         split(row, cell, / *\| */)
-        if (cell[1] != place) {
-            place = cell[1]
-            print ".SS \"" toupper(substr(place, 1, 1)) substr(place, 2) "\""
-        }
         print ".TP"
-        print "\\fB" roff(cell[2]) "\\fR"
+        print "\\fB" roff(cell[2]) "\\fR" (cell[1] == "match" ? "" : " (" roff(cell[1]) ")")
         print roff(cell[3])
         rows++
     }

@@ -36,9 +36,12 @@ set(out ${CMAKE_BINARY_DIR}/package)
 configure_file(${here}/metainfo.xml.in ${out}/${FRACASSOR_APP_ID}.metainfo.xml @ONLY)
 configure_file(${here}/fracassor.desktop ${out}/${FRACASSOR_APP_ID}.desktop COPYONLY)
 configure_file(${here}/fracassor.6.in ${out}/fracassor.6.in @ONLY)
+add_custom_command(OUTPUT ${out}/controls.md
+  COMMAND fracassor_controls --write ${out}/controls.md
+  DEPENDS fracassor_controls VERBATIM)
 add_custom_command(OUTPUT ${out}/fracassor.6.gz
-  COMMAND sh ${here}/manpage.sh ${out}/fracassor.6.in ${CMAKE_SOURCE_DIR}/README.md ${out}/fracassor.6.gz
-  DEPENDS ${here}/manpage.sh ${out}/fracassor.6.in ${CMAKE_SOURCE_DIR}/README.md VERBATIM)
+  COMMAND sh ${here}/manpage.sh ${out}/fracassor.6.in ${out}/controls.md ${out}/fracassor.6.gz
+  DEPENDS ${here}/manpage.sh ${out}/fracassor.6.in ${out}/controls.md VERBATIM)
 add_custom_command(OUTPUT ${out}/changelog.Debian.gz
   COMMAND gzip -9nc ${here}/changelog > ${out}/changelog.Debian.gz
   DEPENDS ${here}/changelog)

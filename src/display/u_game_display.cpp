@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_game_display.h"
 
+#include "u_controls_display.h"
+#include "u_controls_table.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_preferences.h"
@@ -58,8 +60,18 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
     Inventory = std::make_unique<TInventory>(display, font, match.Teams());
     Charging = false;
     Target = Vector(0, 0);
+    Controls = std::make_unique<TControlsDisplay>(display, font);
     Commands = std::make_unique<TCommands>(*this);
     Overlays = std::make_unique<TMatchOverlays>(*this, *Commands);
+    GreetNewPlayer();
+}
+
+void TGameDisplay::GreetNewPlayer()
+{
+    bool& newPlayer = Context.Preferences->NewPlayer;
+    if (!newPlayer) return;
+    newPlayer = false;
+    Messages->Add(ControlsHint);
 }
 
 TGameDisplay::~TGameDisplay()
@@ -70,6 +82,7 @@ TGameDisplay::~TGameDisplay()
     EscMenu.reset();
     InfoBar.reset();
     Inventory.reset();
+    Controls.reset();
     MapDisplay.reset();
     Physics.reset();
     Messages.reset();
@@ -106,6 +119,8 @@ bool TGameDisplay::HumanTurn() const
     return team && !team->IsAi;
 }
 
+bool TGameDisplay::WorldPaused() const { return EscMenu->Visible || Controls->Visible; }
+
 TAimKind TGameDisplay::AimKind() const { return WeaponAimKind(MapDisplay->VumpDisplay->Weapon); }
 
 TMatchPanel TGameDisplay::ShownPanel() const
@@ -139,10 +154,7 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         return true;
     }
     if (normal && clickOnMap) {
-        MapDisplay->SelectVumpAt(event.button.x, event.button.y);
-        TMoves& camera = *MapDisplay->Camera;
-        camera.CenterOn(true, event.button.x + camera.View.x, event.button.y + camera.View.y);
-        camera.Manual = true;
+        ClickOnMap(event.button.x, event.button.y);
         return true;
     }
     if (!HumanTurn() || Charging) return false;
@@ -157,6 +169,16 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
         return true;
     }
     return normal && HandleWeaponShift(event, repeated);
+}
+
+// A click on the field picks the team's Vump there, on a human turn only (the computer plays the Vump
+// it planned with), and always brings the view to the clicked point.
+void TGameDisplay::ClickOnMap(int32_t x, int32_t y)
+{
+    if (HumanTurn()) MapDisplay->SelectVumpAt(x, y);
+    TMoves& camera = *MapDisplay->Camera;
+    camera.CenterOn(true, x + camera.View.x, y + camera.View.y);
+    camera.Manual = true;
 }
 
 // Weapon choice during a human player's normal turn.
@@ -258,7 +280,7 @@ void TGameDisplay::ComposeFrame()
         PowerBar->SetMark(true);
         if (const TTeam* team = MapDisplay->Match.CurrentTeam()) MapDisplay->SelectWeapon(team->SelectedWeapon);
     }
-    MapDisplay->Draw();
+    MapDisplay->Draw(WorldPaused());
     if (MapDisplay->MatchOver) return;
     Overlays->Draw();
     Overlays->Cover(MapDisplay->Damage);

@@ -21,6 +21,7 @@ class TWeaponsEngines;
 class TWidgetProgressBar;
 class TEscMenu;
 class TMatchOverlays;
+class TControlsDisplay;
 
 enum class TMatchPanel : uint8_t { None, EscMenu, PowerGauge, HeadUp };
 
@@ -46,6 +47,8 @@ public:
     // the info bar with the inventory (in a normal turn only).
     TMatchPanel ShownPanel() const;
     bool HumanTurn() const;
+    // The world stands still: no physics step, no camera following.
+    bool WorldPaused() const;
     TAimKind AimKind() const;
     // Moves the target cross, which stays on the screen.
     void MoveTarget(double dx, double dy);
@@ -62,6 +65,7 @@ public:
     std::unique_ptr<TWidgetProgressBar> PowerBar;
     std::unique_ptr<TInfoBar> InfoBar;
     std::unique_ptr<TInventory> Inventory;
+    std::unique_ptr<TControlsDisplay> Controls;
     bool Charging = false;
     bool MusicStopped = false;  // by leaving; the match screen's building started it first
     TVector Target{0, 0};
@@ -80,11 +84,14 @@ private:
 
     bool OnPanels(int32_t x, int32_t y) const;
     bool HandlePlayer(const SDL_Event& event, bool repeated);
+    void ClickOnMap(int32_t x, int32_t y);
     bool HandleWeaponShift(const SDL_Event& event, bool repeated);
     void KeyCommand(SDLKey key, bool repeated);
     void LetterCommand(Uint16 c, bool repeated);
     void StartShot();
     void ShiftWeapon(TWeaponShift shift);
+    // A player's first match says where the controls are.
+    void GreetNewPlayer();
 
     std::unique_ptr<TCommands> Commands;
 };

@@ -78,9 +78,9 @@ void TMapDisplay::TerrainChanged(const SDL_Rect& r)
     TerrainMoved = true;
 }
 
-void TMapDisplay::Draw()
+void TMapDisplay::Draw(bool frozen)
 {
-    if (!EscMenu.Visible) StepAndFollow();
+    if (!frozen) StepAndFollow();
     if (MatchOver) return;
     ShowComputerAim();
     if (Context.Preferences->Scrolling) EdgeScroll();

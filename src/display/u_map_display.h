@@ -46,7 +46,8 @@ public:
     TMapDisplay(const TMapDisplay&) = delete;
     TMapDisplay& operator=(const TMapDisplay&) = delete;
 
-    void Draw();
+    // One frame; frozen: the world stands still (the match screen shows its menu or the controls).
+    void Draw(bool frozen = false);
     // Repeated: a key-down that repeats a press under way (see TEventSource).
     void HandleEvent(const SDL_Event& event, bool repeated = false);
     void SelectVumpAt(int32_t x, int32_t y);

@@ -2,6 +2,7 @@
 #include "u_match_overlays.h"
 
 #include "u_alpha_blit.h"
+#include "u_controls_display.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
 #include "u_data_game_state.h"
@@ -150,9 +151,11 @@ public:
     bool Visible() const override { return Shows(S, TMatchPanel::HeadUp) && Panel.State != InvHidden; }
     void Draw() override { Panel.Draw(); }
     void Cover(TScreenDamage& damage) const override { damage.Add(Panel.PanelRect()); }
-    // Clicks choose while the panel is away too: every event goes on to the steps after this one.
+    // Clicks choose while the panel is away too: every event goes on to the steps after this one. The
+    // computer's weapon is its own choice: on its turn the panel takes nothing.
     TEventUse HandleEvent(const SDL_Event& event, bool) override
     {
+        if (!S.HumanTurn()) return TEventUse::Passed;
         if (!S.Context.Preferences->Scrolling && IsButtonPress(event, SDL_BUTTON_RIGHT)) Panel.Toggle();
         if (Panel.HandleEvent(event)) S.MapDisplay->SelectWeapon(Panel.Selected);
         return TEventUse::Passed;
@@ -236,6 +239,27 @@ private:
     TMessageList& Messages;
 };
 
+// F1 shows the controls over everything; while they show they take every event, and F1 or Escape
+// hides them again.
+class TControlsOverlay : public TOverlay {
+public:
+    explicit TControlsOverlay(TGameDisplay& screen) : Controls(*screen.Controls) {}
+    bool Visible() const override { return Controls.Visible; }
+    void Draw() override { Controls.Draw(); }
+    void Cover(TScreenDamage& damage) const override { damage.Add(Controls.Extent()); }
+    TEventUse HandleEvent(const SDL_Event& event, bool repeated) override
+    {
+        const bool key = event.type == SDL_KEYDOWN;
+        const bool opens = key && event.key.keysym.sym == SDLK_F1;
+        if (!Controls.Visible && !opens) return TEventUse::Passed;
+        if (!repeated && (opens || (key && event.key.keysym.sym == SDLK_ESCAPE))) Controls.Toggle();
+        return TEventUse::Used;
+    }
+
+private:
+    TControlsDisplay& Controls;
+};
+
 template <class T>
 T* Keep(std::vector<std::unique_ptr<TInputLayer>>& layers, TGameDisplay& screen)
 {
@@ -255,8 +279,9 @@ TMatchOverlays::TMatchOverlays(TGameDisplay& screen, TInputLayer& commands)
     auto* cross = Keep<TTargetCrossOverlay>(Layers, screen);
     auto* messages = Keep<TMessagesOverlay>(Layers, screen);
     auto* minimap = Keep<TMinimapInput>(Layers, screen);
-    Drawn = {menu, gauge, info, inventory, cross, messages};
-    Input = {inventory, menu, info, cross, &commands, gauge, minimap};
+    auto* controls = Keep<TControlsOverlay>(Layers, screen);
+    Drawn = {menu, gauge, info, inventory, cross, messages, controls};
+    Input = {controls, inventory, menu, info, cross, &commands, gauge, minimap};
 }
 
 TMatchOverlays::~TMatchOverlays() = default;

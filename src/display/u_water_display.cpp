@@ -7,6 +7,8 @@
 #include "u_screen_damage.h"
 #include "u_window.h"
 
+#include <algorithm>
+
 TWaterDisplay::TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* terrain)
     : TBasicDisplay(display, camera), FrontImage(LoadGameImage("water_front.png")),
       BackImage(LoadGameImage("water_back.png")), Terrain(terrain),
@@ -54,20 +56,26 @@ SDL_Rect TWaterDisplay::BackBand(int32_t level) const
     return band;
 }
 
+// From the water's surface down to the screen's bottom edge, so that no background shows beneath the
+// sea where the terrain ends above the screen's last rows.
+SDL_Rect TWaterDisplay::Body(int32_t level) const
+{
+    SDL_Surface* screen = Display.Screen;
+    SDL_Rect body{0, static_cast<Sint16>(TerrainH() - level), static_cast<Uint16>(screen->w), 0};
+    Camera.WorldToScreen(body, false, true);
+    const int32_t top = std::max<int32_t>(body.y, 0);
+    if (top >= screen->h) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{0, static_cast<Sint16>(top), body.w, static_cast<Uint16>(screen->h - top)};
+}
+
 void TWaterDisplay::DrawFront(int32_t level)
 {
     SDL_Surface* screen = Display.Screen;
     DrawStrip(FrontImage.get(), -FrontOffset, TerrainH() - 62 - level, screen);
-    if (level != 0) {
-        SDL_Rect body{0, static_cast<Sint16>(TerrainH() - level), static_cast<Uint16>(screen->w),
-                      static_cast<Uint16>(level)};
-        Camera.WorldToScreen(body, false, true);
-        if (Narrow) body.h = static_cast<Uint16>(level + screen->h / 2 - TerrainH() / 2);
-        SDL_Rect at = body;
+    NoteBody(Body(level));
+    if (LastBody.h > 0) {
+        SDL_Rect at = LastBody;
         SDL_FillRect(screen, &at, WaterColor);
-        NoteBody(at);
-    } else {
-        NoteBody(SDL_Rect{0, 0, 0, 0});
     }
     BackOffset += 3;
     if (BackOffset >= WaterTile) BackOffset = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The animated water at the bottom of the map: a back strip drawn before the terrain, a front strip
 // and the water body after every layer. Both strips tile every 350 pixels and drift 3 pixels per frame
-// in opposite directions. The water is placed without the terrain's 47-pixel shift.
+// in opposite directions. The water is placed without the terrain's 47-pixel shift; its body reaches
+// the screen's bottom edge.
 #pragma once
 #include "u_basic_display.h"
 #include "u_sdl_handles.h"
@@ -18,6 +19,8 @@ public:
     // The back strip goes onto the screen, or onto the compositor's copy of the scene.
     void DrawBack(int32_t level, SDL_Surface* target = nullptr);
     void DrawFront(int32_t level);
+    // Where the water's body lies on the screen at this level; empty when it is below the screen.
+    SDL_Rect Body(int32_t level) const;
     // The screen rows that the back strip covers at this level.
     SDL_Rect BackBand(int32_t level) const;
 

@@ -9,7 +9,8 @@
 TMainMenu::TMainMenu(TDisplay& display, TContext& context, TFont& font, TNoise& noise)
     : TBasicScreen(display, context, font, noise), Background(LoadOtherImage("mainmenu-bg.png", ConvertOpaque)),
       Logo(LoadOtherImage("fracassor.small.png", ConvertAlpha)),
-      Menu(std::make_unique<TWidgetBasicMenu>(520, 300, 128, 128, FontBig, font))
+      Menu(std::make_unique<TWidgetBasicMenu>(520, 300, 128, 128, FontBig, font)),
+      Hint(font.RenderText(MainMenuHint, FontSmall, 0))
 {
     UpdateLayout();
     LogoPos.x = static_cast<Sint16>((Display.Screen->w - Logo->w) / 2);
@@ -35,6 +36,8 @@ void TMainMenu::UpdateLayout()
         LogoPos.x = static_cast<Sint16>(centre);
     }
     LogoPos.y = BackgroundPos.y;
+    HintPos.x = static_cast<Sint16>(BackgroundPos.x + (Background->w - Hint->w) / 2);
+    HintPos.y = static_cast<Sint16>(BackgroundPos.y + Background->h - Hint->h - 8);
 }
 
 bool TMainMenu::HandleMenuEvent(const SDL_Event& event, uint8_t& action)
@@ -61,6 +64,8 @@ void TMainMenu::DrawFrame()
     SDL_BlitSurface(Menu->Surface.get(), nullptr, s, &at);
     at = LogoPos;
     SDL_BlitSurface(Logo.get(), nullptr, s, &at);
+    at = HintPos;
+    SDL_BlitSurface(Hint.get(), nullptr, s, &at);
 }
 
 bool TMainMenu::ScreenEvent(const SDL_Event& event, bool)

@@ -309,7 +309,10 @@ void TPreferences::ApplyLine(const std::string& line)
 void TPreferences::Load()
 {
     const TFileText file = ReadRegularFile(FileName, MaxFileBytes, Folder);
-    if (file.State == TFileState::Missing) return;
+    if (file.State == TFileState::Missing) {
+        NewPlayer = true;
+        return;
+    }
     if (file.State == TFileState::NotRegular) {
         DiagLine("config.txt is not a regular file: it is not read, and a new one is written at exit.");
         return;

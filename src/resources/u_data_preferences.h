@@ -52,6 +52,8 @@ public:
     int32_t AiLevel2{};
     int32_t AiLevel3{};
     int32_t AiLevel4{};
+    // No settings file was there to read: a player's first start. Not a setting; never written.
+    bool NewPlayer = false;
 
     static constexpr const char* FileName = "config.txt";
     // What is read of the file and of one line; the settings take a few hundred bytes.

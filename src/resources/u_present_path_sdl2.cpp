@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -123,4 +124,73 @@ std::string TSdl2Window::Check(const SDL_Surface* screen)
 bool TSdl2Window::Send(const TSdl2Rect* rects, int count)
 {
     return Calls->UpdateWindowSurfaceRects(Window, rects, count) == 0;
+}
+
+namespace {
+// Looked up apart from the present path's functions: a desktop query that SDL2 lacks must not cost the
+// present path, nor the other way round.
+struct TDesktopCalls {
+    void* (*GetWindow)() = nullptr;
+    int (*GetWindowDisplayIndex)(void*) = nullptr;
+    int (*GetDisplayUsableBounds)(int, TSdl2Rect*) = nullptr;
+    int (*GetWindowBordersSize)(void*, int*, int*, int*, int*) = nullptr;
+    void (*SetWindowPosition)(void*, int, int) = nullptr;
+
+    TDesktopCalls()
+    {
+        std::string lacking;
+        Find(RTLD_DEFAULT, "SDL12COMPAT_GetWindow", GetWindow, lacking);
+        void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!sdl2) return;
+        Find(sdl2, "SDL_GetWindowDisplayIndex", GetWindowDisplayIndex, lacking);
+        Find(sdl2, "SDL_GetDisplayUsableBounds", GetDisplayUsableBounds, lacking);
+        Find(sdl2, "SDL_GetWindowBordersSize", GetWindowBordersSize, lacking);
+        Find(sdl2, "SDL_SetWindowPosition", SetWindowPosition, lacking);
+    }
+    void* Window() const { return GetWindow ? GetWindow() : nullptr; }
+};
+
+const TDesktopCalls& DesktopCalls()
+{
+    static const TDesktopCalls calls;
+    return calls;
+}
+}
+
+bool Sdl2UsableArea(int& x, int& y, int& w, int& h)
+{
+    const TDesktopCalls& calls = DesktopCalls();
+    if (!calls.GetDisplayUsableBounds) return false;
+    void* window = calls.Window();
+    const int display = window && calls.GetWindowDisplayIndex ? std::max(calls.GetWindowDisplayIndex(window), 0) : 0;
+    TSdl2Rect area{};
+    if (calls.GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return false;
+    x = area.x;
+    y = area.y;
+    w = area.w;
+    h = area.h;
+    return true;
+}
+
+bool Sdl2WindowFrame(int& top, int& left, int& bottom, int& right)
+{
+    const TDesktopCalls& calls = DesktopCalls();
+    void* window = calls.Window();
+    if (!window || !calls.GetWindowBordersSize) return false;
+    int t = 0, l = 0, b = 0, r = 0;
+    if (calls.GetWindowBordersSize(window, &t, &l, &b, &r) != 0) return false;
+    top = t;
+    left = l;
+    bottom = b;
+    right = r;
+    return true;
+}
+
+bool Sdl2PlaceWindow(int x, int y)
+{
+    const TDesktopCalls& calls = DesktopCalls();
+    void* window = calls.Window();
+    if (!window || !calls.SetWindowPosition) return false;
+    calls.SetWindowPosition(window, x, y);
+    return true;
 }

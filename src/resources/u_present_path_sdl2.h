@@ -38,3 +38,11 @@ private:
     void* Window = nullptr;
     std::string Lacking;
 };
+
+// What SDL2 knows of the desktop around sdl12-compat's window, for fitting the window to it: the usable
+// area of the display (without the panels and docks the window manager keeps free), and the frame the
+// window manager draws around the window once it has one. False where SDL2 does not say.
+bool Sdl2UsableArea(int& x, int& y, int& w, int& h);
+bool Sdl2WindowFrame(int& top, int& left, int& bottom, int& right);
+// Puts the window's inside at this desktop point (the frame goes around it); false where it cannot.
+bool Sdl2PlaceWindow(int x, int y);

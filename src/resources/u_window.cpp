@@ -4,7 +4,9 @@
 #include "u_data_files.h"
 #include "u_data_preferences.h"
 #include "u_diag.h"
+#include "u_present_path_sdl2.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 TVumpCursor::TVumpCursor(TDisplay& display) : Display(display)
@@ -25,15 +27,36 @@ void TVumpCursor::Draw()
     if (Display.Screen) SDL_BlitSurface(Image.get(), nullptr, Display.Screen, &at);
 }
 
+TResolution FitWorkArea(TResolution chosen, const TWorkArea& area)
+{
+    const int32_t roomW = area.W - area.Left - area.Right, roomH = area.H - area.Top - area.Bottom;
+    int32_t w = 0, h = 0;
+    ResolutionToSize(chosen, w, h);
+    TResolution fitting = chosen;
+    if (area.W <= 0 || area.H <= 0 || (w <= roomW && h <= roomH) || !LargestResolutionWithin(roomW, roomH, fitting))
+        return chosen;
+    return fitting;
+}
+
+SDL_Rect PlaceInWorkArea(const TWorkArea& area, int32_t w, int32_t h)
+{
+    const int32_t roomW = area.W - area.Left - area.Right, roomH = area.H - area.Top - area.Bottom;
+    return SDL_Rect{static_cast<Sint16>(area.X + area.Left + std::max(0, (roomW - w) / 2)),
+                    static_cast<Sint16>(area.Y + area.Top + std::max(0, (roomH - h) / 2)), static_cast<Uint16>(w),
+                    static_cast<Uint16>(h)};
+}
+
 TDisplay::TDisplay(TPreferences& preferences)
     : AppliedFullscreen(!preferences.Fullscreen), AppliedResolution(preferences.Resolution), Preferences(preferences)
 {
-    // Before any mode is set, SDL reports the desktop's own.
+    // Before any mode is set, SDL reports the desktop's own size; SDL2 knows what panels leave of it.
     char driver[32] = "";
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info && SDL_VideoDriverName(driver, sizeof driver) && std::string(driver) != "dummy") {
-        DesktopW = info->current_w;
-        DesktopH = info->current_h;
+        Area.W = info->current_w;
+        Area.H = info->current_h;
+        int x = 0, y = 0, w = 0, h = 0;
+        if (Sdl2UsableArea(x, y, w, h)) Area = TWorkArea{x, y, w, h};
     }
     ApplyVideoMode();
     Cursor = std::make_unique<TVumpCursor>(*this);
@@ -47,28 +70,56 @@ TDisplay::~TDisplay()
     LoadingImage.reset();
 }
 
+// The frame is known only once a window is open: a first window that does not fit with it opens again,
+// smaller.
 bool TDisplay::OpenMode()
 {
+    const bool windowed = !Preferences.Fullscreen;
+    TResolution size = windowed ? FittedResolution() : Preferences.Resolution;
     int32_t w = 0, h = 0;
-    ResolutionToSize(Preferences.Resolution, w, h);
-    if (!Preferences.Fullscreen) FitDesktop(w, h);
-    const Uint32 flags = Preferences.Fullscreen ? SDL_FULLSCREEN : 0;
+    ResolutionToSize(size, w, h);
+    const Uint32 flags = windowed ? 0 : SDL_FULLSCREEN;
     Screen = SDL_SetVideoMode(w, h, 32, flags);
+    if (Screen && windowed && LearnFrame(size)) {
+        size = FittedResolution();
+        ResolutionToSize(size, w, h);
+        Screen = SDL_SetVideoMode(w, h, 32, flags);
+    }
+    if (Screen && windowed) {
+        ReportFit(size);
+        PlaceWindow();
+    }
     PresentPath.Invalidate();
     return Screen != nullptr;
 }
 
-void TDisplay::FitDesktop(int32_t& w, int32_t& h) const
+TResolution TDisplay::FittedResolution() const { return FitWorkArea(Preferences.Resolution, Area); }
+
+bool TDisplay::LearnFrame(TResolution opened)
 {
-    TResolution fitting = 0;
-    if (DesktopW <= 0 || DesktopH <= 0 || (w <= DesktopW && h <= DesktopH) ||
-        !LargestResolutionWithin(DesktopW, DesktopH, fitting))
-        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (Area.W <= 0 || !Sdl2WindowFrame(top, left, bottom, right)) return false;
+    Area.Top = top;
+    Area.Left = left;
+    Area.Bottom = bottom;
+    Area.Right = right;
+    return FittedResolution() != opened;
+}
+
+void TDisplay::PlaceWindow() const
+{
+    if (!Area.Framed()) return;
+    const SDL_Rect at = PlaceInWorkArea(Area, Screen->w, Screen->h);
+    Sdl2PlaceWindow(at.x, at.y);
+}
+
+void TDisplay::ReportFit(TResolution fitted) const
+{
+    if (fitted == Preferences.Resolution) return;
     const std::string chosen = ResolutionToStr(Preferences.Resolution);
-    ResolutionToSize(fitting, w, h);
-    DiagLine("A window of " + chosen + " does not fit the desktop of " + std::to_string(DesktopW) + " x " +
-             std::to_string(DesktopH) + ": it opens at " + ResolutionToStr(fitting) + ", and the setting stays " +
-             chosen + ".");
+    DiagLine("A window of " + chosen + (Area.Framed() ? " with its frame" : "") + " does not fit the desktop of " +
+             std::to_string(Area.W) + " x " + std::to_string(Area.H) + ": it opens at " + ResolutionToStr(fitted) +
+             ", and the setting stays " + chosen + ".");
 }
 
 void TDisplay::ApplyVideoMode()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai.h"
 #include "u_ai_engines.h"
+#include "u_controls_display.h"
+#include "u_controls_table.h"
 #include "u_data_basicscreen.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
@@ -11,6 +13,7 @@
 #include "u_inventory.h"
 #include "u_map_display.h"
 #include "u_map_moves.h"
+#include "u_message_list.h"
 #include "u_physics.h"
 #include "u_sound.h"
 #include "u_test_env.h"
@@ -22,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 // A two-team match (the second played by the computer) on the basic map, in a scratch folder, on a
@@ -237,7 +242,7 @@ TEST_F(ScrollingGameScreen, WithEdgeScrollingOnlyTheLetterTogglesTheInventory)
     EXPECT_EQ(G().Inventory->State, InvOpening);
 }
 
-TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
+TEST_F(GameScreen, OnTheComputersTurnAClickOnItsVumpMovesTheViewButPicksNothing)
 {
     G().Physics->Teams->Current = TVumpId{1, 0};
     TTeam& team = *G().Physics->Teams->GetTeam(1);
@@ -247,8 +252,51 @@ TEST_F(GameScreen, ALeftClickSelectsAVumpOfTheCurrentTeamEvenOnTheComputersTurn)
     const int x = static_cast<int>(other.Pos.X) - camera.View.x - 10;
     const int y = static_cast<int>(other.Pos.Y) - camera.View.y - TerrainShift + 20;
     G().HandleEvent(MouseDown(x, y, SDL_BUTTON_LEFT));
-    EXPECT_EQ(G().Physics->Teams->Current.Index, 1);
+    EXPECT_EQ(G().Physics->Teams->Current.Index, 0);
     EXPECT_TRUE(camera.Manual);
+    G().Physics->Teams->Current = TVumpId{0, 0};
+    const TVump& mine = G().Physics->Teams->GetTeam(0)->Vumps[1];
+    camera.CenterOn(false, mine.Pos.X, mine.Pos.Y);
+    G().HandleEvent(MouseDown(static_cast<int>(mine.Pos.X) - camera.View.x,
+                              static_cast<int>(mine.Pos.Y) - camera.View.y - TerrainShift + 20, SDL_BUTTON_LEFT));
+    EXPECT_EQ(G().Physics->Teams->Current.Index, 1) << "on a human turn the click picks the Vump";
+}
+
+// Nothing the player does acts for the computer's team: its weapon, its Vump, its aim and its shot
+// stay its own, while the view, the escape menu and the controls still answer.
+TEST_F(GameScreen, TheComputersTurnTakesNoCommandsFromThePlayer)
+{
+    G().Physics->Teams->Current = TVumpId{1, 0};
+    TInventory& inventory = *G().Inventory;
+    inventory.State = InvShown;
+    inventory.X = inventory.Rect.x;
+    const SDL_Rect icon = inventory.IconRect(WeaponGuidedMissile);
+    const TVump& vump = G().Physics->Teams->GetTeam(1)->Vumps[0];
+    const auto snapshot = [&] {
+        return std::make_tuple(Weapon(), inventory.State, G().Physics->Teams->Current.Index, G().Charging,
+                               G().GameStates.Current(), G().MapDisplay->VumpDisplay->Aim, vump.Speed.X, vump.Speed.Y);
+    };
+    const auto before = snapshot();
+    const SDL_Event events[] = {MouseDown(icon.x + 5, icon.y + 5, SDL_BUTTON_LEFT),
+                                MouseDown(400, 300, SDL_BUTTON_RIGHT),
+                                KeyDown(SDLK_w, 'w'),
+                                MouseDown(400, 300, SDL_BUTTON_WHEELDOWN),
+                                KeyDown(SDLK_DOWN, 0, KMOD_LALT),
+                                KeyDown(SDLK_TAB, '\t'),
+                                KeyDown(SDLK_UP),
+                                KeyDown(SDLK_LEFT),
+                                KeyDown(SDLK_SPACE, ' '),
+                                KeyDown(SDLK_RETURN, '\r')};
+    for (const SDL_Event& event : events) {
+        G().HandleEvent(event);
+        EXPECT_EQ(snapshot(), before) << "event of type " << int{event.type} << ", key " << event.key.keysym.sym;
+    }
+    TMoves& camera = *G().MapDisplay->Camera;
+    camera.SetPosition(false, 0, 0);
+    G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LCTRL));
+    EXPECT_EQ(camera.View.y, 100);
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
+    EXPECT_TRUE(G().EscMenu->Visible);
 }
 
 TEST_F(GameScreen, AClickSelectsAVumpWithinTenPixelsOfItsBoxButNeverARemovedOne)
@@ -363,4 +411,64 @@ TEST_F(GameScreen, TheMusicPlaysAgainWhenTheMatchComesBackFromTheSettings)
     Context->Preferences->ActiveMusic = false;
     G().Resume();
     EXPECT_EQ(Noise->Music, nullptr);
+}
+
+// F1 lays the controls over the match, on the computer's turn too; while they show the world stands
+// still and they take every event; F1 or Escape closes them, and Escape then opens no menu.
+TEST_F(GameScreen, F1ShowsTheControlsAndTheWorldStandsStillUnderThem)
+{
+    TControlsDisplay& controls = *G().Controls;
+    const TVump& vump = *G().Physics->Teams->GetCurrentVump();
+    G().HandleEvent(KeyDown(SDLK_SPACE, ' '));
+    G().HandleEvent(KeyDown(SDLK_F1));
+    ASSERT_TRUE(controls.Visible);
+    EXPECT_TRUE(G().WorldPaused());
+    const TVector at = vump.Pos;
+    for (int i = 0; i < 5; ++i) G().ComposeFrame();
+    EXPECT_EQ(vump.Pos.X, at.X);
+    EXPECT_EQ(vump.Pos.Y, at.Y);
+    const TWeaponId weapon = Weapon();
+    G().HandleEvent(MouseDown(400, 300, SDL_BUTTON_WHEELDOWN));
+    G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
+    EXPECT_EQ(Weapon(), weapon);
+    EXPECT_FALSE(G().Charging);
+    G().HandleEvent(KeyDown(SDLK_F1), true);
+    EXPECT_TRUE(controls.Visible) << "a held F1 does not toggle again";
+    G().HandleEvent(KeyDown(SDLK_ESCAPE));
+    EXPECT_FALSE(controls.Visible);
+    EXPECT_FALSE(G().EscMenu->Visible);
+    EXPECT_FALSE(G().WorldPaused());
+    G().ComposeFrame();
+    EXPECT_NE(vump.Pos.Y, at.Y) << "the jump goes on";
+
+    G().Physics->Teams->Current = TVumpId{1, 0};
+    G().HandleEvent(KeyDown(SDLK_F1));
+    EXPECT_TRUE(controls.Visible);
+    G().HandleEvent(KeyDown(SDLK_F1));
+    EXPECT_FALSE(controls.Visible);
+}
+
+TEST(NewPlayer, TheFirstMatchSaysWhereTheControlsAre)
+{
+    TScratchDir scratch;
+    DriveTicks(10000);
+    TContext context;
+    ASSERT_TRUE(context.Preferences->NewPlayer) << "no config.txt was there";
+    context.Preferences->NbTeams = 2;
+    context.Preferences->NbVumps = 1;
+    context.Preferences->ActiveMusic = context.Preferences->ActiveSounds = false;
+    TDisplay display(*context.Preferences);
+    TFont font;
+    TNoise noise(*context.Preferences);
+    const auto says = [](const TGameDisplay& game) {
+        const auto& texts = game.Messages->Texts;
+        return std::find(texts.begin(), texts.end(), ControlsHint) != texts.end();
+    };
+    {
+        TGameDisplay first(display, context, font, noise, std::make_unique<TAiEngines>());
+        EXPECT_TRUE(says(first));
+    }
+    TGameDisplay second(display, context, font, noise, std::make_unique<TAiEngines>());
+    EXPECT_FALSE(says(second));
+    ReleaseTicks();
 }

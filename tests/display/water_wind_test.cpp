@@ -72,6 +72,35 @@ TEST(Water, ANarrowTerrainGetsABodyReachingTheScreenBottom)
     EXPECT_NE(PixelAt(screen, 10, 150 + 300 - 11) & 0xFFFFFF, WaterColor);
 }
 
+// Wherever the terrain ends above the screen's last rows (a terrain lower than the screen, as 1000 px
+// high terrains at 1080 lines), the sea goes on to the bottom edge; a sea below the view draws nothing.
+TEST(Water, TheBodyReachesTheScreenBottomOnEveryShape)
+{
+    struct TCase {
+        int TerrainW, TerrainH, ViewY, Level, FirstWaterRow;  // -1: no water body on the screen
+    };
+    const TCase cases[] = {
+        {1000, 560, 0, 5, 20 + 560 - 5},    // lower than the screen: centred 20 rows down
+        {400, 300, 0, 10, 150 + 300 - 10},  // narrower and lower
+        {1000, 2000, 1400, 5, 600 - 5},     // taller, camera at its lowest
+        {1000, 2000, 0, 5, -1},             // taller, camera at the top: the sea is out of sight
+        {1000, 560, 0, 0, 20 + 560},        // no level: only the margin below the terrain
+    };
+    for (const TCase& c : cases) {
+        TWaterRig rig(c.TerrainW, c.TerrainH);
+        SDL_Surface* screen = rig.Display.Screen;
+        rig.Water.FrontImage = CreateSurface(0, 0, true);
+        rig.Camera.SetPosition(false, 0, c.ViewY);
+        SDL_FillRect(screen, nullptr, 0);
+        rig.Water.DrawFront(c.Level);
+        const int first = c.FirstWaterRow < 0 ? screen->h : c.FirstWaterRow;
+        for (int y = first - 1; y < screen->h; ++y) {
+            const bool water = (PixelAt(screen, 10, y) & 0xFFFFFF) == WaterColor;
+            EXPECT_EQ(water, y >= first) << c.TerrainW << " x " << c.TerrainH << " row " << y;
+        }
+    }
+}
+
 TEST(Wind, PercentAndCompactBar)
 {
     struct TCase {

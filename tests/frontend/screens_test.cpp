@@ -66,6 +66,21 @@ TEST_F(MainMenuTest, TheLogoSwingsIntoTheCentreOncePerMenu)
     EXPECT_EQ(menu.LogoPos.x, centre);
 }
 
+// The line on a match's controls sits on the picture, under the menu, drawn.
+TEST_F(MainMenuTest, SaysWhereTheControlsAreUnderTheMenu)
+{
+    front::MakeDirs("data/other-images");
+    front::WriteImage("data/other-images/mainmenu-bg.png", 800, 600, 20, 20, 60);
+    TMainMenu menu(*Display, *Context, *Font, *Noise);
+    menu.DrawFrame();
+    const SDL_Rect hint = menu.HintPos, list = menu.Menu->Rect;
+    ASSERT_GT(menu.Hint->w, 0);
+    EXPECT_GE(hint.y, list.y + list.h);
+    EXPECT_GE(hint.x, menu.BackgroundPos.x);
+    EXPECT_LE(hint.x + menu.Hint->w, menu.BackgroundPos.x + menu.Background->w);
+    EXPECT_LE(hint.y + menu.Hint->h, menu.BackgroundPos.y + menu.Background->h);
+}
+
 using SettingsTest = TScreenFixture;
 
 TEST_F(SettingsTest, TheResolutionListShowsThePreferenceAndStoresTheChoice)

@@ -190,3 +190,50 @@ TEST(DisplayDeathTest, EndsWhenNoModeOpens)
         },
         ::testing::ExitedWithCode(1), "Could not open an 800 x 600 window: refused by the test");
 }
+
+// The window and its frame inside the desktop's usable area: the chosen size where it fits, else the
+// largest of the table that does; the chosen one where nothing is known or nothing fits.
+TEST(WorkArea, TheWindowFitsTheUsableAreaWithItsFrame)
+{
+    struct TCase {
+        const char* Chosen;
+        TWorkArea Area;
+        const char* Opens;
+    };
+    const TCase cases[] = {
+        {"1920 x 1080", {0, 0, 1920, 1080, 0, 0, 0, 0}, "1920 x 1080"},   // no window manager
+        {"1920 x 1080", {0, 0, 1920, 1080, 29, 1, 1, 1}, "1680 x 1050"},  // its title bar takes 29 rows
+        {"1920 x 1080", {0, 27, 1920, 1053, 0, 0, 0, 0}, "1680 x 1050"},  // a panel of 27 rows
+        {"1920 x 1080", {0, 27, 1920, 1027, 26, 1, 1, 1}, "1600 x 900"},  // both
+        {"1920 x 1080", {0, 0, 2048, 1536, 29, 1, 1, 1}, "1920 x 1080"},  // room enough
+        {"1680 x 1050", {0, 0, 1682, 1080, 29, 1, 1, 1}, "1680 x 1050"},  // exactly
+        {"1680 x 1050", {0, 0, 1681, 1080, 29, 1, 1, 1}, "1600 x 900"},   // a column short
+        {"800 x 600", {0, 0, 1024, 768, 29, 1, 1, 1}, "800 x 600"},
+        {"1920 x 1080", {0, 0, 0, 0, 0, 0, 0, 0}, "1920 x 1080"},     // nothing known
+        {"1024 x 768", {0, 0, 640, 480, 29, 1, 1, 1}, "1024 x 768"},  // nothing fits: the program's own fallback
+    };
+    for (const TCase& c : cases) {
+        const TResolution chosen = StrToResolution(c.Chosen, 0);
+        EXPECT_EQ(ResolutionToStr(FitWorkArea(chosen, c.Area)), c.Opens)
+            << c.Chosen << " in " << c.Area.W << " x " << c.Area.H << " framed " << c.Area.Top;
+    }
+}
+
+// The window and its frame centred in the free area, never above or left of it.
+TEST(WorkArea, TheWindowIsPlacedWithItsFrameInsideTheArea)
+{
+    struct TCase {
+        TWorkArea Area;
+        int W, H, X, Y;
+    };
+    const TCase cases[] = {
+        {{0, 0, 1920, 1080, 20, 1, 1, 1}, 1680, 1050, 1 + (1918 - 1680) / 2, 20 + (1059 - 1050) / 2},
+        {{0, 27, 1920, 1053, 20, 1, 1, 1}, 800, 600, 1 + (1918 - 800) / 2, 27 + 20 + (1032 - 600) / 2},
+        {{100, 0, 1820, 1080, 20, 1, 1, 1}, 2048, 1536, 101, 20},  // too large: from the area's corner
+    };
+    for (const TCase& c : cases) {
+        const SDL_Rect at = PlaceInWorkArea(c.Area, c.W, c.H);
+        EXPECT_EQ(at.x, c.X) << c.W << " x " << c.H;
+        EXPECT_EQ(at.y, c.Y) << c.W << " x " << c.H;
+    }
+}
