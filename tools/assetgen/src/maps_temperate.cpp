@@ -180,7 +180,15 @@ float beachGround(float x) {
   return throughKnots(k, x) + 20 * noise2(x, 0, 701, 120, 3);
 }
 
-bool beachRock(float x, float y) { return blob(x, y, 1320, 760, 280, 430) + 40 * noise2(x, y, 702, 90, 2) < 0; }
+// The headland's rock under the crest, its flanks buried ever deeper in the sand drifted against them
+// as they go down to the dunes and the strand.
+bool beachRock(float x, float y) {
+  // a crag that widens as it goes down, its sides broken into buttresses and gullies
+  float body =
+      std::abs(x - 1320) - 170 - 0.45f * (y - 380) + 80 * noise2(x, y, 702, 130, 3) + 20 * noise2(x, y, 703, 35, 2);
+  float drift = std::max(std::abs(x - 1320) - 170, 0.0f) * 0.6f + 20 * noise2(x, 0, 708, 60, 2) - 12;
+  return std::max(body, beachGround(x) + drift - y) < 0;
+}
 
 float beachField(float x, float y) {
   const float W = 2400;
