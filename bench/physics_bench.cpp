@@ -146,12 +146,16 @@ void BM_CarveSameCratersAlone(benchmark::State& state)
 {
     std::vector<double> us;
     SurfacePtr terrain;
+    std::unique_ptr<TScorch> scorch;
     size_t cycle = 0;
     for (auto _ : state) {
-        if (cycle % CyclesPerMatch == 0) terrain = Terrain();
+        if (cycle % CyclesPerMatch == 0) {
+            terrain = Terrain();
+            scorch = std::make_unique<TScorch>(terrain.get());
+        }
         const std::vector<TCrater>& craters = Cycles[cycle % Cycles.size()];
         const auto start = std::chrono::steady_clock::now();
-        for (const TCrater& c : craters) CarveHole(terrain.get(), (5 * c.Size / 6) / 2, 50, c.X, c.Y);
+        for (const TCrater& c : craters) CarveHole(terrain.get(), *scorch, (5 * c.Size / 6) / 2, 50, c.X, c.Y);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         us.push_back(seconds * 1e6);

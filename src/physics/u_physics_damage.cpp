@@ -6,8 +6,6 @@
 #include "u_round.h"
 #include "u_sound.h"
 
-#include <cstddef>
-
 namespace {
 constexpr double SpinThreshold = 500;
 
@@ -45,70 +43,34 @@ void Ring(int32_t cx, int32_t cy, int32_t cur, int32_t outer, Paint&& paint)
         }
     }
 }
-
-// Darkens rim pixels of a surface whose channels are whole bytes of the word: one table look-up per
-// channel instead of a division, the word changed in place, points outside the image dropped.
-class TRimDarkener {
-public:
-    explicit TRimDarkener(SDL_Surface* surface)
-        : Pixels(static_cast<uint8_t*>(surface->pixels)), Pitch(surface->pitch),
-          Width(static_cast<uint32_t>(surface->w)), Height(static_cast<uint32_t>(surface->h)), Format(*surface->format)
-    {}
-
-    void SetPercent(int32_t percent) { DarkenTable(percent, Table); }
-
-    void operator()(int32_t x, int32_t y) const
-    {
-        if (static_cast<uint32_t>(x) >= Width || static_cast<uint32_t>(y) >= Height) return;
-        uint32_t& word = reinterpret_cast<uint32_t*>(Pixels + static_cast<std::ptrdiff_t>(y) * Pitch)[x];
-        const uint32_t w = word;
-        const SDL_PixelFormat& f = Format;
-        if (f.Amask != 0 && ((w & f.Amask) >> f.Ashift) < 128) return;
-        word = (w & f.Amask) | Channel(w, f.Rmask, f.Rshift) | Channel(w, f.Gmask, f.Gshift) |
-            Channel(w, f.Bmask, f.Bshift);
-    }
-
-private:
-    uint32_t Channel(uint32_t w, uint32_t mask, uint8_t shift) const
-    {
-        return uint32_t{Table[(w & mask) >> shift]} << shift;
-    }
-
-    uint8_t* Pixels;
-    int32_t Pitch;
-    uint32_t Width, Height;
-    SDL_PixelFormat Format;
-    uint8_t Table[256] = {};
-};
 }
 
-void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx, int32_t cy)
+void CarveHole(SDL_Surface* surface, TScorch& scorch, int32_t radius, int32_t border, int32_t cx, int32_t cy)
 {
     const uint32_t clear = SDL_MapRGBA(surface->format, 0, 0, 0, 0);
+    const auto remove = [&](int32_t px, int32_t py) {
+        WritePixel(clear, px, py, surface);
+        scorch.Forget(px, py);
+    };
     const int32_t outer = radius + border;
     if (outer < 1) {
-        WritePixel(clear, cx, cy, surface);
+        remove(cx, cy);
         return;
     }
-    TRimDarkener darkener(surface);
-    const bool tables = ByteChannels(surface->format);
     int32_t level = 1;
     for (int32_t cur = outer; cur >= 1; --cur, ++level) {
         // No point of a ring lies farther than its radius from the centre along either axis.
         if (cx + cur < 0 || cx - cur >= surface->w || cy + cur < 0 || cy - cur >= surface->h) continue;
         if (cur <= radius)
-            Ring(cx, cy, cur, outer, [&](int32_t px, int32_t py) { WritePixel(clear, px, py, surface); });
-        else if (tables) {
-            darkener.SetPercent(level);
-            Ring(cx, cy, cur, outer, darkener);
-        } else
-            Ring(cx, cy, cur, outer, [&](int32_t px, int32_t py) { DarkenPixel(surface, px, py, level); });
+            Ring(cx, cy, cur, outer, remove);
+        else
+            Ring(cx, cy, cur, outer, [&](int32_t px, int32_t py) { scorch.Darken(surface, px, py, level); });
     }
-    WritePixel(clear, cx, cy, surface);
+    remove(cx, cy);
 }
 
 TDamage::TDamage(SDL_Surface* terrain, TTeamsManager& teams, TStatistics& statistics, TNoise& noise)
-    : Statistics(statistics), Teams(teams), Noise(noise), Terrain(terrain)
+    : Statistics(statistics), Teams(teams), Noise(noise), Terrain(terrain), Scorch(terrain)
 {}
 
 void TDamage::Hurt(TVumpId id, int32_t amount)
@@ -165,6 +127,7 @@ void TDamage::EraseRect(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     SDL_Rect r{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_FillRect(Terrain, &r, SDL_MapRGBA(Terrain->format, 0, 0, 0, 0));
+    Scorch.ForgetRect(static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h));
 }
 
 void TDamage::SetSpin(TVump& vump)

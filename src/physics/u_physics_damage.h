@@ -4,15 +4,17 @@
 // Every death is credited once, to the team whose turn it is.
 #pragma once
 #include "u_data_teams.h"
+#include "u_physics_scorch.h"
 
 #include <SDL/SDL.h>
 
 class TStatistics;
 class TNoise;
 
-// Removes the disc of the radius around the centre and darkens a rim of the border's width outside
-// it, darker toward the crater.
-void CarveHole(SDL_Surface* surface, int32_t radius, int32_t border, int32_t cx, int32_t cy);
+// Removes the disc of the radius around the centre and scorches a rim of the border's width outside
+// it, deeper toward the crater: the outermost ring 1 percent, the innermost `border` percent below
+// the ground's first colour, whatever rims reached it before.
+void CarveHole(SDL_Surface* surface, TScorch& scorch, int32_t radius, int32_t border, int32_t cx, int32_t cy);
 
 class TDamage {
 public:
@@ -29,6 +31,8 @@ public:
     TTeamsManager& Teams;
     TNoise& Noise;
     SDL_Surface* Terrain;
+    // What the craters of this match have scorched of the terrain.
+    TScorch Scorch;
 
 private:
     void Strike(TVump& vump, TVector d, int32_t radius, int32_t maxDamage, int32_t force);

@@ -34,26 +34,15 @@ uint32_t Encode(const SDL_PixelFormat* f, TRgba c)
     return (uint32_t{c.R} << f->Rshift) | (uint32_t{c.G} << f->Gshift) | (uint32_t{c.B} << f->Bshift) |
         ((uint32_t{c.A} << f->Ashift) & f->Amask);
 }
+}
 
-// C - Round(C * percent / 100) in 8-bit arithmetic; the halves of the division go to even.
-uint8_t Darker(uint8_t c, int32_t percent)
+uint8_t Deeper(uint8_t c, int32_t from, int32_t to)
 {
-    const int32_t n = c * percent;
-    int32_t q = n / 100;
-    const int32_t r = n % 100;
-    if (r > 50 || (r == 50 && (q & 1))) ++q;
+    const int32_t n = c * (to - from), d = 100 - from;
+    int32_t q = n / d;
+    const int32_t r = n % d;
+    if (2 * r > d || (2 * r == d && (q & 1))) ++q;
     return static_cast<uint8_t>(c - q);
-}
-}
-
-bool ByteChannels(const SDL_PixelFormat* f)
-{
-    return f->BytesPerPixel == 4 && PlainFormat(f) && f->Rmask != 0 && f->Gmask != 0 && f->Bmask != 0;
-}
-
-void DarkenTable(int32_t percent, uint8_t (&table)[256])
-{
-    for (int32_t c = 0; c < 256; ++c) table[c] = Darker(static_cast<uint8_t>(c), percent);
 }
 
 uint8_t PixelAlpha(const SDL_PixelFormat* format, uint32_t pixel) { return Decode(format, pixel).A; }
@@ -79,31 +68,35 @@ void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface)
 
 void PutPixel(uint32_t color, TVector p, SDL_Surface* surface) { WritePixel(color, Round(p.X), Round(p.Y), surface); }
 
-void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent)
+bool DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, const uint8_t* table)
 {
-    if (IsOutside(surface, x, y)) return;
+    if (IsOutside(surface, x, y)) return false;
     const SDL_PixelFormat* f = surface->format;
-    if (!PlainFormat(f)) {
+    if (!PlainFormat(f) || f->BytesPerPixel != 4) {
         TRgba c = Decode(f, GetPixel(surface, x, y));
-        if (c.A < 128) return;
-        c.R = Darker(c.R, percent);
-        c.G = Darker(c.G, percent);
-        c.B = Darker(c.B, percent);
+        if (c.A < 128) return false;
+        c.R = table[c.R];
+        c.G = table[c.G];
+        c.B = table[c.B];
         WritePixel(Encode(f, c), x, y, surface);
-        return;
+        return true;
     }
     // The craters' rims darken tens of thousands of pixels at once: the word is changed in place.
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     uint32_t& word = reinterpret_cast<uint32_t*>(row)[x];
-    if (f->Amask != 0 && ((word & f->Amask) >> f->Ashift) < 128) return;
-    const auto channel = [&](uint32_t mask, uint8_t shift) {
-        return uint32_t{Darker(static_cast<uint8_t>((word & mask) >> shift), percent)} << shift;
-    };
+    if (f->Amask != 0 && ((word & f->Amask) >> f->Ashift) < 128) return false;
+    const auto channel = [&](uint32_t mask, uint8_t shift) { return uint32_t{table[(word & mask) >> shift]} << shift; };
     word =
         (word & f->Amask) | channel(f->Rmask, f->Rshift) | channel(f->Gmask, f->Gshift) | channel(f->Bmask, f->Bshift);
+    return true;
 }
 
-void Darken(SDL_Surface* surface, TVector p, int32_t percent) { DarkenPixel(surface, Round(p.X), Round(p.Y), percent); }
+void Darken(SDL_Surface* surface, TVector p, int32_t percent)
+{
+    uint8_t table[256];
+    for (int32_t c = 0; c < 256; ++c) table[c] = Deeper(static_cast<uint8_t>(c), 0, percent);
+    DarkenPixel(surface, Round(p.X), Round(p.Y), table);
+}
 
 bool SurfaceTangent(TVector p, const SDL_Surface* surface, uint8_t side, int32_t distance, TVector& tangent)
 {

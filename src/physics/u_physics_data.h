@@ -43,12 +43,12 @@ inline bool SolidPixel(const SDL_Surface* surface, int32_t x, int32_t y)
 // True when at least one pixel of the loaded terrain is ground, as the match reads it.
 bool HasGround(const SDL_Surface* terrain);
 void WritePixel(uint32_t color, int32_t x, int32_t y, SDL_Surface* surface);
-void DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, int32_t percent);
-// True when every channel is a whole byte of the 32-bit word, so that a pixel can be darkened by
-// table look-ups on the word itself.
-bool ByteChannels(const SDL_PixelFormat* format);
-// Table[c] = c darkened by percent, exactly as DarkenPixel darkens one channel.
-void DarkenTable(int32_t percent, uint8_t (&table)[256]);
+// C darkened from `from` percent below its first colour to `to` percent below it:
+// C - Round(C * (to - from) / (100 - from)), halves to even; from 0 it is the plain darkening by `to`.
+uint8_t Deeper(uint8_t c, int32_t from, int32_t to);
+// Replaces each colour channel c of a solid pixel by table[c] (256 entries), alpha kept; false, the
+// pixel untouched, when it is empty or outside.
+bool DarkenPixel(SDL_Surface* surface, int32_t x, int32_t y, const uint8_t* table);
 
 bool IsSolid(const SDL_Surface* surface, TVector p);
 void PutPixel(uint32_t color, TVector p, SDL_Surface* surface);

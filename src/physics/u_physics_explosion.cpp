@@ -45,7 +45,7 @@ void TExplosionsPhy::Update()
 
 void TExplosionsPhy::Act(const TPuff& puff)
 {
-    CarveHole(Terrain, (5 * puff.Size / 6) / 2, RimWidth, puff.X, puff.Y);
+    CarveHole(Terrain, Damage.Scorch, (5 * puff.Size / 6) / 2, RimWidth, puff.X, puff.Y);
     Damage.Blast(Vector(puff.X, puff.Y), puff.Size, BlastDamage, BlastForce);
     if (!Boxes) return;
     for (int32_t j = 0; j < static_cast<int32_t>(Boxes->Items.size());)

@@ -76,7 +76,9 @@ bool TProjectilesManager::TerrainHit(TProjectile& p)
         p.Stuck = true;
         Noise.PlaySound(SoundPlant);
         break;
-    case TerrainHole: CarveHole(Damage.Terrain, row.Hole, row.Hole, Trunc(p.Pos.X), Trunc(p.Pos.Y)); break;
+    case TerrainHole:
+        CarveHole(Damage.Terrain, Damage.Scorch, row.Hole, row.Hole, Trunc(p.Pos.X), Trunc(p.Pos.Y));
+        break;
     default: break;
     }
     return true;

@@ -119,6 +119,20 @@ void Compare(const std::string& map, int frames, size_t minimum, const std::stri
     EXPECT_EQ(first, plain.size()) << "first differing frame";
     EXPECT_EQ(mismatches, 0);
 }
+
+// Inside a scratch folder, a data folder that links every part of the real one (at the path) but the
+// maps, of which it links the stock terrain and sky only.
+void LinkDataButMaps(const std::string& data)
+{
+    std::filesystem::create_directories("data/maps");
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename() != "maps")
+            std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()),
+                                                      "data" / entry.path().filename());
+    std::filesystem::create_symlink(std::filesystem::canonical(data + "/maps/fore_basic.png"),
+                                    "data/maps/fore_basic.png");
+    std::filesystem::create_symlink(std::filesystem::canonical(data + "/maps/back_day.png"), "data/maps/back_day.png");
+}
 }
 
 TEST(FramePaths, KeptSceneAndPartialPresentingLookExactlyLikeThePlainPath)
@@ -127,10 +141,19 @@ TEST(FramePaths, KeptSceneAndPartialPresentingLookExactlyLikeThePlainPath)
     Compare("fore_basic.png", 700, 300);
 }
 
+// Every shipped terrain fills an 800 x 600 screen: the small one is drawn here, a hill and a ledge.
 TEST(FramePaths, ATerrainSmallerThanTheScreenIsCentredAlikeOnBothPaths)
 {
-    TScratchDir scratch;
-    Compare("fore_arena.png", 300, 150);
+    const std::string data = std::filesystem::current_path().string() + "/data";
+    TScratchDir scratch(false);
+    LinkDataButMaps(data);
+    SurfacePtr small = CreateSurface(760, 560, true);
+    SDL_FillRect(small.get(), nullptr, SDL_MapRGBA(small->format, 0, 0, 0, 0));
+    const uint32_t earth = SDL_MapRGBA(small->format, 150, 100, 60, 255);
+    for (SDL_Rect r : {SDL_Rect{0, 400, 760, 160}, SDL_Rect{200, 330, 300, 70}, SDL_Rect{520, 200, 140, 16}})
+        SDL_FillRect(small.get(), &r, earth);
+    SavePng(small.get(), "data/maps/fore_small.png");
+    Compare("fore_small.png", 300, 150);
 }
 
 // A background exactly as large as the screen never scrolls, so while the camera moves the kept scene
@@ -140,13 +163,7 @@ TEST(FramePaths, CameraMovesKeepTheSceneWhereNoTerrainLiesAndLookLikeThePlainPat
 {
     const std::string data = std::filesystem::current_path().string() + "/data";
     TScratchDir scratch(false);
-    std::filesystem::create_directories("data/maps");
-    for (const auto& entry : std::filesystem::directory_iterator(data))
-        if (entry.path().filename() != "maps")
-            std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()),
-                                                      "data" / entry.path().filename());
-    std::filesystem::create_symlink(std::filesystem::canonical(data + "/maps/fore_basic.png"),
-                                    "data/maps/fore_basic.png");
+    LinkDataButMaps(data);
     SurfacePtr pattern = CreateSurface(800, 600, false);
     for (int y = 0; y < 600; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pattern->pixels) + y * pattern->pitch);

@@ -128,15 +128,16 @@ hud_red_pixels() {
 }
 
 hud_minimap_frame() {
-    hud_start "1920 x 1080" 0 fore_arena.png
-    # The 760 x 560 arena makes a minimap of 108 x 80 centred in the bar at (660, 980); the health
-    # bars start 510 pixels into the bar. The camera shows the whole 1920 x 1080 screen.
-    xdotool mousemove --window "$FC_WIN" 960 200
+    hud_start "2048 x 1536" 0 fore_arena.png
+    # The 1960 x 1160 arena, smaller than the screen both ways, makes a minimap of 135 x 80 centred in
+    # the bar at (724, 1436); the health bars start 510 pixels into the bar. The camera shows the
+    # whole 2048 x 1536 screen.
+    xdotool mousemove --window "$FC_WIN" 1024 200
     sleep 1
     hud_shot minimap-small-map
-    [ "$(hud_red_pixels 110x82+905+989)" -gt 20 ] || fc_fail "no camera frame on the minimap"
+    [ "$(hud_red_pixels 137x82+955+1445)" -gt 20 ] || fc_fail "no camera frame on the minimap"
     local spilt
-    spilt=$(hud_red_pixels 150x76+1016+990)
+    spilt=$(hud_red_pixels 140x76+1093+1446)
     [ "$spilt" = 0 ] || fc_fail "$spilt pixels of the camera frame lie beyond the minimap, towards the health bars"
     return 0
 }

@@ -175,3 +175,35 @@ TEST(ExplosifsPlacement, BoxesStandOnTheGroundOrAreLeftOut)
     TMatchFixture sky(TerrainFromRects(400, 300, {}), {.Boxes = 5});
     EXPECT_TRUE(sky.Physics->Explosifs->Items.empty());
 }
+
+// A thin floating bar beside the spot where ten explosions go off, one after another: what is left of
+// it is scorched where the rims reached it, never below the deepest rim (half its colour), and keeps
+// its own colour beyond them; a plain floor under it all holds the Vumps.
+TEST(Explosion, TenExplosionsOnOneSpotLeaveAThinPieceInItsOwnColours)
+{
+    TMatchFixture m(TerrainFromRects(900, 400, {{100, 100, 700, 4}, {0, 380, 900, 20}}));
+    for (int32_t t = 0; t < 2; ++t) m.Place(t, 0, 20 + 30 * t, 339);
+    SDL_Surface* s = m.Physics->Terrain.get();
+    Uint8 ground[4];
+    SDL_GetRGBA(GroundColor(s), s->format, &ground[0], &ground[1], &ground[2], &ground[3]);
+    TExplosionsPhy& e = *m.Physics->Explosions;
+    for (int32_t i = 0; i < 10; ++i) {
+        e.Explode(Vector(450, 175), 40, 75, 150);
+        while (!e.AllFinished()) e.Update();
+    }
+    int scorched = 0, left = 0;
+    for (int32_t x = 100; x < 800; ++x)
+        for (int32_t y = 100; y < 104; ++y) {
+            Uint8 c[4];
+            SDL_GetRGBA(GetPixel(s, x, y), s->format, &c[0], &c[1], &c[2], &c[3]);
+            if (c[3] < 128) continue;
+            ++left;
+            for (int i = 0; i < 3; ++i) EXPECT_GE(2 * c[i] + 1, ground[i]) << x << "," << y << " channel " << i;
+            if (c[0] < ground[0]) ++scorched;
+            if (std::abs(x - 450) > 62 + 50 + 80 + 1) {
+                EXPECT_EQ(GetPixel(s, x, y), GroundColor(s)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(scorched, 100);
+}

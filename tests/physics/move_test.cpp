@@ -21,6 +21,14 @@ SurfacePtr Walkway()
     return s;
 }
 
+// The drawn Vump's frame, larger than its box.
+constexpr double FigureWidth = 16, FigureHeight = 50;
+
+bool FiguresOverlap(const TVump& a, const TVump& b)
+{
+    return std::fabs(a.Pos.X - b.Pos.X) < FigureWidth && std::fabs(a.Pos.Y - b.Pos.Y) < FigureHeight;
+}
+
 class Moves : public ::testing::Test {
 protected:
     TMatchFixture M{Walkway()};
@@ -117,6 +125,33 @@ TEST(MovesPlacement, EveryVumpGetsAFreeStandingPlace)
         }
 }
 
+// Room for every figure apart, and places where two boxes stand clear of each other while the
+// figures drawn round them would overlap: side by side on a floor, and one under a low shelf beside
+// one on it.
+TEST(MovesPlacement, NoTwoFiguresOverlapWhereThereIsRoom)
+{
+    struct Case {
+        const char* Name;
+        SDL_Rect Shelf;
+        int32_t Vumps;  // per team, of four teams
+    } cases[] = {{"a floor", {0, 0, 0, 0}, 6}, {"a floor under a low shelf", {0, 255, 400, 4}, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            TMatchFixture m(TerrainFromRects(600, 400, {{0, 300, 600, 100}, c.Shelf}),
+                            {.Teams = 4, .Vumps = c.Vumps, .Seed = seed});
+            std::vector<const TVump*> placed;
+            for (auto& team : m.Physics->Teams->Teams)
+                for (const TVump& v : team->Vumps) {
+                    for (const TVump* other : placed)
+                        EXPECT_FALSE(FiguresOverlap(v, *other)) << "seed " << seed << ": " << v.Pos.X << "," << v.Pos.Y
+                                                                << " and " << other->Pos.X << "," << other->Pos.Y;
+                    placed.push_back(&v);
+                }
+        }
+    }
+}
+
 // Solid ground everywhere but one pocket where a Vump fits: random draws all but never find it.
 TEST(MovesPlacement, WhereStandingRoomIsRareTheVumpsStillStandFree)
 {
@@ -132,14 +167,15 @@ TEST(MovesPlacement, WhereStandingRoomIsRareTheVumpsStillStandFree)
 }
 
 // Solid rock but for one pocket of the given width, 60 pixels high, on a floor: too small for random
-// draws to find, and narrower than the stride of a scan that skips columns.
+// draws to find, and narrower than the stride of a scan that skips columns. The widest holds four
+// figures side by side wherever the scan starts.
 TEST(MovesPlacement, EveryColumnIsTriedAndNoTwoVumpsOverlapWhereThereIsRoom)
 {
     struct Case {
         int16_t Pocket;
         int32_t Vumps;  // per team, of two teams
         bool Apart;     // the pocket holds them all side by side
-    } cases[] = {{7, 1, false}, {8, 1, false}, {9, 1, false}, {60, 2, true}};
+    } cases[] = {{7, 1, false}, {8, 1, false}, {9, 1, false}, {90, 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a pocket " << c.Pocket << " pixels wide for " << c.Vumps << " Vumps");
         for (uint64_t seed : {1, 2, 3}) {
@@ -158,7 +194,7 @@ TEST(MovesPlacement, EveryColumnIsTriedAndNoTwoVumpsOverlapWhereThereIsRoom)
                     EXPECT_TRUE(m.Physics->Collisions->IsOnGround(v, p)) << v.Pos.X << ", " << v.Pos.Y;
                     for (const TVump* other : vumps) {
                         if (c.Apart) {
-                            EXPECT_GT(std::fabs(other->Pos.X - v.Pos.X), v.Width);
+                            EXPECT_GE(std::fabs(other->Pos.X - v.Pos.X), FigureWidth);
                         }
                     }
                     vumps.push_back(&v);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 Uint8 AlphaAt(SDL_Surface* s, int x, int y)
@@ -114,7 +116,8 @@ TEST(Terrain, SurfaceTangent)
 TEST(Terrain, CarveHoleOfZeroRadiusTakesTheCentreOnly)
 {
     SurfacePtr s = Solid(5, 5);
-    CarveHole(s.get(), 0, 0, 2, 2);
+    TScorch scorch(s.get());
+    CarveHole(s.get(), scorch, 0, 0, 2, 2);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x) EXPECT_EQ(AlphaAt(s.get(), x, y) >= 128, !(x == 2 && y == 2)) << x << "," << y;
 }
@@ -123,7 +126,8 @@ TEST(Terrain, CarveHoleEmptiesTheDiscAndDarkensTheRimTowardTheCrater)
 {
     SurfacePtr s = Solid(401, 401);
     const Uint8 red = RedAt(s.get(), 0, 0);
-    CarveHole(s.get(), 75, 75, 200, 200);
+    TScorch scorch(s.get());
+    CarveHole(s.get(), scorch, 75, 75, 200, 200);
     int emptyBeyond = 0;
     for (int y = 0; y < 401; ++y)
         for (int x = 0; x < 401; ++x) {
@@ -152,8 +156,9 @@ TEST(Terrain, CarveHoleEmptiesTheDiscAndDarkensTheRimTowardTheCrater)
 TEST(Terrain, CarveHolePartlyOutsideRemovesWhatLiesInside)
 {
     SurfacePtr s = Solid(20, 20);
-    CarveHole(s.get(), 5, 3, 0, 0);
-    CarveHole(s.get(), 5, 3, -100, 500);
+    TScorch scorch(s.get());
+    CarveHole(s.get(), scorch, 5, 3, 0, 0);
+    CarveHole(s.get(), scorch, 5, 3, -100, 500);
     EXPECT_LT(AlphaAt(s.get(), 0, 0), 128);
     EXPECT_LT(AlphaAt(s.get(), 5, 0), 128);
     EXPECT_GE(AlphaAt(s.get(), 6, 0), 128);
@@ -161,23 +166,36 @@ TEST(Terrain, CarveHolePartlyOutsideRemovesWhatLiesInside)
 }
 
 namespace {
-// The crater exactly as the rules read, pixel by pixel through SDL's own channel decoding.
-void ReferenceDarken(SDL_Surface* s, int32_t x, int32_t y, int32_t percent)
-{
-    if (IsOutside(s, x, y)) return;
-    Uint8 c[4];
-    SDL_GetRGBA(GetPixel(s, x, y), s->format, &c[0], &c[1], &c[2], &c[3]);
-    if (c[3] <= 127) return;
-    for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(c[i] - Round(c[i] * percent / 100.0));
-    WritePixel(SDL_MapRGBA(s->format, c[0], c[1], c[2], c[3]), x, y, s);
-}
+// The crater pixel by pixel through SDL's own channel decoding, each pixel remembering its deepest
+// scorch so far (0 for ground that has not been scorched or that came after a crater).
+struct TReferenceTerrain {
+    SDL_Surface* S;
+    std::vector<int32_t> Levels = std::vector<int32_t>(static_cast<size_t>(S->w * S->h), 0);
 
-void ReferenceCarveHole(SDL_Surface* s, int32_t r, int32_t b, int32_t cx, int32_t cy)
+    void Darken(int32_t x, int32_t y, int32_t percent)
+    {
+        if (IsOutside(S, x, y)) return;
+        int32_t& level = Levels[static_cast<size_t>(y * S->w + x)];
+        const int32_t to = std::min(percent, 100);
+        Uint8 c[4];
+        SDL_GetRGBA(GetPixel(S, x, y), S->format, &c[0], &c[1], &c[2], &c[3]);
+        if (c[3] <= 127 || to <= level) return;
+        for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(c[i] - Round(c[i] * (to - level) / (100.0 - level)));
+        level = to;
+        WritePixel(SDL_MapRGBA(S->format, c[0], c[1], c[2], c[3]), x, y, S);
+    }
+    void Clear(int32_t x, int32_t y)
+    {
+        PutPixel(SDL_MapRGBA(S->format, 0, 0, 0, 0), Vector(x, y), S);
+        if (!IsOutside(S, x, y)) Levels[static_cast<size_t>(y * S->w + x)] = 0;
+    }
+};
+
+void ReferenceCarveHole(TReferenceTerrain& t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
-    const uint32_t clear = SDL_MapRGBA(s->format, 0, 0, 0, 0);
     const int32_t outer = r + b;
     if (outer < 1) {
-        PutPixel(clear, Vector(cx, cy), s);
+        t.Clear(cx, cy);
         return;
     }
     int32_t level = 1;
@@ -187,9 +205,9 @@ void ReferenceCarveHole(SDL_Surface* s, int32_t r, int32_t b, int32_t cx, int32_
             const int32_t points[8][2] = {{x, y}, {y, x}, {x, -y}, {y, -x}, {-x, y}, {-y, x}, {-x, -y}, {-y, -x}};
             for (const auto& p : points) {
                 if (cur > r)
-                    ReferenceDarken(s, cx + p[0], cy + p[1], level);
+                    t.Darken(cx + p[0], cy + p[1], level);
                 else
-                    PutPixel(clear, Vector(cx + p[0], cy + p[1]), s);
+                    t.Clear(cx + p[0], cy + p[1]);
             }
             if (2 * x <= d) {
                 d = d - 2 * x - 1;
@@ -204,7 +222,7 @@ void ReferenceCarveHole(SDL_Surface* s, int32_t r, int32_t b, int32_t cx, int32_
             }
         }
     }
-    PutPixel(clear, Vector(cx, cy), s);
+    t.Clear(cx, cy);
 }
 
 // Every channel value and alpha on both sides of 128, drawn from a fixed seed.
@@ -241,10 +259,12 @@ TEST(Terrain, CarveHoleGivesThePixelsOfThePlainRasterisation)
         for (const TCrater& c : craters) {
             SurfacePtr fast = Noise(90, 70, f.R, f.G, f.B, f.A, seed);
             SurfacePtr plain = Noise(90, 70, f.R, f.G, f.B, f.A, seed++);
-            // Two craters overlapping, so that rims darken pixels already darkened and carved.
-            for (int32_t shift : {0, 7}) {
-                CarveHole(fast.get(), c.Radius, c.Border, c.X + shift, c.Y - shift);
-                ReferenceCarveHole(plain.get(), c.Radius, c.Border, c.X + shift, c.Y - shift);
+            TScorch scorch(fast.get());
+            TReferenceTerrain reference{plain.get()};
+            // Three craters overlapping, so that rims reach pixels already scorched and carved.
+            for (int32_t shift : {0, 7, 3}) {
+                CarveHole(fast.get(), scorch, c.Radius, c.Border, c.X + shift, c.Y - shift);
+                ReferenceCarveHole(reference, c.Radius, c.Border, c.X + shift, c.Y - shift);
             }
             for (int y = 0; y < 70; ++y)
                 for (int x = 0; x < 90; ++x)

@@ -27,13 +27,13 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface load(const std::string& path) { return Surface(IMG_Load(path.c_str()), SDL_FreeSurface); }
 
-// The terrains the generator makes, from the small arena to the great peaks; the set-up panel and
-// config.txt name them by file.
+// The terrains the generator makes, from the arena that fills a 1920 x 1080 screen to the great peaks;
+// the set-up panel and config.txt name them by file.
 struct TerrainSize {
     std::string name;
     int w, h;
 };
-const std::vector<TerrainSize> kTerrains = {{"arena", 760, 560},     {"basic", 2000, 1000},    {"islands", 2400, 1000},
+const std::vector<TerrainSize> kTerrains = {{"arena", 1960, 1160},   {"basic", 2000, 1000},    {"islands", 2400, 1000},
                                             {"caves", 2000, 1200},   {"canyon", 2200, 1000},   {"jungle", 2400, 1200},
                                             {"beach", 2400, 1000},   {"skyisles", 2400, 1400}, {"desert", 2400, 1100},
                                             {"volcano", 2400, 1100}, {"ruins", 2400, 1100},    {"mine", 2000, 1100},
@@ -188,7 +188,6 @@ TEST(DataContractMaps, TerrainsHaveGroundAndSky)
 {
     auto terrains = maps("fore_");
     ASSERT_GE(terrains.size(), kTerrains.size());
-    bool small = false;
     for (const auto& p : terrains) {
         Surface img = load(p.string());
         ASSERT_TRUE(img) << p;
@@ -199,13 +198,10 @@ TEST(DataContractMaps, TerrainsHaveGroundAndSky)
         for (Uint8 v : a) ground += v >= 128;
         EXPECT_GT(ground, a.size() / 10) << p << " has too little ground";
         EXPECT_LT(ground, a.size() * 9 / 10) << p << " has too little sky";
-        if (img->w < 800 && img->h < 600) {
-            small = true;
-        } else {
-            EXPECT_GE(img->w * img->h, 2000 * 1000) << p;
-        }
+        // as wide as a 1920 x 1080 screen, so that no terrain is lost in it
+        EXPECT_GE(img->w, 1920) << p;
+        EXPECT_GE(img->w * img->h, 2000 * 1000) << p;
     }
-    EXPECT_TRUE(small) << "one terrain smaller than 800 x 600";
 }
 
 // Where a Vump can be put down as a match places it: a 16 x 50 box free at its top and bottom rows and
@@ -237,8 +233,8 @@ double StandingShare(const std::vector<Uint8>& alpha, int w, int h)
     return draws ? double(places) / double(draws) : 0;
 }
 
-// Each Vump gets 10000 draws: with 0.09 % of them standing places, a Vump finds one but for a chance
-// of e^-9 (1 in 8000); one of 28 Vumps stays where its last draw put it about once in 300 matches.
+// Each Vump gets 10000 draws: with 0.08 % of them standing places, a Vump finds one but for a chance
+// of e^-8 (1 in 3000); one that misses is placed by the slower scan of every standing place.
 TEST(DataContractMaps, EveryTerrainHasRoomToStand)
 {
     for (const auto& t : kTerrains) {
@@ -246,7 +242,7 @@ TEST(DataContractMaps, EveryTerrainHasRoomToStand)
         Surface img = load(path);
         ASSERT_TRUE(img) << path;
         double share = StandingShare(alphas(img.get()), img->w, img->h);
-        EXPECT_GT(share, 0.0009) << path << ": " << share * 100 << " % of the draws find a standing place";
+        EXPECT_GT(share, 0.0008) << path << ": " << share * 100 << " % of the draws find a standing place";
         std::printf("%s: %.3f %% of the draws find a standing place\n", path.c_str(), share * 100);
     }
 }

@@ -43,6 +43,22 @@ inline float segment(float x, float y, float ax, float ay, float bx, float by, f
 
 inline float carve(float f, float hole) { return std::max(f, -hole); }
 
+// A hollow in the rock about the size of the ellipse of radii rx, ry round (cx, cy), but of its own
+// shape: the outline swells and pinches with the direction and wanders with a warp of the plane, both
+// from the seed, and the floor lies level where fallen rock has settled, a little tilted. Negative
+// inside.
+inline float hollow(float x, float y, float cx, float cy, float rx, float ry, uint32_t seed) {
+  float wx = x + 0.25f * rx * noise2(x, y, seed, 0.6f * rx, 3),
+        wy = y + 0.25f * ry * noise2(x, y, seed + 1, 0.6f * ry, 3);
+  float dx = (wx - cx) / rx, dy = (wy - cy) / ry;
+  float a = std::atan2(dy, dx);
+  float lobes = 1 + 0.9f * noise2(50 * std::cos(a), 50 * std::sin(a), seed + 2, 35, 2);
+  float d = (std::sqrt(dx * dx + dy * dy) - lobes) * std::min(rx, ry);
+  float tilt = 0.16f * (hashUnit(int(seed), 1, seed + 3) - 0.5f);
+  float floor = cy + ry * (0.35f + 0.2f * hashUnit(int(seed), 2, seed + 4)) + tilt * (x - cx);
+  return std::max(d, y - floor);
+}
+
 // Ground that stays away from the left and right edges of the map, so water shows at both sides.
 inline float sideFalloff(float x, float w, float margin) {
   float e = std::min(x, w - x);

@@ -38,15 +38,21 @@ const std::vector<Ledge>& peakLedges() {
   return out;
 }
 
-// The shelf of a ledge: a slab under the slope's height where it leaves it.
+// The shelf of a ledge: a spur of rock (or old ice) out of the slope, rooted in it. Its top wanders
+// a little round the slope's height where it leaves it, level enough to stand on, and droops toward
+// the tip; its ragged underside climbs from a thick root to a thin, broken, undercut tip.
 float ledgeShelf(const Ledge& l, float x, float y) {
-  // rooted 60 pixels back into the slope, so that it reads as grown from the rock
-  float root = l.x - l.dir * 60, reach = l.x + l.dir * (l.ice ? 240 : 300), ly = peaksLine(l.x) + 6;
-  float keel = l.ice ? 20 * clamp01(1 - std::abs(x - reach) / 200) : 0;  // thinning toward its tip
-  // a level top to stand on, a rough underside
-  float rough = 8 * noise2(x, y, 804, 30);
-  return std::max(std::max(ly - y, y - ly - 26 - keel + rough),
-                  std::max(std::min(root, reach) - x, x - std::max(root, reach)) + rough);
+  const float length = l.ice ? 240 : 280;
+  const uint32_t seed = 804 + uint32_t(l.x);
+  float along = (x - l.x) * l.dir, t = clamp01(along / length);
+  float top = peaksLine(l.x) + 6 + 7 * noise2(x, 0, seed, 50, 2) + 16 * t * t;
+  // the root thins away into the slope, so that where the slope falls away under it no cut shows
+  float root = clamp01(1 + along / 160);
+  float thick = ((l.ice ? 60 : 100) * std::pow(1 - t, 1.4f) + 16) * root + 18 * noise2(x, y, seed + 1, 30) +
+                6 * noise2(x, y, seed + 3, 9);
+  float tip =
+      along - length * (0.9f + 0.2f * hashUnit(int(l.x), 0, seed)) + 0.7f * (y - top) + 16 * noise2(x, y, seed + 2, 14);
+  return std::max(std::max(top - y, y - top - thick), tip);
 }
 
 float iceBridges(float x, float y) {
@@ -150,8 +156,16 @@ float glacierBed(float x) { return 560 + 0.22f * x + 60 * noise2(x, 0, 851, 300,
 float glacierIceTop(float x) { return 330 + 0.16f * x + 50 * std::sin(x / 300) + 25 * noise2(x, 0, 852, 150, 3); }
 const float kCrevasses[5][2] = {{520, 260}, {820, 300}, {1120, 190}, {1430, 220}, {1700, 160}};  // x, depth
 
+// The ice cave: a tube along the bed from x = 300 to 900.
+const float kCaveEnds[2] = {300, 900}, kCaveRadius = 34;
+float caveAxis(float x) {
+  float t = std::clamp((x - kCaveEnds[0]) / (kCaveEnds[1] - kCaveEnds[0]), 0.0f, 1.0f);
+  return glacierBed(kCaveEnds[0]) - 80 + t * (glacierBed(kCaveEnds[1]) - 90 - glacierBed(kCaveEnds[0]) + 80);
+}
+
 float glacierCave(float x, float y) {
-  return segment(x, y, 300, glacierBed(300) - 80, 900, glacierBed(900) - 90, 34) + 10 * noise2(x, y, 859, 40);
+  return segment(x, y, kCaveEnds[0], caveAxis(kCaveEnds[0]), kCaveEnds[1], caveAxis(kCaveEnds[1]), kCaveRadius) +
+         10 * noise2(x, y, 859, 40);
 }
 
 // The far wall of the ice cave, deep blue ice seen through it, with air's alpha: drawn, never stood on.
@@ -173,8 +187,11 @@ float glacierField(float x, float y) {
   ice = std::max(ice, x - 2000 - 50 * noise2(0, y, 854, 60));  // the snout
   for (const auto& c : kCrevasses) {
     float top = glacierIceTop(c[0]);
-    // each ends in the ice, well above the bed, so that no slot of snow reaches down to the rock
+    // each ends in the ice, well above the bed, so that no slot of snow reaches down to the rock, and
+    // well above the ice cave's roof, so that the ice between two crevasses rests on the ice below
     float depth = std::min(c[1], 0.75f * (glacierBed(c[0]) - top));
+    if (c[0] > kCaveEnds[0] - 120 && c[0] < kCaveEnds[1] + 120)
+      depth = std::min(depth, caveAxis(c[0]) - kCaveRadius - 60 - top);
     float wedge = std::abs(x - c[0] - 8 * std::sin(y / 23)) - 70 * clamp01(1 - (y - top) / depth) - 18;
     ice = carve(ice, std::max(std::max(wedge, top - 40 - y), y - top - depth));
   }

@@ -29,8 +29,8 @@ float canyonField(float x, float y) {
   float wall = gap - std::abs(x - 1100) + 30 * noise2(x, y, 64, 60);
   f = std::max(f, wall);
   // shelters under overhangs, eaten into both walls of the canyon
-  f = std::max(f, -blob(x, y, 880, 620, 120, 50));
-  f = std::max(f, -blob(x, y, 1330, 680, 110, 45));
+  f = carve(f, hollow(x, y, 880, 620, 120, 50, 65));
+  f = carve(f, hollow(x, y, 1330, 680, 110, 45, 66));
   return f + sideFalloff(x, W, 110);
 }
 
@@ -73,8 +73,8 @@ float desertField(float x, float y) {
   }
   // an arch between the middle mesa and the eastern one
   f = smin(f, segment(x, y, 1420, 420, 1930, 560, 26) + 8 * soft + 10 * noise2(x, y, 305, 30), 20);
-  f = carve(f, std::max(blob(x, y, 1140, 430, 90, 42), y - 452));  // a rock shelter under the middle cap
-  f = carve(f, std::max(blob(x, y, 420, 520, 80, 40), y - 540));
+  f = carve(f, std::max(hollow(x, y, 1140, 430, 90, 42, 307), y - 452));  // a rock shelter under the middle cap
+  f = carve(f, std::max(hollow(x, y, 420, 520, 80, 40, 308), y - 540));
   // the dune floor
   float dune = 860 + 35 * std::sin(x / 90 + 0.4f * std::sin(x / 230)) + 20 * noise2(x, 0, 306, 150, 2);
   return std::min(f, dune - y + sideFalloff(x, W, 100));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Green lands: hills of soil and grass, tropical islands, a jungle, a beach, islands in the sky and
-// the small arena.
+// the arena.
 #include <cmath>
 #include <memory>
 
@@ -26,8 +26,8 @@ float basicField(float x, float y) {
   const float W = 2000;
   float h = 560 + 90 * std::sin(x * 0.0041f + 0.6f) + 60 * std::sin(x * 0.0113f + 2.1f) + 160 * noise2(x, 0, 3, 380, 3);
   float f = (h - y) + 120 * noise2(x, y, 7, 95) + sideFalloff(x, W, 140);
-  f = std::max(f, -blob(x, y, 1180, 690, 110, 55));  // a cave in the hill
-  f = std::max(f, -blob(x, y, 520, 720, 70, 40));
+  f = carve(f, hollow(x, y, 1180, 690, 110, 55, 11));  // a cave in the hill
+  f = carve(f, hollow(x, y, 520, 720, 70, 40, 12));
   f = smin(f, blob(x, y, 1000, 300, 140, 34) + 30 * noise2(x, y, 9, 40), 30);  // a floating ledge
   return f;
 }
@@ -48,13 +48,27 @@ float islandsField(float x, float y) {
   return f + sideFalloff(x, W, 40);
 }
 
+// The arena: one wide island that fills a 1920 x 1080 screen, a bowl of clay between two high rims,
+// and platforms of cut stone over it.
+const float kArenaW = 1960;
+struct ArenaLedge {
+  float x, y, half;
+};
+const ArenaLedge kArenaLedges[] = {{400, 400, 120}, {1560, 400, 120}, {980, 300, 150}, {690, 600, 80}, {1270, 600, 80}};
+
+float arenaLedges(float x, float y) {
+  float f = 1e3f;
+  for (const ArenaLedge& l : kArenaLedges) f = std::min(f, blob(x, y, l.x, l.y, l.half, 18) + 8 * noise2(x, y, 75, 20));
+  return f;
+}
+
 float arenaField(float x, float y) {
-  const float W = 760;
-  float bowl = 330 + 0.0009f * (x - 380) * (x - 380) + 25 * noise2(x, 0, 71, 90, 3);
+  float u = (x - kArenaW / 2) / 760;
+  float bowl = 560 + 260 * std::max(0.0f, 1 - u * u) + 25 * noise2(x, 0, 71, 90, 3);
   float f = (bowl - y) + 30 * noise2(x, y, 73, 40);
-  f = smin(f, blob(x, y, 180, 200, 70, 16) + 10 * noise2(x, y, 75, 20), 10);
-  f = smin(f, blob(x, y, 580, 220, 70, 16) + 10 * noise2(x, y, 76, 20), 10);
-  return f + sideFalloff(x, W, 30);
+  // the island's flanks fall to the sea at both ends, a little outward as they go down
+  f = std::max(f, std::abs(x - kArenaW / 2) - 880 - 0.1f * (y - 560) + 20 * noise2(x, y, 74, 60));
+  return smin(f, arenaLedges(x, y), 10);
 }
 
 // Tropical islands: white coral sand on the shores, palm-green turf above, porous coral rock below.
@@ -79,7 +93,7 @@ Material clayAndSlabs(uint32_t seed) {
     Rgba c = mix(rgb(168, 96, 62), rgb(120, 66, 46), clamp01(g.dist / 60));
     c = shade(c, 0.93f + 0.07f * strata(g.x, g.y, seed + 1, 4, 12));
     c = grain(c, g.x, g.y, seed + 2, 6, 0.06f);
-    if (g.y < 260) {  // the ledges: courses of stone
+    if (arenaLedges(g.x, g.y) < 3) {  // the platforms: courses of stone
       float row = std::floor(g.y / 12), bx = g.x + (int(row) % 2) * 14;
       Rgba stone = shade(rgb(176, 168, 150), 0.88f + 0.22f * hashUnit(int(bx / 28), int(row), seed + 3));
       bool joint = std::fmod(g.y, 12.0f) < 1.5f || std::fmod(bx, 28.0f) < 1.5f;
@@ -166,7 +180,15 @@ float beachGround(float x) {
   return throughKnots(k, x) + 20 * noise2(x, 0, 701, 120, 3);
 }
 
-bool beachRock(float x, float y) { return blob(x, y, 1320, 760, 280, 430) + 40 * noise2(x, y, 702, 90, 2) < 0; }
+// The headland's rock under the crest, its flanks buried ever deeper in the sand drifted against them
+// as they go down to the dunes and the strand.
+bool beachRock(float x, float y) {
+  // a crag that widens as it goes down, its sides broken into buttresses and gullies
+  float body =
+      std::abs(x - 1320) - 170 - 0.45f * (y - 380) + 80 * noise2(x, y, 702, 130, 3) + 20 * noise2(x, y, 703, 35, 2);
+  float drift = std::max(std::abs(x - 1320) - 170, 0.0f) * 0.6f + 20 * noise2(x, 0, 708, 60, 2) - 12;
+  return std::max(body, beachGround(x) + drift - y) < 0;
+}
 
 float beachField(float x, float y) {
   const float W = 2400;
@@ -174,7 +196,7 @@ float beachField(float x, float y) {
   float f =
       (h - y) + (beachRock(x, y) ? 35 * noise2(x, y, 704, 50) : 12 * noise2(x, y, 705, 60)) + sideFalloff(x, W, 80);
   f = carve(f, std::max(blob(x, y, 1330, 880, 130, 120) + 15 * noise2(x, y, 706, 40), y - 950));  // the sea arch
-  f = carve(f, std::max(blob(x, y, 1200, 520, 80, 45), y - 545));                                 // a cave in the cliff
+  f = carve(f, std::max(hollow(x, y, 1200, 520, 80, 45, 707), y - 545));                          // a cave in the cliff
   // posts of the pier, down into the sand and the water
   for (float px = 1980; px < 2340; px += 90) f = std::min(f, slab(x, y, px, 660, px + 12, 1000));
   return f;
@@ -256,7 +278,7 @@ std::vector<TerrainSpec> temperateTerrains() {
   return {
       {"basic", 2000, 1000, basicField, soilAndGrass(100), {}},
       {"islands", 2400, 1000, islandsField, coralAndSand(200, 800), {}},
-      {"arena", 760, 560, arenaField, clayAndSlabs(500), {}},
+      {"arena", int(kArenaW), 1160, arenaField, clayAndSlabs(500), {}},
       {"jungle", 2400, 1200, jungleField, jungleLoam(600), {}},
       {"beach", 2400, 1000, beachField, sandAndRock(700), beachDressing},
       {"skyisles", 2400, 1400, skyField, skyEarth(650), skyDressing},

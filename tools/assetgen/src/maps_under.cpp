@@ -62,6 +62,12 @@ float cavesField(float x, float y) {
       f = std::min(f, std::min(hang, rise));
     }
   }
+  // a column where a stalactite met the stalagmite under it, holding the great block over the lowest
+  // chamber: nothing hangs in the cavern unheld
+  const float colX = 1440, colTop = 800, colBottom = 990;
+  float t = std::clamp((y - colTop) / (colBottom - colTop), 0.0f, 1.0f);
+  float waist = 20 + 40 * (2 * t - 1) * (2 * t - 1) + 5 * noise2(x, y, 49, 18);
+  f = std::min(f, std::max(std::abs(x - colX - 6 * std::sin(y / 21)) - waist, std::max(colTop - y, y - colBottom)));
   return f;
 }
 
@@ -89,7 +95,9 @@ Material limestone(uint32_t seed) {
 // The mine: a hillside worked from two open cuts in benches and from a shaft under a headframe, three
 // levels of galleries between them, raises and a winze joining the levels, a worked-out stope. Every
 // level comes out in an open cut, so that no team is shut in under the hill.
-const float kMineLevels[3][3] = {{260, 1760, 560}, {180, 1820, 760}, {1000, 1640, 950}};  // from x, to x, floor y
+// From x, to x, floor y. The top level is worked from the western cut only: the hill round the shaft
+// stands on its rock, the headframe on it.
+const float kMineLevels[3][3] = {{260, 520, 560}, {180, 1820, 760}, {1000, 1640, 950}};
 // Galleries as high as halls: room to lob a shot along them.
 const float kGalleryHeight = 120;
 const float kShaft[2] = {1380, 1444};  // from x, to x; from the surface to the bottom level
@@ -160,6 +168,13 @@ void mineBackWall(Canvas& c) {
   }
 }
 
+// The first solid row under the sky in the column at x.
+float groundBelow(const Canvas& c, float x) {
+  int col = std::clamp(int(x), 0, c.width() - 1), row = 0;
+  while (row < c.height() - 1 && c.px(col, row)[3] < 0.5f) ++row;
+  return float(row);
+}
+
 // Timber sets along the galleries, lagging over their roofs, rails on their floors, a headframe with
 // its sheave over the shaft.
 void mineDressing(Canvas& c) {
@@ -181,12 +196,13 @@ void mineDressing(Canvas& c) {
       x = end + 1;
     }
   }
-  float top = mineHill(kShaft[0]);
-  for (float x : {kShaft[0] - 4, kShaft[1] + 4}) top = std::min(top, mineHill(x));
-  float l = kShaft[0] - 20, r = kShaft[1] + 20, head = top - 170;
-  drawBeam(c, l, top + 8, l + 30, head, 12);  // legs leaning in over the collar
-  drawBeam(c, r, top + 8, r - 30, head, 12);
-  drawBeam(c, l + 60, top + 8, l + 34, head + 10, 8);  // the back stay
+  // every leg and the back stay end on the ground found under them
+  float l = kShaft[0] - 20, r = kShaft[1] + 20, stay = r + 56;
+  float footL = groundBelow(c, l), footR = groundBelow(c, r), footStay = groundBelow(c, stay);
+  float top = std::min(footL, footR), head = top - 170;
+  drawBeam(c, l, footL + 8, l + 30, head, 12);  // legs leaning in over the collar
+  drawBeam(c, r, footR + 8, r - 30, head, 12);
+  drawBeam(c, stay, footStay + 8, r - 26, head + 12, 8);  // the back stay
   drawBeam(c, l + 10, head, r - 10, head, 14);
   drawBeam(c, l + 22, top - 80, r - 22, top - 80, 8);
   float cx = (kShaft[0] + kShaft[1]) / 2, cy = head - 16;
