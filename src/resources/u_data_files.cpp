@@ -84,8 +84,15 @@ std::string DeclaredSizeProblem(int fd, const std::string& path)
     return ImageSizeProblem(width, height);
 }
 
-// Opens the file and checks its header; -1 with the reason when it is not to be decoded.
-int OpenImageFile(const std::string& path, std::string& why)
+bool StartsAsPng(int fd)
+{
+    unsigned char magic[8] = {};
+    return pread(fd, magic, sizeof magic, 0) == 8 && std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+// Opens the file and checks its header, and walks a PNG's chunks (keeping them when asked); -1 with the
+// reason when it is not to be decoded.
+int OpenImageFile(const std::string& path, std::string& why, TPngWalk& png, bool keepBytes)
 {
     const int fd = OpenRegularFile(path);
     if (fd < 0) {
@@ -93,6 +100,10 @@ int OpenImageFile(const std::string& path, std::string& why)
         return -1;
     }
     why = DeclaredSizeProblem(fd, path);
+    if (why.empty() && StartsAsPng(fd)) {
+        png = WalkPng(fd, keepBytes);
+        why = png.Problem;
+    }
     if (why.empty()) return fd;
     close(fd);
     return -1;
@@ -119,13 +130,21 @@ SDL_RWops* Source(int fd)
     return source;
 }
 
+SurfacePtr DecodeWalked(const TPngWalk& png)
+{
+    if (IsMisreadPngForm(png)) return DecodePngAsRgba(png.Bytes);
+    SDL_RWops* source = SDL_RWFromConstMem(png.Bytes.data(), static_cast<int>(png.Bytes.size()));
+    return SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr);
+}
+
+// A PNG is decoded from the bytes that were walked, so what the walk found is what the decoder reads.
 SurfacePtr Decode(const std::string& path, std::string& why)
 {
-    const int fd = OpenImageFile(path, why);
-    if (fd >= 0 && IsMisreadPngForm(fd)) {
-        SurfacePtr decoded = DecodePngAsRgba(fd);
+    TPngWalk png;
+    const int fd = OpenImageFile(path, why, png, true);
+    if (fd >= 0 && !png.Bytes.empty()) {
         close(fd);
-        return decoded;
+        return DecodeWalked(png);
     }
     SDL_RWops* source = Source(fd);
     return SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr);
@@ -142,7 +161,8 @@ std::string ImageSizeProblem(int64_t width, int64_t height)
 std::string ImageFileProblem(const std::string& path)
 {
     std::string why;
-    const int fd = OpenImageFile(path, why);
+    TPngWalk png;
+    const int fd = OpenImageFile(path, why, png, false);
     if (fd >= 0) close(fd);
     return why == Unknown ? "not a PNG image" : why;
 }

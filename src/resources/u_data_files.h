@@ -24,8 +24,9 @@ constexpr int64_t MaxImagePixels = 8192LL * 4096;
 // Why an image of that size is not decoded, or "" when it may be.
 std::string ImageSizeProblem(int64_t width, int64_t height);
 
-// Reads only the header of a PNG file (or of a BMP under a name without ".png"): "" when LoadImage would go
-// on to decode it, else why not in a few words. Whether the rest decodes is found out only by loading it.
+// Reads the header of a PNG file (or of a BMP under a name without ".png") and walks a PNG's chunks without
+// decoding them: "" when LoadImage would go on to decode it, else why not in a few words. Whether the image
+// data decodes is found out only by loading it.
 std::string ImageFileProblem(const std::string& path);
 
 SurfacePtr LoadImage(const std::string& path, int conversion);
