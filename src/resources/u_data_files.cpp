@@ -5,6 +5,7 @@
 #include "u_data_sound.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
+#include "u_ogg_headers.h"
 #include "u_regular_file.h"
 
 #include <SDL/SDL_image.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string JoinPath(const std::string& a, const std::string& b) { return a + "/" + b; }
@@ -211,11 +213,38 @@ ChunkPtr LoadVoice(const std::string& name, size_t bound, const std::string& mea
     return LoadSoundFile(DataPath("noise/voices", name), {MaxVoiceFileBytes, bound, meaning});
 }
 
+namespace {
+size_t ReadFd(void* source, char* into, size_t size)
+{
+    const ssize_t got = read(*static_cast<int*>(source), into, size);
+    return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
+// Why the music file at fd is not played, or ""; leaves fd at its start.
+std::string MusicProblem(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return "cannot be examined";
+    if (static_cast<uint64_t>(st.st_size) > MaxMusicFileBytes)
+        return "longer than " + std::to_string(MaxMusicFileBytes) + " bytes";
+    char magic[4] = {};
+    std::string why;
+    if (pread(fd, magic, sizeof magic, 0) == 4 && std::memcmp(magic, "OggS", 4) == 0) why = OggCodebookProblem(ReadFd, &fd);
+    return lseek(fd, 0, SEEK_SET) == 0 ? why : "cannot be read again";
+}
+}
+
 MusicPtr LoadMusic(const std::string& name)
 {
     const std::string path = DataPath("noise", name);
-    const int fd = OpenRegularFile(path);
+    int fd = OpenRegularFile(path);
     if (fd < 0 && errno == EINVAL) DiagLine(path + ": not a regular file, not loaded");
+    const std::string why = fd < 0 ? "" : MusicProblem(fd);
+    if (!why.empty()) {
+        DiagLine(path + ": " + why + ", not loaded");
+        close(fd);
+        fd = -1;
+    }
     SDL_RWops* source = Source(fd);
     if (!source) return nullptr;
     Mix_Music* music = Mix_LoadMUS_RW(source);

@@ -47,7 +47,9 @@ ChunkPtr LoadNoise(const std::string& name);
 // A voice may be held to less than its own bound (what the voices loaded before it leave); meaning then says so.
 ChunkPtr LoadVoice(const std::string& name, size_t bound = MaxVoiceBytes,
                    const std::string& meaning = "the bound of a voice");
-// The music is streamed from its file while it plays; only a regular file is opened (else a line).
+// The music is streamed from its file while it plays; only a regular file is opened, of at most 64 MiB, and
+// an Ogg file only when its codebooks stay within their bound (u_ogg_headers); else a line.
+constexpr uint64_t MaxMusicFileBytes = uint64_t{64} << 20;
 MusicPtr LoadMusic(const std::string& name);
 
 // A map name from the settings names a file inside data/maps and nothing else: a name that is not

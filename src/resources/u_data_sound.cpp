@@ -2,6 +2,7 @@
 #include "u_data_sound.h"
 
 #include "u_diag.h"
+#include "u_ogg_headers.h"
 #include "u_regular_file.h"
 
 #include <vorbis/vorbisfile.h>
@@ -179,10 +180,18 @@ TDecoded Convert(const TPcm& pcm, size_t bound, ChunkPtr& chunk)
 
 ChunkPtr DecodeSound(const std::string& bytes, const std::string& path, const TSoundBound& bound)
 {
+    const bool ogg = bytes.compare(0, 4, "OggS") == 0;
+    if (ogg) {
+        const std::string why = OggCodebookProblem(bytes);
+        if (!why.empty()) {
+            DiagLine(path + ": " + why + ", not loaded");
+            return nullptr;
+        }
+    }
     TPcm pcm;
     TDecoded decoded = TDecoded::Undecodable;
     if (bytes.compare(0, 4, "RIFF") == 0) decoded = DecodeWav(bytes, pcm);
-    if (bytes.compare(0, 4, "OggS") == 0) decoded = DecodeOgg(bytes, bound.DecodedBytes, pcm);
+    if (ogg) decoded = DecodeOgg(bytes, bound.DecodedBytes, pcm);
     ChunkPtr chunk;
     if (decoded == TDecoded::Ok) decoded = Convert(pcm, bound.DecodedBytes, chunk);
     if (decoded == TDecoded::TooLarge)
