@@ -90,10 +90,9 @@ bool AddCodebook(oggpack_buffer& b, uint64_t& total)
     return true;
 }
 
-// The first three packets of a stream are its headers; the third is the setup header.
+// The packets of one logical stream, assembled as vorbisfile assembles them.
 struct TStream {
     ogg_stream_state State;
-    int Packets = 0;
     explicit TStream(int serial) { ogg_stream_init(&State, serial); }
     ~TStream() { ogg_stream_clear(&State); }
     TStream(const TStream&) = delete;
@@ -125,6 +124,8 @@ public:
     }
 
 private:
+    // Every setup header counts, wherever it stands: vorbisfile reads the headers of each link it finds, and
+    // a header packet can never be taken for audio (its first bit is set).
     void Page(ogg_page& page)
     {
         const int serial = ogg_page_serialno(&page);
@@ -134,13 +135,11 @@ private:
             ++Links;
             found = Streams.insert_or_assign(serial, std::make_unique<TStream>(serial)).first;
         }
-        TStream* stream = found->second.get();
-        if (!stream) return;
-        ogg_stream_pagein(&stream->State, &page);
+        ogg_stream_state& stream = found->second->State;
+        ogg_stream_pagein(&stream, &page);
         ogg_packet packet;
-        while (stream->Packets < 3 && ogg_stream_packetout(&stream->State, &packet) == 1)
-            if (++stream->Packets == 3) Total += CodebookBytes(packet.packet, static_cast<size_t>(packet.bytes));
-        if (stream->Packets == 3) found->second.reset();  // its headers are all read
+        for (int got; (got = ogg_stream_packetout(&stream, &packet)) != 0;)
+            if (got == 1) Total += CodebookBytes(packet.packet, static_cast<size_t>(packet.bytes));
     }
 
     ogg_sync_state Sync;

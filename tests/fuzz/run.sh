@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer programs with clang in their own folder, replays every kept regression input, then
-# fuzzes each target for a bounded time and reports its executions and corpus size.
+# fuzzes each target for a bounded time and reports its executions and corpus size. Each target may use its
+# own baseline (its memory after one empty input, and what the fuzzing itself keeps: AddressSanitizer's
+# quarantine, held to 32 MiB, and libFuzzer's tables) plus the cap of what it reads, and a few seconds an
+# input; the work of the libraries it calls counts as its own, so a timeout or running out of memory is a
+# finding.
 # Usage: run.sh <build-folder> <seconds-per-target>
 # In the build folder: corpus/<target>/ (grows from run to run), crashes/<target>/ (new failing inputs).
 set -euo pipefail
@@ -11,6 +15,13 @@ source_dir=$(cd "$here/../.." && pwd)
 build=$(realpath -m "$1")
 seconds=$2
 jobs=${JOBS:-$(nproc)}
+per_input=5
+fuzzing_mb=96
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
+# The cap of what each target reads, in MiB: an image may take 128 MiB decoded and as much again converted;
+# a sound the fuzzing bound with its conversion's work and the codebook tables; settings and credits 64 KiB.
+declare -A cap_mb=([image_size]=256 [credits_image]=256 [map_list]=256 [sound]=24 [config]=1 [credits]=1
+    [settings_save]=1)
 
 mkdir -p "$build"
 CXX=${FUZZ_CXX:-clang++} cmake -S "$source_dir" -B "$build" -G Ninja -DFRACASSOR_FUZZ=ON -DFRACASSOR_TESTS=OFF \
@@ -27,16 +38,22 @@ for program in "$build"/tests/fuzz/*_fuzz; do
     corpus=$build/corpus/$target crashes=$build/crashes/$target
     seeds=$here/corpus/$target regressions=$here/regressions/$target
     mkdir -p "$corpus" "$crashes"
-    echo "== $target"
+    [ -n "${cap_mb[$target]:-}" ] || { echo "$target: no cap of its input in $0"; status=1; continue; }
+    : >"$build/empty.input"
+    baseline=$("$program" -runs=1 -print_final_stats=1 "$build/empty.input" 2>&1 | sed -n 's/^stat::peak_rss_mb: *//p')
+    limit=$((${baseline:-0} + fuzzing_mb + cap_mb[$target]))
+    limits=(-rss_limit_mb="$limit" -timeout="$per_input")
+    echo "== $target (baseline ${baseline:-?} + fuzzing $fuzzing_mb + cap ${cap_mb[$target]} = $limit MiB," \
+        "$per_input s an input)"
     if compgen -G "$regressions/*" >/dev/null; then
-        "$program" -runs=1 "$regressions"/* >"$build/$target.replay.log" 2>&1 \
+        "$program" "${limits[@]}" -runs=1 "$regressions"/* >"$build/$target.replay.log" 2>&1 \
             || { tail -n 40 "$build/$target.replay.log"; echo "$target: a kept regression input fails again"; status=1; continue; }
         echo "replayed $(find "$regressions" -type f | wc -l) regression inputs"
     fi
     dirs=("$corpus")
     [ -d "$seeds" ] && dirs+=("$seeds")
     [ -d "$regressions" ] && dirs+=("$regressions")
-    if "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$crashes/" \
+    if "$program" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" \
         "${dirs[@]}" >"$build/$target.fuzz.log" 2>&1; then
         result=ok
     else
