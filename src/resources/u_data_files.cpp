@@ -229,7 +229,8 @@ std::string MusicProblem(int fd)
         return "longer than " + std::to_string(MaxMusicFileBytes) + " bytes";
     char magic[4] = {};
     std::string why;
-    if (pread(fd, magic, sizeof magic, 0) == 4 && std::memcmp(magic, "OggS", 4) == 0) why = OggCodebookProblem(ReadFd, &fd);
+    if (pread(fd, magic, sizeof magic, 0) == 4 && std::memcmp(magic, "OggS", 4) == 0)
+        why = OggCodebookProblem(ReadFd, &fd);
     return lseek(fd, 0, SEEK_SET) == 0 ? why : "cannot be read again";
 }
 }

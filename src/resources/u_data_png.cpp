@@ -63,7 +63,8 @@ SDL_Surface* Decode(png_structp png, png_infop info, SDL_Surface* volatile& surf
 
 bool IsMisreadPngForm(const TPngWalk& walk)
 {
-    const bool keyed = walk.ColorType == PNG_COLOR_TYPE_GRAY || (walk.ColorType == PNG_COLOR_TYPE_RGB && walk.BitDepth == 16);
+    const bool keyed =
+        walk.ColorType == PNG_COLOR_TYPE_GRAY || (walk.ColorType == PNG_COLOR_TYPE_RGB && walk.BitDepth == 16);
     return keyed && walk.TransparencyFirst;
 }
 

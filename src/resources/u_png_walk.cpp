@@ -69,10 +69,7 @@ private:
 bool Is(const char* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
 
 // What a decoder reads besides the image data; the other ancillary chunks change nothing it makes.
-bool Kept(const char* type)
-{
-    return Is(type, "IHDR") || Is(type, "PLTE") || Is(type, "tRNS") || Is(type, "IEND");
-}
+bool Kept(const char* type) { return Is(type, "IHDR") || Is(type, "PLTE") || Is(type, "tRNS") || Is(type, "IEND"); }
 
 // A critical chunk the format does not define: no decoder may go on past it.
 bool UnknownCritical(const char* type) { return (type[0] & 0x20) == 0 && !Kept(type) && !Is(type, "IDAT"); }
@@ -109,7 +106,8 @@ uint64_t PngRowBytes(uint32_t width, uint32_t height, uint8_t colorType, uint8_t
     static constexpr int Step[7][2] = {{8, 8}, {8, 8}, {4, 8}, {4, 4}, {2, 4}, {2, 2}, {1, 2}};
     uint64_t total = 0;
     for (int p = 0; p < 7; ++p) {
-        const uint64_t columns = width > uint32_t(Start[p][0]) ? (width - Start[p][0] + Step[p][0] - 1) / Step[p][0] : 0;
+        const uint64_t columns =
+            width > uint32_t(Start[p][0]) ? (width - Start[p][0] + Step[p][0] - 1) / Step[p][0] : 0;
         const uint64_t rows = height > uint32_t(Start[p][1]) ? (height - Start[p][1] + Step[p][1] - 1) / Step[p][1] : 0;
         total += RowsBytes(columns, rows, bits);
     }

@@ -192,14 +192,14 @@ TEST(PngForms, ATransparentColourAfterOtherChunksStillCounts)
 {
     TScratchDir dir(false);
     const size_t afterHeader = 8 + 25;
-    for (const TCase& c : {TCase{0, 8, TAlpha::Key}, TCase{0, 16, TAlpha::Key}, TCase{0, 2, TAlpha::Key},
-                           TCase{2, 16, TAlpha::Key}}) {
+    for (const TCase& c :
+         {TCase{0, 8, TAlpha::Key}, TCase{0, 16, TAlpha::Key}, TCase{0, 2, TAlpha::Key}, TCase{2, 16, TAlpha::Key}}) {
         const TFixture f = Make(c);
         const std::string png = PngOfForm(f.Form);
         std::string many;
         for (int i = 0; i < 5000; ++i) many += Ancillary("");
-        for (const auto& [where, planted] : {std::pair{"one chunk before tRNS", Ancillary("Comment\0x")},
-                                             std::pair{"5000 chunks before tRNS", many}})
+        for (const auto& [where, planted] :
+             {std::pair{"one chunk before tRNS", Ancillary("Comment\0x")}, std::pair{"5000 chunks before tRNS", many}})
             ExpectDecodedAsTheFormatSays(png.substr(0, afterHeader) + planted + png.substr(afterHeader), f,
                                          Name(c) + ", " + where);
     }

@@ -66,8 +66,8 @@ void ExpectRefused(const std::string& path, const std::string& why)
         SurfacePtr image = LoadImage(path, code);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->w, 0) << path;
-        EXPECT_EQ(out.Lines(), (std::vector<std::string>{path + ": " + why + ", not loaded",
-                                                         "Loading " + path + " failed."}))
+        EXPECT_EQ(out.Lines(),
+                  (std::vector<std::string>{path + ": " + why + ", not loaded", "Loading " + path + " failed."}))
             << path << " code " << code;
     }
 }

@@ -58,7 +58,10 @@ std::string Format(uint16_t tag, uint16_t subTag = 1)
     return f;
 }
 
-std::string Wave(const std::string& chunks) { return "RIFF" + Le(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+std::string Wave(const std::string& chunks)
+{
+    return "RIFF" + Le(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
 
 // 400 samples of a ramp, so that a reader off by a byte gets other samples.
 std::string Samples()
@@ -166,9 +169,10 @@ TEST_F(SoundReaders, CodebooksOutOfAllProportionAreRefusedBeforeDecoding)
     EXPECT_EQ(LoadNoise("han.ogg"), nullptr);
     EXPECT_EQ(LoadVoice("win.ogg"), nullptr);
     EXPECT_EQ(LoadMusic("temp_islandam.ogg"), nullptr);
-    EXPECT_EQ(out.Lines(), (std::vector<std::string>{"data/noise/han.ogg: " + why + ", not loaded",
-                                                     "data/noise/voices/win.ogg: " + why + ", not loaded",
-                                                     "data/noise/temp_islandam.ogg: " + why + ", not loaded"}));
+    EXPECT_EQ(out.Lines(),
+              (std::vector<std::string>{"data/noise/han.ogg: " + why + ", not loaded",
+                                        "data/noise/voices/win.ogg: " + why + ", not loaded",
+                                        "data/noise/temp_islandam.ogg: " + why + ", not loaded"}));
     WriteFile("data/noise/temp_islandam.ogg", Silence);
     EXPECT_NE(LoadMusic("temp_islandam.ogg"), nullptr);
 }

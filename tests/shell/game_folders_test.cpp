@@ -154,7 +154,7 @@ TEST(GameFolders, BothFoldersAreRefusedWhereAnotherUserCouldChangeThem)
 {
     struct TRow {
         const char* What;
-        bool AsRoot;  // needs another user's files, which only root can make
+        bool AsRoot;                                       // needs another user's files, which only root can make
         std::function<int(const std::string& base)> Make;  // 0 when made
         std::string NewFolder;
         std::string OldFolder;
@@ -170,7 +170,8 @@ TEST(GameFolders, BothFoldersAreRefusedWhereAnotherUserCouldChangeThem)
         {"folders of the player's own", false, mode(0700), "", ""},
         {"a base the player's own group may write", false, mode(0770), "", ""},
         {"a base everyone may write, sticky", false, mode(01777), "", ""},
-        {"a base everyone may write", false, mode(0777), "lies in {base}, which " + others, "lies in {base}, which " + others},
+        {"a base everyone may write", false, mode(0777), "lies in {base}, which " + others,
+         "lies in {base}, which " + others},
         {"a link of the player's own", false, [&](const std::string& b) { return linked(b, false); }, "", ""},
         {"a base of another user", true, chownOther, "lies in {base}, which belongs to another user",
          "lies in {base}, which belongs to another user"},
@@ -178,13 +179,16 @@ TEST(GameFolders, BothFoldersAreRefusedWhereAnotherUserCouldChangeThem)
          "runs through {base}, a link that belongs to another user",
          "runs through {base}, a link that belongs to another user"},
         {"a base a group with another user may write", true,
-         [](const std::string& b) { return OtherGroupHasAUser() ? chown(b.c_str(), 0, Other) + chmod(b.c_str(), 0770) : -1; },
+         [](const std::string& b) {
+             return OtherGroupHasAUser() ? chown(b.c_str(), 0, Other) + chmod(b.c_str(), 0770) : -1;
+         },
          "lies in {base}, which " + others, "lies in {base}, which " + others},
         {"the folder another user's, in a sticky base", true,
          [&](const std::string& b) { return chmod(b.c_str(), 01777) + chownOther(b + "/fracassor"); },
          "belongs to another user", "belongs to another user"},
-        {"another user's config.txt", true, [&](const std::string& b) { return chownOther(b + "/fracassor/config.txt"); },
-         "", "it is a link, not a file, or another user's"},
+        {"another user's config.txt", true,
+         [&](const std::string& b) { return chownOther(b + "/fracassor/config.txt"); }, "",
+         "it is a link, not a file, or another user's"},
         {"config.txt a link to the player's own file", false,
          [&](const std::string& b) {
              WriteFile(b + "/../own.txt", "nb_teams:3\r\n");
@@ -226,7 +230,8 @@ TEST(GameFolders, BothFoldersAreRefusedWhereAnotherUserCouldChangeThem)
             EXPECT_GE(settings.Settings, 0) << row.What << ": " << settings.Error;
         } else {
             EXPECT_EQ(settings.Settings, -1) << row.What << ": accepted";
-            EXPECT_NE(settings.Error.find(expected(row.NewFolder)), std::string::npos) << row.What << ": " << settings.Error;
+            EXPECT_NE(settings.Error.find(expected(row.NewFolder)), std::string::npos)
+                << row.What << ": " << settings.Error;
         }
         if (settings.Settings >= 0) close(settings.Settings);
         const TGameFolders mine = OpenPlayerSettings((dir.Path() + "/mine").c_str(), nullptr);
