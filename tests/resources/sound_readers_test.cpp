@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <sys/stat.h>
 
@@ -188,4 +189,15 @@ TEST_F(SoundReaders, TheOggDecoderStopsAtItsBound)
     Watching = false;
     EXPECT_EQ(refused, nullptr);
     EXPECT_LT(Largest.load(), 32768u) << "decoding went on past its bound of 1000 bytes";
+}
+
+TEST(SoundReadersOnTheData, EveryShippedOggIsWithinItsCodebookBound)
+{
+    int oggs = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data/noise")) {
+        if (entry.path().extension() != ".ogg") continue;
+        ++oggs;
+        EXPECT_EQ(OggCodebookProblem(ReadFile(entry.path().string())), "") << entry.path();
+    }
+    EXPECT_GT(oggs, 0);
 }
