@@ -74,7 +74,7 @@ bool Kept(const char* type) { return Is(type, "IHDR") || Is(type, "PLTE") || Is(
 // A critical chunk the format does not define: no decoder may go on past it.
 bool UnknownCritical(const char* type) { return (type[0] & 0x20) == 0 && !Kept(type) && !Is(type, "IDAT"); }
 
-const char* const CutShort = "cut short: its chunks do not reach IEND inside the file";
+const char* const CutShort = "cut short before its IEND chunk";
 
 // The header's own fields; false when it is not one.
 bool ReadHeader(TReader& file, TPngWalk& walk, uint64_t& dataBound)

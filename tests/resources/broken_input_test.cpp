@@ -72,7 +72,7 @@ TEST(BrokenInput, ImagesThatCannotBeDecodedLoadEmptyForEveryCode)
     // A header that describes 0 x 0 pixels.
     WriteFile("broken/zero.png",
               std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\0\x08\x06\0\0\0\x3b\x8b\x7c\x12", 33));
-    const std::string cut = ": cut short: its chunks do not reach IEND inside the file, not loaded";
+    const std::string cut = ": cut short before its IEND chunk, not loaded";
     for (const auto& [name, refused] :
          {std::pair{"cut-menu.png", true}, std::pair{"cut-terrain.png", true}, std::pair{"header-only.png", true},
           std::pair{"empty.png", false}, std::pair{"zero.png", true}}) {

@@ -76,7 +76,7 @@ void ExpectRefused(const std::string& path, const std::string& why)
 TEST(PngWalk, FilesThatWouldKeepADecoderAtWorkAreRefusedFromTheirChunks)
 {
     TScratchDir dir(false);
-    const std::string cut = "cut short: its chunks do not reach IEND inside the file";
+    const std::string cut = "cut short before its IEND chunk";
     // The signature, a 1 x 1 RGBA header and a tEXt chunk that claims more than the file holds: 48 bytes.
     WriteFile("text-cut.png", Head(1, 1) + Be32(20) + "tEXtComment");
     ASSERT_EQ(ReadFile("text-cut.png").size(), 48u);
