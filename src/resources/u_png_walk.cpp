@@ -31,7 +31,7 @@ uint64_t RowsBytes(uint64_t width, uint64_t rows, uint64_t bitsPerPixel)
     return rows * (1 + (width * bitsPerPixel + 7) / 8);
 }
 
-// Reads the file in order through a buffer of its own; what is skipped is never read.
+// Reads the file in order, never past its size; what is skipped is never read.
 class TReader {
 public:
     explicit TReader(int fd) : Fd(fd)
