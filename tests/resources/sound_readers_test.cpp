@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <new>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The replacements below pair malloc with free; GCC sees a mismatch wherever it inlines them.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -176,6 +177,12 @@ TEST_F(SoundReaders, CodebooksOutOfAllProportionAreRefusedBeforeDecoding)
                                         "data/noise/temp_islandam.ogg: " + why + ", not loaded"}));
     WriteFile("data/noise/temp_islandam.ogg", Silence);
     EXPECT_NE(LoadMusic("temp_islandam.ogg"), nullptr);
+    // A music file past its cap is not read through at all (a sparse file: it costs no disk).
+    ASSERT_EQ(truncate("data/noise/temp_islandam.ogg", static_cast<off_t>(MaxMusicFileBytes + 1)), 0);
+    TStdoutCapture big;
+    EXPECT_EQ(LoadMusic("temp_islandam.ogg"), nullptr);
+    EXPECT_EQ(big.Lines(),
+              std::vector<std::string>{"data/noise/temp_islandam.ogg: longer than 67108864 bytes, not loaded"});
 }
 
 TEST_F(SoundReaders, TheOggDecoderStopsAtItsBound)
