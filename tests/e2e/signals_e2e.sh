@@ -1,23 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SIGTERM, SIGINT and SIGHUP (a terminal closed) at three moments: the main menu, a match, a shot under way.
+# SIGTERM, SIGINT and SIGHUP (a terminal closed) at three moments: the main menu, a match, a shot fired.
 # Each is a quit like closing the window: the game ends with status 0 and writes config.txt whole. Every
 # step waits for what it needs on the screen or in the output, never for a time.
 
 SIGNALS_CONFIG='active_music:False\r\nactive_sounds:False\r\nnb_teams:2\r\nnb_vumps:3\r\nnb_ai:1\r\nnb_explosifs:0\r\ngame_map:fore_basic.png\r\n'
 SIGNALS_WAIT_S=${SIGNALS_WAIT_S:-30}
 
-# The colour of window point x, y on the screen now, as "r,g,b".
+# The colour of window point x, y now, as "r,g,b" (the window alone is read: quick under load).
 signals_pixel() {
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    import -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- 2>/dev/null | tail -n1 |
+    import -window "$FC_WIN" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n1 |
         sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
-# A checksum of the window's row y from x, w pixels long, on the screen now.
-signals_row() {
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    import -window root -crop "${3}x1+$((X + $1))+$((Y + $2))" -depth 8 rgb:- 2>/dev/null | md5sum
-}
+# A checksum of the window's row y from x, w pixels long, now.
+signals_row() { import -window "$FC_WIN" -crop "${3}x1+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum; }
 
 # Waits until the command succeeds; fails with the description after SIGNALS_WAIT_S seconds or when the
 # program ends.
@@ -43,41 +39,40 @@ signals_menu() {
     SIGNALS_MENU_BAND=$(signals_title_band)
 }
 
+# Return held until the next screen shows what the condition waits for: a tap whose release comes before the
+# screen reads its events is dropped as a key already let go.
+signals_press_return_until() {
+    fc_focus
+    xdotool keydown Return
+    signals_until "$@"
+    xdotool keyup Return
+}
+
+signals_bazooka_taken() { [ "$(fc_output_count "Bazooka selected")" -gt 0 ]; }
+
 # From the main menu into the set-up panel, and from there (Return starts the match) to the first turn, whose
 # team takes up its weapon.
 signals_match() {
     signals_menu
-    fc_focus
-    fc_key Return
-    signals_until "set-up panel" signals_other_screen
-    fc_focus
-    fc_key Return
-    fc_wait_output "Bazooka selected" "$SIGNALS_WAIT_S"
+    signals_press_return_until "set-up panel" signals_other_screen
+    signals_press_return_until "match" signals_bazooka_taken
     SIGNALS_TURNS=$(fc_output_count "Now turn to team")
 }
 
 # The power gauge at the bottom of an 800 x 600 window shows its red start while Return is held.
 signals_gauge_shows() { case "$(signals_pixel 162 568)" in 220,0,0 | 220,96,0) return 0 ;; esac; return 1; }
-signals_gauge_still() {
-    local now
-    now=$(signals_row 150 568 500)
-    [ "$now" = "${SIGNALS_GAUGE:-}" ] && return 0
-    SIGNALS_GAUGE=$now
-    return 1
-}
 
-# A bazooka shot aimed upwards, fired at the power charged until the gauge shows: once the gauge stands
-# still, Return's release has been taken and the shot is on its way (its turn passes only after it lands and
-# everything is at rest for two seconds).
+# A bazooka shot straight up, released as the signal is sent. A round trip to the X server after the release
+# makes sure the game has the key's release before the signal: SDL reads the window's events before it looks
+# for a signal, so the shot is fired in the frame that takes the quit.
 signals_flight() {
     signals_match
     fc_focus
-    xdotool key --delay 80 Up Up Up Up Up Up Up
+    xdotool key --delay 40 Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up
     xdotool keydown Return
     signals_until "power gauge" signals_gauge_shows
     xdotool keyup Return
-    SIGNALS_GAUGE=
-    signals_until "gauge at rest" signals_gauge_still
+    xdotool getwindowname "$FC_WIN" >/dev/null || fc_fail "the X server did not answer"
 }
 
 signals_case() {
