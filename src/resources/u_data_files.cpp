@@ -5,6 +5,7 @@
 #include "u_data_sound.h"
 #include "u_data_surface.h"
 #include "u_diag.h"
+#include "u_ogg_headers.h"
 #include "u_regular_file.h"
 
 #include <SDL/SDL_image.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string JoinPath(const std::string& a, const std::string& b) { return a + "/" + b; }
@@ -84,8 +86,15 @@ std::string DeclaredSizeProblem(int fd, const std::string& path)
     return ImageSizeProblem(width, height);
 }
 
-// Opens the file and checks its header; -1 with the reason when it is not to be decoded.
-int OpenImageFile(const std::string& path, std::string& why)
+bool StartsAsPng(int fd)
+{
+    unsigned char magic[8] = {};
+    return pread(fd, magic, sizeof magic, 0) == 8 && std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+// Opens the file and checks its header, and walks a PNG's chunks (keeping them when asked); -1 with the
+// reason when it is not to be decoded.
+int OpenImageFile(const std::string& path, std::string& why, TPngWalk& png, bool keepBytes)
 {
     const int fd = OpenRegularFile(path);
     if (fd < 0) {
@@ -93,6 +102,10 @@ int OpenImageFile(const std::string& path, std::string& why)
         return -1;
     }
     why = DeclaredSizeProblem(fd, path);
+    if (why.empty() && StartsAsPng(fd)) {
+        png = WalkPng(fd, keepBytes);
+        why = png.Problem;
+    }
     if (why.empty()) return fd;
     close(fd);
     return -1;
@@ -119,13 +132,21 @@ SDL_RWops* Source(int fd)
     return source;
 }
 
+SurfacePtr DecodeWalked(const TPngWalk& png)
+{
+    if (IsMisreadPngForm(png)) return DecodePngAsRgba(png.Bytes);
+    SDL_RWops* source = SDL_RWFromConstMem(png.Bytes.data(), static_cast<int>(png.Bytes.size()));
+    return SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr);
+}
+
+// A PNG is decoded from the bytes that were walked, so what the walk found is what the decoder reads.
 SurfacePtr Decode(const std::string& path, std::string& why)
 {
-    const int fd = OpenImageFile(path, why);
-    if (fd >= 0 && IsMisreadPngForm(fd)) {
-        SurfacePtr decoded = DecodePngAsRgba(fd);
+    TPngWalk png;
+    const int fd = OpenImageFile(path, why, png, true);
+    if (fd >= 0 && !png.Bytes.empty()) {
         close(fd);
-        return decoded;
+        return DecodeWalked(png);
     }
     SDL_RWops* source = Source(fd);
     return SurfacePtr(source ? IMG_Load_RW(source, 1) : nullptr);
@@ -142,7 +163,8 @@ std::string ImageSizeProblem(int64_t width, int64_t height)
 std::string ImageFileProblem(const std::string& path)
 {
     std::string why;
-    const int fd = OpenImageFile(path, why);
+    TPngWalk png;
+    const int fd = OpenImageFile(path, why, png, false);
     if (fd >= 0) close(fd);
     return why == Unknown ? "not a PNG image" : why;
 }
@@ -191,11 +213,39 @@ ChunkPtr LoadVoice(const std::string& name, size_t bound, const std::string& mea
     return LoadSoundFile(DataPath("noise/voices", name), {MaxVoiceFileBytes, bound, meaning});
 }
 
+namespace {
+size_t ReadFd(void* source, char* into, size_t size)
+{
+    const ssize_t got = read(*static_cast<int*>(source), into, size);
+    return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
+// Why the music file at fd is not played, or ""; leaves fd at its start.
+std::string MusicProblem(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return "cannot be examined";
+    if (static_cast<uint64_t>(st.st_size) > MaxMusicFileBytes)
+        return "longer than " + std::to_string(MaxMusicFileBytes) + " bytes";
+    char magic[4] = {};
+    std::string why;
+    if (pread(fd, magic, sizeof magic, 0) == 4 && std::memcmp(magic, "OggS", 4) == 0)
+        why = OggCodebookProblem(ReadFd, &fd);
+    return lseek(fd, 0, SEEK_SET) == 0 ? why : "cannot be read again";
+}
+}
+
 MusicPtr LoadMusic(const std::string& name)
 {
     const std::string path = DataPath("noise", name);
-    const int fd = OpenRegularFile(path);
+    int fd = OpenRegularFile(path);
     if (fd < 0 && errno == EINVAL) DiagLine(path + ": not a regular file, not loaded");
+    const std::string why = fd < 0 ? "" : MusicProblem(fd);
+    if (!why.empty()) {
+        DiagLine(path + ": " + why + ", not loaded");
+        close(fd);
+        fd = -1;
+    }
     SDL_RWops* source = Source(fd);
     if (!source) return nullptr;
     Mix_Music* music = Mix_LoadMUS_RW(source);

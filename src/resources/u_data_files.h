@@ -24,8 +24,9 @@ constexpr int64_t MaxImagePixels = 8192LL * 4096;
 // Why an image of that size is not decoded, or "" when it may be.
 std::string ImageSizeProblem(int64_t width, int64_t height);
 
-// Reads only the header of a PNG file (or of a BMP under a name without ".png"): "" when LoadImage would go
-// on to decode it, else why not in a few words. Whether the rest decodes is found out only by loading it.
+// Reads the header of a PNG file (or of a BMP under a name without ".png") and walks a PNG's chunks without
+// decoding them: "" when LoadImage would go on to decode it, else why not in a few words. Whether the image
+// data decodes is found out only by loading it.
 std::string ImageFileProblem(const std::string& path);
 
 SurfacePtr LoadImage(const std::string& path, int conversion);
@@ -46,7 +47,9 @@ ChunkPtr LoadNoise(const std::string& name);
 // A voice may be held to less than its own bound (what the voices loaded before it leave); meaning then says so.
 ChunkPtr LoadVoice(const std::string& name, size_t bound = MaxVoiceBytes,
                    const std::string& meaning = "the bound of a voice");
-// The music is streamed from its file while it plays; only a regular file is opened (else a line).
+// The music is streamed from its file while it plays; only a regular file is opened, of at most 64 MiB, and
+// an Ogg file only when its codebooks stay within their bound (u_ogg_headers); else a line.
+constexpr uint64_t MaxMusicFileBytes = uint64_t{64} << 20;
 MusicPtr LoadMusic(const std::string& name);
 
 // A map name from the settings names a file inside data/maps and nothing else: a name that is not

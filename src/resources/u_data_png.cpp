@@ -6,30 +6,20 @@
 #include <png.h>
 
 #include <cstring>
-#include <unistd.h>
 
 namespace {
-uint32_t BigEndian32(const unsigned char* b)
-{
-    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
-}
-
-// libpng reads through pread from the start of the file, so the descriptor's own offset does not matter.
 struct TSource {
-    int Fd;
-    off_t At;
+    const std::string& Bytes;
+    size_t At;
 };
 
-void ReadFromFd(png_structp png, png_bytep data, size_t length)
+// The bytes were walked to IEND; a decoder that asks for more than they hold stops here.
+void ReadFromMemory(png_structp png, png_bytep data, size_t length)
 {
     auto* source = static_cast<TSource*>(png_get_io_ptr(png));
-    while (length > 0) {
-        const ssize_t got = pread(source->Fd, data, length, source->At);
-        if (got <= 0) png_error(png, "short file");
-        source->At += got;
-        data += got;
-        length -= static_cast<size_t>(got);
-    }
+    if (source->Bytes.size() - source->At < length) png_error(png, "short file");
+    std::memcpy(data, source->Bytes.data() + source->At, length);
+    source->At += length;
 }
 
 // The reasons stay with libpng: a file that does not decode is reported by the caller.
@@ -71,26 +61,14 @@ SDL_Surface* Decode(png_structp png, png_infop info, SDL_Surface* volatile& surf
 }
 }
 
-bool IsMisreadPngForm(int fd)
+bool IsMisreadPngForm(const TPngWalk& walk)
 {
-    unsigned char head[33];
-    if (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
-    const int depth = head[24], colorType = head[25];
-    if (!(colorType == PNG_COLOR_TYPE_GRAY || (colorType == PNG_COLOR_TYPE_RGB && depth == 16))) return false;
-    // tRNS comes before the first IDAT; a file that runs out first holds none.
-    // Past a few thousand chunks the file is odd enough to go to the decoder that is right for every form.
-    off_t at = sizeof head;
-    unsigned char chunk[8];
-    for (int seen = 0; pread(fd, chunk, sizeof chunk, at) == static_cast<ssize_t>(sizeof chunk); ++seen) {
-        if (seen == 4096) return true;
-        if (std::memcmp(chunk + 4, "tRNS", 4) == 0) return true;
-        if (std::memcmp(chunk + 4, "IDAT", 4) == 0 || std::memcmp(chunk + 4, "IEND", 4) == 0) return false;
-        at += off_t{12} + BigEndian32(chunk);
-    }
-    return false;
+    const bool keyed =
+        walk.ColorType == PNG_COLOR_TYPE_GRAY || (walk.ColorType == PNG_COLOR_TYPE_RGB && walk.BitDepth == 16);
+    return keyed && walk.TransparencyFirst;
 }
 
-SurfacePtr DecodePngAsRgba(int fd)
+SurfacePtr DecodePngAsRgba(const std::string& bytes)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, QuietWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -98,8 +76,8 @@ SurfacePtr DecodePngAsRgba(int fd)
         png_destroy_read_struct(&png, nullptr, nullptr);
         return nullptr;
     }
-    TSource source{fd, 0};
-    png_set_read_fn(png, &source, ReadFromFd);
+    TSource source{bytes, 0};
+    png_set_read_fn(png, &source, ReadFromMemory);
     SDL_Surface* volatile surface = nullptr;
     SDL_Surface* decoded = Decode(png, info, surface);
     png_destroy_read_struct(&png, &info, nullptr);

@@ -4,9 +4,12 @@
 // one gets the low bytes of that colour as its key, while its samples keep their high bytes. Those forms go
 // through libpng here, into RGBA as the format defines them (gamma ignored, as SDL_image does).
 #pragma once
+#include "u_png_walk.h"
 #include "u_sdl_handles.h"
 
-// Reads the chunks before the image data of the PNG file at fd (which stays where it was).
-bool IsMisreadPngForm(int fd);
-// Decodes the whole PNG file at fd into a 32-bit RGBA surface; none when the file does not decode.
-SurfacePtr DecodePngAsRgba(int fd);
+#include <string>
+
+// A grey or 16-bit colour image whose transparency chunk comes before its image data.
+bool IsMisreadPngForm(const TPngWalk& walk);
+// Decodes the walked bytes of a PNG file into a 32-bit RGBA surface; none when they do not decode.
+SurfacePtr DecodePngAsRgba(const std::string& bytes);

@@ -2,6 +2,7 @@
 #include "u_data_sound.h"
 
 #include "u_diag.h"
+#include "u_ogg_headers.h"
 #include "u_regular_file.h"
 
 #include <vorbis/vorbisfile.h>
@@ -97,25 +98,14 @@ size_t ReadMemory(void* into, size_t size, size_t count, void* from)
     return size ? got / size : 0;
 }
 
-int SeekMemory(void* in, ogg_int64_t offset, int whence)
-{
-    auto* file = static_cast<TMemoryFile*>(in);
-    const ogg_int64_t base = whence == SEEK_SET ? 0
-        : whence == SEEK_CUR                    ? static_cast<ogg_int64_t>(file->At)
-                                                : static_cast<ogg_int64_t>(file->Bytes.size());
-    if (offset < -base || offset > static_cast<ogg_int64_t>(file->Bytes.size()) - base) return -1;
-    file->At = static_cast<size_t>(base + offset);
-    return 0;
-}
-
-long TellMemory(void* in) { return static_cast<long>(static_cast<TMemoryFile*>(in)->At); }
-
 // The first link of the stream as 16-bit samples; stops, and says so, as soon as more would be too much.
+// vorbisfile reads the bytes in order, as the header check did, without seeking: a seeking reader looks for
+// the links' headers at offsets of its own, where pages a reader in order never meets may hide.
 TDecoded DecodeOgg(const std::string& bytes, size_t bound, TPcm& pcm)
 {
     TMemoryFile file{bytes};
     OggVorbis_File stream;
-    if (ov_open_callbacks(&file, &stream, nullptr, 0, {ReadMemory, SeekMemory, nullptr, TellMemory}) != 0)
+    if (ov_open_callbacks(&file, &stream, nullptr, 0, {ReadMemory, nullptr, nullptr, nullptr}) != 0)
         return TDecoded::Undecodable;
     TDecoded result = TDecoded::Undecodable;
     SDL_AudioCVT cvt{};
@@ -179,10 +169,18 @@ TDecoded Convert(const TPcm& pcm, size_t bound, ChunkPtr& chunk)
 
 ChunkPtr DecodeSound(const std::string& bytes, const std::string& path, const TSoundBound& bound)
 {
+    const bool ogg = bytes.compare(0, 4, "OggS") == 0;
+    if (ogg) {
+        const std::string why = OggCodebookProblem(bytes);
+        if (!why.empty()) {
+            DiagLine(path + ": " + why + ", not loaded");
+            return nullptr;
+        }
+    }
     TPcm pcm;
     TDecoded decoded = TDecoded::Undecodable;
     if (bytes.compare(0, 4, "RIFF") == 0) decoded = DecodeWav(bytes, pcm);
-    if (bytes.compare(0, 4, "OggS") == 0) decoded = DecodeOgg(bytes, bound.DecodedBytes, pcm);
+    if (ogg) decoded = DecodeOgg(bytes, bound.DecodedBytes, pcm);
     ChunkPtr chunk;
     if (decoded == TDecoded::Ok) decoded = Convert(pcm, bound.DecodedBytes, chunk);
     if (decoded == TDecoded::TooLarge)

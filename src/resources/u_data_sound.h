@@ -2,7 +2,9 @@
 // Sound files made into mixer chunks, measured before anything is kept: the file is read whole through the
 // regular-file open, within its cap; it is decoded (8- and 16-bit PCM WAV here, Ogg Vorbis by vorbisfile)
 // and converted to the mixer's format only while the result stays within its bound, and the decoding of an
-// Ogg stream stops as soon as it would not. Needs the mixer open: its format is what a chunk holds.
+// Ogg stream stops as soon as it would not. An Ogg file whose codebooks declare more than their bound
+// (u_ogg_headers) is refused with a line before vorbisfile sees it. Needs the mixer open: its format is what a chunk
+// holds.
 #pragma once
 #include "u_sdl_handles.h"
 

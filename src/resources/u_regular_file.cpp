@@ -22,15 +22,23 @@ int OpenRegularFile(const std::string& path, int folder)
 
 TFileText ReadRegularFile(const std::string& path, size_t maxBytes, int folder)
 {
-    TFileText file;
     const int fd = OpenRegularFile(path, folder);
     if (fd < 0) {
+        TFileText file;
         file.Error = errno;
         file.State = errno == ENOENT ? TFileState::Missing
             : errno == EINVAL        ? TFileState::NotRegular
                                      : TFileState::Unreadable;
         return file;
     }
+    TFileText file = ReadOpenFile(fd, maxBytes);
+    close(fd);
+    return file;
+}
+
+TFileText ReadOpenFile(int fd, size_t maxBytes)
+{
+    TFileText file;
     file.State = TFileState::Whole;
     char buffer[16384];
     while (file.State == TFileState::Whole) {
@@ -48,7 +56,6 @@ TFileText ReadRegularFile(const std::string& path, size_t maxBytes, int folder)
             file.Text.append(buffer, static_cast<size_t>(got));
         }
     }
-    close(fd);
     return file;
 }
 

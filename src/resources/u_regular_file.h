@@ -18,6 +18,8 @@ struct TFileText {
 // A relative path is taken from the open folder given, the working directory by default.
 int OpenRegularFile(const std::string& path, int folder = AT_FDCWD);
 TFileText ReadRegularFile(const std::string& path, size_t maxBytes, int folder = AT_FDCWD);
+// Reads a file already opened (and checked by the caller) from where it stands, within the cap; fd stays open.
+TFileText ReadOpenFile(int fd, size_t maxBytes);
 
 // A name from outside input names a file right inside its data folder: no path separator, no "..",
 // no longer than a file name may be. The empty name is plain (it names no file, and fails to load).

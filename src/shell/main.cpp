@@ -10,6 +10,7 @@
 #include <SDL/SDL.h>
 #include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 // The installed game's build names the installed data's place, relative to the program's folder.
@@ -18,17 +19,24 @@ constexpr const char* InstalledData = FRACASSOR_INSTALLED_DATA;
 #else
 constexpr const char* InstalledData = nullptr;
 #endif
+
+// A closed terminal is a quit like any other: SIGHUP becomes the SIGTERM that SDL turns into its quit event.
+void HangUp(int) { kill(getpid(), SIGTERM); }
 }
 
 int main(int, char** argv)
 {
-    // SDL turns SIGTERM and SIGINT into its quit event once it is up; one that comes earlier waits for it
-    // instead of ending the program on the spot, so that every way to end goes through the normal exit.
+    // SDL turns SIGTERM and SIGINT into its quit event once it is up, and SIGHUP is made a SIGTERM; one that
+    // comes earlier waits for it instead of ending the program on the spot, so that every way to end goes
+    // through the normal exit and writes the settings. Output to a reader that has gone (a pipe closed with
+    // its terminal) fails instead of ending the program.
     sigset_t quitSignals;
     sigemptyset(&quitSignals);
     sigaddset(&quitSignals, SIGTERM);
     sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGHUP);
     sigprocmask(SIG_BLOCK, &quitSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
     const TGameFolders folders = EnterGameFolders(argv[0], InstalledData);
     if (!folders.Error.empty()) {
         DiagLine(folders.Error);
@@ -39,6 +47,9 @@ int main(int, char** argv)
     Randomize();
     ChoosePresentPath();
     SDL_Init(SDL_INIT_VIDEO);
+    struct sigaction hangUp {};
+    hangUp.sa_handler = HangUp;
+    sigaction(SIGHUP, &hangUp, nullptr);
     sigprocmask(SIG_UNBLOCK, &quitSignals, nullptr);
     SDL_EnableUNICODE(1);
     try {

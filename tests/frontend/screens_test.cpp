@@ -425,10 +425,13 @@ TEST_F(EmptyMapsTest, WithoutMapsThePanelOpensSaysSoAndCannotStart)
 // but Play refuses it; the panel says both under its buttons, and the standard output says why.
 TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShown)
 {
-    WritePng("data/maps/fore_cut.png", 400, 300, 200);  // a sound header, then cut short
+    // Every chunk whole, so the walk before decoding lets it through, but its image data damaged.
+    std::string damaged = PngBytes(400, 300);
+    damaged.replace(60, 16, 16, '\xff');
+    WriteFile("data/maps/fore_damaged.png", damaged);
     WriteFile("data/maps/fore_huge.png", PngHeaderOnly(16000, 16000));
     WriteFile("data/maps/fore_tall.png", PngHeaderOnly(800, 32769));
-    Context->Preferences->GameMap = "fore_cut.png";
+    Context->Preferences->GameMap = "fore_damaged.png";
     TStdoutCapture out;
     TPanelGame panel(*Display, *Context, *Font, *Noise);
     panel.Draw();
@@ -437,12 +440,12 @@ TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShow
     EXPECT_TRUE(panel.HandleEvent(KeyDown(SDLK_RETURN), action));
     EXPECT_EQ(action, ActBack);
     EXPECT_EQ(panel.NoticeText(),
-              "data/maps/fore_cut.png cannot be loaded: choose another one.\n"
+              "data/maps/fore_damaged.png cannot be loaded: choose another one.\n"
               "Left out of the lists: 2 files, among them\n"
               "fore_huge.png: 16000 x 16000 pixels is too large");
     const auto lines = out.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "u_panel_game: data/maps/fore_cut.png cannot be loaded: choose another one."),
+                        "u_panel_game: data/maps/fore_damaged.png cannot be loaded: choose another one."),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "u_data_maps: data/maps/fore_tall.png is left out of the list: 800 x 32769 pixels is too large "
@@ -453,8 +456,8 @@ TEST_F(PanelGameTest, MapsThatCannotBeLoadedAreLeftOutOrRefusedWithTheReasonShow
     // Drawn in lines that fit the frame (48 cells of this font), three at most, under the buttons and
     // inside the window.
     EXPECT_EQ(panel.ShownNotice(),
-              "data/maps/fore_cut.png cannot be loaded: choose\n"
-              "another one.\n"
+              "data/maps/fore_damaged.png cannot be loaded:\n"
+              "choose another one.\n"
               "Left out of the lists: 2 files, among them...");
     EXPECT_LE(panel.Notice->w, panel.NoticeRoom().w);
     EXPECT_LE(panel.Notice->h, panel.NoticeRoom().h);

@@ -72,15 +72,20 @@ TEST(BrokenInput, ImagesThatCannotBeDecodedLoadEmptyForEveryCode)
     // A header that describes 0 x 0 pixels.
     WriteFile("broken/zero.png",
               std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\0\x08\x06\0\0\0\x3b\x8b\x7c\x12", 33));
-    for (const char* name : {"cut-menu.png", "cut-terrain.png", "header-only.png", "empty.png", "zero.png"}) {
+    const std::string cut = ": cut short before its IEND chunk, not loaded";
+    for (const auto& [name, refused] :
+         {std::pair{"cut-menu.png", true}, std::pair{"cut-terrain.png", true}, std::pair{"header-only.png", true},
+          std::pair{"empty.png", false}, std::pair{"zero.png", true}}) {
         for (int code : {ConvertNone, ConvertOpaque, ConvertAlpha}) {
             const std::string path = std::string("broken/") + name;
+            std::vector<std::string> lines{"Loading " + path + " failed."};
+            if (refused) lines.insert(lines.begin(), path + cut);
             TStdoutCapture out;
             SurfacePtr image = LoadImage(path, code);
             ASSERT_NE(image, nullptr) << path;
             EXPECT_EQ(image->w, 0) << path << " code " << code;
             EXPECT_EQ(image->h, 0) << path << " code " << code;
-            EXPECT_EQ(out.Lines(), std::vector<std::string>{"Loading " + path + " failed."}) << code;
+            EXPECT_EQ(out.Lines(), lines) << code;
         }
     }
 }

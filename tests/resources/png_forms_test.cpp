@@ -140,6 +140,41 @@ std::vector<TCase> AllForms()
     }
     return cases;
 }
+
+// Counts the pixels of the file that differ from what the format says, and reports the first of them.
+void ExpectDecodedAsTheFormatSays(const std::string& bytes, const TFixture& f, const std::string& name)
+{
+    WriteFile("form.png", bytes);
+    for (int code : {ConvertNone, ConvertAlpha}) {
+        TStdoutCapture out;
+        SurfacePtr image = LoadImage("form.png", code);
+        EXPECT_TRUE(out.Lines().empty()) << name;
+        ASSERT_EQ(image->w, static_cast<int>(Width)) << name;
+        ASSERT_EQ(image->h, static_cast<int>(Height)) << name;
+        int wrong = 0;
+        for (uint32_t y = 0; y < Height; ++y) {
+            for (uint32_t x = 0; x < Width; ++x) {
+                const TRgba want = f.Expected[y * Width + x];
+                const TRgba got = Read(image.get(), static_cast<int>(x), static_cast<int>(y));
+                const bool same =
+                    got.A == want.A && (want.A == 0 || (got.R == want.R && got.G == want.G && got.B == want.B));
+                if (!same && wrong++ == 0)
+                    ADD_FAILURE() << name << ", code " << code << ", pixel " << x << "," << y << ": got " << int(got.R)
+                                  << " " << int(got.G) << " " << int(got.B) << " " << int(got.A) << ", want "
+                                  << int(want.R) << " " << int(want.G) << " " << int(want.B) << " " << int(want.A);
+            }
+        }
+    }
+}
+
+// A chunk of that type and body, its check left wrong: the decoders skip ancillary chunks, the walk keeps none.
+std::string Ancillary(const std::string& body)
+{
+    const uint32_t n = static_cast<uint32_t>(body.size());
+    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+                       static_cast<char>(n)} +
+        "tEXt" + body + std::string(4, '\0');
+}
 }
 
 TEST(PngForms, EveryColourTypeAndDepthDecodesAsTheFormatSays)
@@ -147,27 +182,25 @@ TEST(PngForms, EveryColourTypeAndDepthDecodesAsTheFormatSays)
     TScratchDir dir(false);
     for (const TCase& c : AllForms()) {
         const TFixture f = Make(c);
-        WriteFile("form.png", PngOfForm(f.Form));
-        for (int code : {ConvertNone, ConvertAlpha}) {
-            TStdoutCapture out;
-            SurfacePtr image = LoadImage("form.png", code);
-            EXPECT_TRUE(out.Lines().empty()) << Name(c);
-            ASSERT_EQ(image->w, static_cast<int>(Width)) << Name(c);
-            ASSERT_EQ(image->h, static_cast<int>(Height)) << Name(c);
-            int wrong = 0;
-            for (uint32_t y = 0; y < Height; ++y) {
-                for (uint32_t x = 0; x < Width; ++x) {
-                    const TRgba want = f.Expected[y * Width + x];
-                    const TRgba got = Read(image.get(), static_cast<int>(x), static_cast<int>(y));
-                    const bool same =
-                        got.A == want.A && (want.A == 0 || (got.R == want.R && got.G == want.G && got.B == want.B));
-                    if (!same && wrong++ == 0)
-                        ADD_FAILURE() << Name(c) << ", code " << code << ", pixel " << x << "," << y << ": got "
-                                      << int(got.R) << " " << int(got.G) << " " << int(got.B) << " " << int(got.A)
-                                      << ", want " << int(want.R) << " " << int(want.G) << " " << int(want.B) << " "
-                                      << int(want.A);
-                }
-            }
-        }
+        ExpectDecodedAsTheFormatSays(PngOfForm(f.Form), f, Name(c));
+    }
+}
+
+// The transparent colour of the forms decoded apart counts wherever it stands before the image data: after
+// another chunk, or after thousands of them.
+TEST(PngForms, ATransparentColourAfterOtherChunksStillCounts)
+{
+    TScratchDir dir(false);
+    const size_t afterHeader = 8 + 25;
+    for (const TCase& c :
+         {TCase{0, 8, TAlpha::Key}, TCase{0, 16, TAlpha::Key}, TCase{0, 2, TAlpha::Key}, TCase{2, 16, TAlpha::Key}}) {
+        const TFixture f = Make(c);
+        const std::string png = PngOfForm(f.Form);
+        std::string many;
+        for (int i = 0; i < 5000; ++i) many += Ancillary("");
+        for (const auto& [where, planted] :
+             {std::pair{"one chunk before tRNS", Ancillary("Comment\0x")}, std::pair{"5000 chunks before tRNS", many}})
+            ExpectDecodedAsTheFormatSays(png.substr(0, afterHeader) + planted + png.substr(afterHeader), f,
+                                         Name(c) + ", " + where);
     }
 }
