@@ -13,6 +13,7 @@
 #include "u_message_list.h"
 #include "u_physics.h"
 #include "u_sound.h"
+#include "u_ticks.h"
 #include "u_vump_display.h"
 #include "u_weapons_engines.h"
 #include "u_widgets_progress_bar.h"
@@ -30,8 +31,10 @@ int32_t ChargeStep(int32_t value) { return std::min(value + value / 15 + 50, Pow
 class TGameDisplay::TCommands : public TInputLayer {
 public:
     explicit TCommands(TGameDisplay& screen) : Screen(screen) {}
+    // A paused match takes no command that would move its world.
     TEventUse HandleEvent(const SDL_Event& event, bool repeated) override
     {
+        if (Screen.WorldPaused()) return TEventUse::Used;
         return Screen.HandlePlayer(event, repeated) ? TEventUse::Used : TEventUse::Passed;
     }
 
@@ -64,6 +67,7 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
 
 TGameDisplay::~TGameDisplay()
 {
+    HoldGameTime(false);
     GameStates.Clear();
     Overlays.reset();
     PowerBar.reset();
@@ -77,12 +81,19 @@ TGameDisplay::~TGameDisplay()
 
 void TGameDisplay::Enter() { Resume(); }
 
-void TGameDisplay::BeginFrame() { GameStates.Update(); }
+void TGameDisplay::BeginFrame()
+{
+    Window.Update();
+    SyncPause();
+    GameStates.Update();
+}
 
 bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated) { return HandleEvent(event, repeated); }
 
+// Away from the top of the stack (the settings panel above it) the match waits.
 void TGameDisplay::Leave()
 {
+    HoldGameTime(true);
     if (MapDisplay->MatchOver) Action = HandOver(ActStatistics);
     Noise.StopMusic();
     MusicStopped = true;
@@ -91,6 +102,7 @@ void TGameDisplay::Leave()
 void TGameDisplay::Resume()
 {
     SetKeyRepeat(true);
+    SyncPause();
     // Other screens drew on the screen since the last frame of this one.
     MapDisplay->Scene.Invalidate();
     // Run stops the music whenever it leaves, the settings panel included; the match built it once, so it
@@ -105,6 +117,10 @@ bool TGameDisplay::HumanTurn() const
     const TTeam* team = MapDisplay->Match.CurrentTeam();
     return team && !team->IsAi;
 }
+
+bool TGameDisplay::WorldPaused() const { return EscMenu->Visible || Window.Away(); }
+
+void TGameDisplay::SyncPause() { HoldGameTime(WorldPaused()); }
 
 TAimKind TGameDisplay::AimKind() const { return WeaponAimKind(MapDisplay->VumpDisplay->Weapon); }
 
@@ -141,7 +157,7 @@ bool TGameDisplay::HandlePlayer(const SDL_Event& event, bool repeated)
     if (normal && clickOnMap) {
         MapDisplay->SelectVumpAt(event.button.x, event.button.y);
         TMoves& camera = *MapDisplay->Camera;
-        camera.CenterOn(true, event.button.x + camera.View.x, event.button.y + camera.View.y);
+        camera.GlideTo(event.button.x + camera.View.x, event.button.y + camera.View.y);
         camera.Manual = true;
         return true;
     }
@@ -250,6 +266,7 @@ void TGameDisplay::PresentScreen() { Present(); }
 
 void TGameDisplay::ComposeFrame()
 {
+    SyncPause();
     SDL_Surface* screen = Display.Screen;
     if (MapDisplay->Plain) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     PowerBar->SetPosition((screen->w - 500) / 2, screen->h - 50);

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of a match: builds the whole match (physics driver with its engines, battlefield,
 // head-up panels, escape menu, messages), turns keyboard and mouse into commands, and draws one frame
-// per loop pass. The battlefield's Draw runs the physics step, so the match advances exactly one step
-// of 0.05 s per drawn frame; each frame also waits 50 ms. Ends towards the statistics when the match
-// is over or left through the escape menu; the settings panel may cover it and it then goes on.
+// per loop pass. The battlefield's Draw runs the physics steps that game time has brought, one per
+// 50 ms, and the frames, paced at 60 a second, draw the world between its last two steps. While the
+// match is paused game time stands still: the turn clock, the state countdowns, the computer's pauses
+// and the world wait, and the commands that would move the world are ignored. Ends towards the
+// statistics when the match is over or left through the escape menu; the settings panel may cover it
+// and it then goes on.
 #pragma once
 #include "u_data_basicscreen.h"
 #include "u_data_vector.h"
 #include "u_data_weapons.h"
+#include "u_window_focus.h"
 
 #include <memory>
 
@@ -46,6 +50,10 @@ public:
     // the info bar with the inventory (in a normal turn only).
     TMatchPanel ShownPanel() const;
     bool HumanTurn() const;
+    // The one rule of the pause: the escape menu is open, or the player has turned away from the window.
+    bool WorldPaused() const;
+    // Game time follows the pause; once per frame and whenever the pause may have changed.
+    void SyncPause();
     TAimKind AimKind() const;
     // Moves the target cross, which stays on the screen.
     void MoveTarget(double dx, double dy);
@@ -65,6 +73,7 @@ public:
     bool Charging = false;
     bool MusicStopped = false;  // by leaving; the match screen's building started it first
     TVector Target{0, 0};
+    TWindowFocus Window;
     std::unique_ptr<TMatchOverlays> Overlays;
 
 protected:

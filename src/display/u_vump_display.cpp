@@ -106,8 +106,9 @@ bool TVumpDisplay::OffScreen(int32_t fx, int32_t fy) const
 
 void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
 {
-    const int32_t fx = Round(vump.Pos.X - 5);
-    const int32_t fy = Round(vump.Pos.Y - 5);
+    const TVector pos = Where(vump);
+    const int32_t fx = Round(pos.X - 5);
+    const int32_t fy = Round(pos.Y - 5);
     // Far off the screen only the labels' clocks run.
     if (OffScreen(fx, fy)) {
         AgeDamage(vump);
@@ -269,8 +270,9 @@ void TVumpDisplay::AgeBubble(TVump& vump)
 
 void TVumpDisplay::DrawArrow(const TVump& vump)
 {
-    const int32_t fx = Round(vump.Pos.X - 5);
-    const int32_t fy = Round(vump.Pos.Y - 5);
+    const TVector pos = Where(vump);
+    const int32_t fx = Round(pos.X - 5);
+    const int32_t fy = Round(pos.Y - 5);
     const int32_t bob = Round(10 * std::sin(Ticks() / 225.0));
     const SDL_Rect at = ScreenPoint(fx + 8 - Arrow->w / 2, fy + 16 - Arrow->h - 60 + bob);
     Blit(Arrow.get(), nullptr, at.x, at.y);

@@ -4,7 +4,9 @@
 #include "u_alpha_blit.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
+#include "u_round.h"
 #include "u_screen_damage.h"
+#include "u_step_interpolation.h"
 #include "u_window.h"
 
 TWaterDisplay::TWaterDisplay(TDisplay& display, TMoves& camera, SDL_Surface* terrain)
@@ -43,7 +45,7 @@ void TWaterDisplay::NoteBody(const SDL_Rect& body)
 
 void TWaterDisplay::DrawBack(int32_t level, SDL_Surface* target)
 {
-    DrawStrip(BackImage.get(), -BackOffset, TerrainH() - 62 - level - 15, target ? target : Display.Screen);
+    DrawStrip(BackImage.get(), -BackOffset - Drifted(), TerrainH() - 62 - level - 15, target ? target : Display.Screen);
 }
 
 SDL_Rect TWaterDisplay::BackBand(int32_t level) const
@@ -57,7 +59,7 @@ SDL_Rect TWaterDisplay::BackBand(int32_t level) const
 void TWaterDisplay::DrawFront(int32_t level)
 {
     SDL_Surface* screen = Display.Screen;
-    DrawStrip(FrontImage.get(), -FrontOffset, TerrainH() - 62 - level, screen);
+    DrawStrip(FrontImage.get(), -FrontOffset + Drifted(), TerrainH() - 62 - level, screen);
     if (level != 0) {
         SDL_Rect body{0, static_cast<Sint16>(TerrainH() - level), static_cast<Uint16>(screen->w),
                       static_cast<Uint16>(level)};
@@ -69,8 +71,14 @@ void TWaterDisplay::DrawFront(int32_t level)
     } else {
         NoteBody(SDL_Rect{0, 0, 0, 0});
     }
-    BackOffset += 3;
+}
+
+int32_t TWaterDisplay::Drifted() const { return Motion ? Round(DriftPerStep * Motion->Fraction) : 0; }
+
+void TWaterDisplay::Drift()
+{
+    BackOffset += DriftPerStep;
     if (BackOffset >= WaterTile) BackOffset = 0;
-    FrontOffset -= 3;
+    FrontOffset -= DriftPerStep;
     if (FrontOffset < 1) FrontOffset = WaterTile;
 }

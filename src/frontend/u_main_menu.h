@@ -3,6 +3,7 @@
 // main picture, with the logo swinging into place during the first 20 frames of the menu's life.
 #pragma once
 #include "u_data_basicscreen.h"
+#include "u_step_clock.h"
 #include "u_widgets_basic_menu.h"
 
 #include <memory>
@@ -11,7 +12,8 @@ class TMainMenu : public TBasicScreen {
 public:
     TMainMenu(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    // Once per frame, before drawing: everything is placed relative to the centred picture.
+    // Once per frame, before drawing: everything is placed relative to the centred picture; the logo
+    // swings in over its first 20 steps of the real clock.
     void UpdateLayout();
     // False when the event ends the menu; action then holds the code to return.
     bool HandleMenuEvent(const SDL_Event& event, uint8_t& action);
@@ -23,6 +25,7 @@ public:
     SurfacePtr Background;
     SurfacePtr Logo;
     int32_t AnimFrame = 0;
+    TStepClock LogoSteps;
     std::unique_ptr<TWidgetBasicMenu> Menu;
 
 protected:

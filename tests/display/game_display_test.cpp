@@ -50,6 +50,14 @@ protected:
     }
     TGameDisplay& G() { return *Game; }
     TWeaponId Weapon() { return G().MapDisplay->VumpDisplay->Weapon; }
+    // The escape menu's list scrolls by the clock: one draw per step of it.
+    void DrawMenuSteps(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            G().EscMenu->Menu->Draw();
+            AdvanceTicks(StepMs);
+        }
+    }
     // Runs the clock out on the turn under way and draws frames until the next team's turn has begun on
     // the screen.
     void EndTurn()
@@ -131,9 +139,7 @@ TEST_F(GameScreen, EscapeMenuChoicesAreActedUponAtTheNextEvent)
     EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_ESCAPE)));
     EXPECT_TRUE(G().EscMenu->Visible);
     G().HandleEvent(KeyDown(SDLK_DOWN));
-    G().EscMenu->Menu->Draw();
-    G().EscMenu->Menu->Draw();
-    G().EscMenu->Menu->Draw();
+    DrawMenuSteps(3);
     EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_RETURN, '\r')));
     EXPECT_FALSE(G().EscMenu->Visible);
     EXPECT_FALSE(G().HandleEvent(KeyUp(SDLK_RETURN)));
@@ -147,7 +153,7 @@ TEST_F(GameScreen, QuitGameEndsTowardsTheStatistics)
     G().HandleEvent(KeyDown(SDLK_ESCAPE));
     for (int i = 0; i < 2; ++i) {
         G().HandleEvent(KeyDown(SDLK_DOWN));
-        for (int f = 0; f < 5; ++f) G().EscMenu->Menu->Draw();
+        DrawMenuSteps(5);
     }
     G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
     EXPECT_FALSE(G().HandleEvent(KeyUp(SDLK_RETURN)));
@@ -279,15 +285,21 @@ TEST_F(GameScreen, CameraKeysScrollWithCtrlAndPlainKeysGiveTheCameraBack)
     TMoves& camera = *G().MapDisplay->Camera;
     camera.SetPosition(false, 300, 50);
     G().HandleEvent(KeyDown(SDLK_UP, 0, KMOD_LCTRL));
+    camera.Elapse(StepMs);
     EXPECT_EQ(camera.View.y, 0);
     EXPECT_TRUE(camera.Manual);
     G().HandleEvent(KeyDown(SDLK_RIGHT, 0, KMOD_LCTRL));
+    camera.Elapse(StepMs / 2);
+    EXPECT_EQ(camera.View.x, 350);
+    camera.Elapse(StepMs / 2);
     EXPECT_EQ(camera.View.x, 400);
     G().HandleEvent(KeyDown(SDLK_c, 'c'));
+    camera.Elapse(StepMs);
     EXPECT_FALSE(camera.Manual);
     const TVump& v = *G().Physics->Teams->GetCurrentVump();
     camera.SetPosition(false, 0, 0);
     G().HandleEvent(KeyDown(SDLK_c, 'c'));
+    camera.Elapse(StepMs);
     const double x = v.Pos.X + v.Width / 2 - 400;
     const int expected = x < 0 ? 0 : x > 2000 - 800 ? 2000 - 800 : static_cast<int>(std::nearbyint(x / 4));
     EXPECT_EQ(camera.View.x, expected);

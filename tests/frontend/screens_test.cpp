@@ -3,7 +3,9 @@
 #include "u_main_menu.h"
 #include "u_panel_game.h"
 #include "u_panel_settings.h"
+#include "u_step_clock.h"
 #include "u_test_png.h"
+#include "u_ticks.h"
 
 #include <algorithm>
 
@@ -54,12 +56,21 @@ TEST_F(MainMenuTest, AMotionQueuedAfterAClickOnCreditsDoesNotCancelIt)
 
 TEST_F(MainMenuTest, TheLogoSwingsIntoTheCentreOncePerMenu)
 {
+    DriveTicks(1000);
     TMainMenu menu(*Display, *Context, *Font, *Noise);
     const int centre = (800 - menu.Logo->w) / 2;
-    for (int i = 0; i < 20; ++i) menu.UpdateLayout();
+    // The swing goes by 50 ms steps of the clock, the first at once: frames in between leave it be.
+    menu.UpdateLayout();
+    EXPECT_EQ(menu.AnimFrame, 1);
+    for (int i = 0; i < 19; ++i) {
+        AdvanceTicks(StepMs);
+        menu.UpdateLayout();
+    }
     EXPECT_EQ(menu.AnimFrame, 20);
+    AdvanceTicks(StepMs);
     menu.UpdateLayout();
     EXPECT_EQ(menu.LogoPos.x, centre);
+    ReleaseTicks();
 }
 
 using SettingsTest = TScreenFixture;
