@@ -85,10 +85,24 @@ void TGameDisplay::BeginFrame()
 {
     Window.Update();
     SyncPause();
-    GameStates.Update();
+    // The countdowns end in the frame of a step, as the commands act, so the frame rate changes nothing.
+    if (MapDisplay->Steps.Due(GameTicks())) GameStates.Update();
 }
 
-bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated) { return HandleEvent(event, repeated); }
+bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated)
+{
+    Pending.push_back({event, repeated});
+    return true;
+}
+
+bool TGameDisplay::HandlePending()
+{
+    bool goOn = true;
+    for (const TPendingEvent& e : Pending)
+        if (!HandleEvent(e.Event, e.Repeated)) goOn = false;
+    Pending.clear();
+    return goOn;
+}
 
 // Away from the top of the stack (the settings panel above it) the match waits.
 void TGameDisplay::Leave()
@@ -258,6 +272,7 @@ void TGameDisplay::DrawFrame() { ShowFrame(); }
 // The frame of a match that has just ended is not shown: the statistics follow.
 bool TGameDisplay::DrawScreen()
 {
+    if ((WorldPaused() || MapDisplay->Steps.Due(GameTicks())) && !HandlePending()) return false;
     ComposeFrame();
     return !MapDisplay->MatchOver;
 }

@@ -14,6 +14,7 @@
 #include "u_window_focus.h"
 
 #include <memory>
+#include <vector>
 
 class TMessageList;
 class TPhysics;
@@ -79,6 +80,8 @@ public:
 protected:
     void Enter() override;
     void BeginFrame() override;
+    // The loop's events wait for the frame in which the next step falls due (or for the pause), so a
+    // command acts at the step after it came, whatever the frame rate.
     bool ScreenEvent(const SDL_Event& event, bool repeated) override;
     bool DrawScreen() override;
     void PresentScreen() override;
@@ -96,4 +99,11 @@ private:
     void ShiftWeapon(TWeaponShift shift);
 
     std::unique_ptr<TCommands> Commands;
+    struct TPendingEvent {
+        SDL_Event Event;
+        bool Repeated;
+    };
+    std::vector<TPendingEvent> Pending;
+    // The events that waited, in order; false when one of them ends the loop.
+    bool HandlePending();
 };

@@ -21,6 +21,7 @@ public:
     void DrawFront(int32_t level);
     // One physics step of the strips' drift.
     void Drift();
+    static constexpr int32_t DriftPerStep = 3;
     // The screen rows that the back strip covers at this level.
     SDL_Rect BackBand(int32_t level) const;
 
@@ -39,6 +40,5 @@ private:
     int32_t TerrainH() const;
     // How far the strips have drifted since the last step.
     int32_t Drifted() const;
-    static constexpr int32_t DriftPerStep = 3;
     void NoteBody(const SDL_Rect& body);
 };

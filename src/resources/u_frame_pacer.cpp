@@ -3,23 +3,23 @@
 
 #include "u_ticks.h"
 
-#include <cmath>
-
 void TFramePacer::Start()
 {
     LastEnd = Ticks();
-    Deadline = LastEnd;
+    Base = LastEnd;
+    Count = 0;
     LateFrames = 0;
 }
 
 void TFramePacer::Wait()
 {
-    Deadline += FramePeriodMs;
-    const uint32_t due = static_cast<uint32_t>(std::ceil(Deadline));
+    ++Count;
+    const uint32_t due = Base + (Count * 1000 + FramesPerSecond - 1) / FramesPerSecond;
     const uint32_t now = Ticks();
     if (static_cast<int32_t>(now - due) > 0) {
         ++LateFrames;
-        Deadline = now;
+        Base = now;
+        Count = 0;
     } else {
         SleepUntil(due);
     }

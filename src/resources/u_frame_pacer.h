@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr double FramePeriodMs = 1000.0 / 60;
+constexpr uint32_t FramesPerSecond = 60;
 
 class TFramePacer {
 public:
@@ -18,6 +18,8 @@ public:
     int32_t LateFrames = 0;
 
 private:
-    double Deadline = 0;
+    // Deadlines are counted in whole frames from a base, so that they do not drift.
+    uint32_t Base = 0;
+    uint32_t Count = 0;
     uint32_t LastEnd = 0;
 };

@@ -12,6 +12,8 @@ void TStepClock::Start(uint32_t now)
     LastGap = 0;
 }
 
+bool TStepClock::Due(uint32_t now) const { return Pending + std::min(now - Last, MaxFrameGapMs) >= StepMs; }
+
 int32_t TStepClock::Advance(uint32_t now)
 {
     LastGap = std::min(now - Last, MaxFrameGapMs);

@@ -12,6 +12,8 @@ public:
     void Start(uint32_t now);
     // The steps due by now.
     int32_t Advance(uint32_t now);
+    // Whether Advance would give a step now.
+    bool Due(uint32_t now) const;
     // From 0 (the last step just fell due) to below 1.
     double Fraction() const { return static_cast<double>(Pending) / StepMs; }
     // The milliseconds that the last Advance covered.

@@ -12,17 +12,24 @@
 #include "u_map_display.h"
 #include "u_map_moves.h"
 #include "u_physics.h"
+#include "u_physics_timer.h"
+#include "u_random.h"
 #include "u_sound.h"
+#include "u_step_interpolation.h"
 #include "u_test_env.h"
 #include "u_test_events.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
+#include "u_water_display.h"
 #include "u_widgets_basic_menu.h"
 #include "u_widgets_progress_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 // A two-team match (the second played by the computer) on the basic map, in a scratch folder, on a
@@ -375,4 +382,149 @@ TEST_F(GameScreen, TheMusicPlaysAgainWhenTheMatchComesBackFromTheSettings)
     Context->Preferences->ActiveMusic = false;
     G().Resume();
     EXPECT_EQ(Noise->Music, nullptr);
+}
+
+namespace {
+// The loop's own hooks, called frame by frame as Run calls them, on the driven clock.
+class TDrivenGame : public TGameDisplay {
+public:
+    using TGameDisplay::BeginFrame;
+    using TGameDisplay::DrawScreen;
+    using TGameDisplay::ScreenEvent;
+    using TGameDisplay::TGameDisplay;
+};
+
+struct TScripted {
+    uint32_t At;  // ms of game time after the match was built
+    SDL_Event Event;
+    bool Repeated;
+};
+
+// Walking right for a second, aiming up, then a shot charged for half a second; the keys repeat every
+// 50 ms as the match's fast repeat sends them, at moments that fall between steps.
+std::vector<TScripted> Script()
+{
+    std::vector<TScripted> script;
+    for (uint32_t t = 103; t < 1103; t += 50) script.push_back({t, KeyDown(SDLK_RIGHT), t != 103});
+    script.push_back({1120, KeyUp(SDLK_RIGHT), false});
+    for (uint32_t t = 1311; t < 1450; t += 50) script.push_back({t, KeyDown(SDLK_UP), t != 1311});
+    script.push_back({1466, KeyUp(SDLK_UP), false});
+    for (uint32_t t = 1777; t < 2300; t += 50) script.push_back({t, KeyDown(SDLK_RETURN, '\r'), t != 1777});
+    script.push_back({2341, KeyUp(SDLK_RETURN), false});
+    return script;
+}
+
+class PacedMatch : public GameScreen {
+protected:
+    // The scripted match played for 20 s of game time at the given frame rate; the state it ends in.
+    std::string Play(uint32_t fps, const std::vector<TScripted>& script)
+    {
+        Game.reset();
+        DriveTicks(10000);
+        RandomSeed(7);
+        TDrivenGame game(*Display, *Context, *Font, *Noise, std::make_unique<TAiEngines>());
+        size_t next = 0;
+        for (uint32_t frame = 0;; ++frame) {
+            const uint32_t now = (frame * 1000 + fps - 1) / fps;
+            SleepUntil(10000 + now);
+            game.BeginFrame();
+            for (; next < script.size() && script[next].At <= now; ++next)
+                game.ScreenEvent(script[next].Event, script[next].Repeated);
+            game.DrawScreen();
+            if (now >= 20000) break;
+        }
+        std::ostringstream state;
+        state.precision(17);
+        TTeamsManager& teams = *game.Physics->Teams;
+        for (int32_t t = 0; t < teams.NbTeams; ++t)
+            for (const TVump& v : teams.GetTeam(t)->Vumps) state << v.Pos.X << ',' << v.Pos.Y << ',' << v.Health << ';';
+        state << " team " << teams.Current.Team << " clock " << game.Physics->Timer->Remaining() << " next "
+              << Random(1000000);
+        return state.str();
+    }
+};
+}
+
+// A command that comes between two steps acts at the next one, so the frame rate changes nothing.
+TEST_F(PacedMatch, AMatchScriptedByGameTimeEndsTheSameAtTwentyAndSixtyFramesASecond)
+{
+    const std::string at20 = Play(20, Script());
+    EXPECT_EQ(at20, Play(60, Script()));
+    EXPECT_NE(at20, Play(20, {})) << "the script must change the match";
+}
+
+// Between two steps each object is drawn Fraction of the way from where it stood before the last step;
+// a jump further than a step can carry is drawn where it lands.
+TEST_F(GameScreen, FramesBetweenStepsDrawTheWorldBetweenItsLastTwoSteps)
+{
+    TVump& v = *G().Physics->Teams->GetCurrentVump();
+    const TStepInterpolation& motion = G().MapDisplay->Motion;
+    const int backBefore = G().MapDisplay->WaterDisplay->BackOffset;
+    v.Pos = Vector(v.Pos.X, 40);
+    AdvanceTicks(50);
+    const TVector before = v.Pos;
+    G().ComposeFrame();
+    const TVector after = v.Pos;
+    ASSERT_GT(after.Y, before.Y) << "the Vump falls";
+    EXPECT_EQ(motion.Fraction, 0);
+    EXPECT_EQ(motion.At(v).Y, before.Y);
+    for (uint32_t ms : {17u, 17u}) {
+        AdvanceTicks(ms);
+        G().ComposeFrame();
+        EXPECT_EQ(v.Pos.Y, after.Y) << "no step between steps";
+    }
+    EXPECT_DOUBLE_EQ(motion.Fraction, 34 / 50.0);
+    EXPECT_DOUBLE_EQ(motion.At(v).Y, before.Y + (after.Y - before.Y) * 34 / 50.0);
+    EXPECT_EQ(G().MapDisplay->WaterDisplay->BackOffset, backBefore + TWaterDisplay::DriftPerStep);
+    v.Pos.X += TStepInterpolation::MaxStepMove + 1;
+    EXPECT_EQ(motion.At(v).X, v.Pos.X);
+}
+
+// Whatever pauses the match, game time stands still: no step, the turn clock and the state countdowns
+// keep what they showed, and no command moves the world; a window that never had the focus is not
+// away, and the match goes on where it stood.
+TEST_F(GameScreen, ThePauseByState)
+{
+    struct TCase {
+        const char* Cause;
+        bool Menu;
+        Uint8 AppState;
+        bool Paused;
+    };
+    const Uint8 all = SDL_APPACTIVE | SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS;
+    const TCase cases[] = {{"menu", true, all, true},
+                           {"focus lost", false, SDL_APPACTIVE, true},
+                           {"minimised", false, 0, true},
+                           {"focused", false, all, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cause);
+        G().Window.Note(all);
+        G().EscMenu->Visible = c.Menu;
+        G().Window.Note(c.AppState);
+        EXPECT_EQ(G().WorldPaused(), c.Paused);
+        G().SyncPause();
+        G().GameStates.PushState(StateAfterMotion);
+        G().GameStates.SetTimer(2000);
+        const int32_t clock = G().Physics->Timer->Remaining();
+        const int backBefore = G().MapDisplay->WaterDisplay->BackOffset;
+        for (int f = 0; f < 3000 / 50; ++f) {
+            AdvanceTicks(50);
+            G().GameStates.Update();
+            G().ComposeFrame();
+        }
+        const bool charging = (G().HandleEvent(KeyDown(SDLK_RETURN, '\r')), G().Charging);
+        EXPECT_EQ(G().Physics->Timer->Remaining() == clock, c.Paused);
+        EXPECT_EQ(G().GameStates.Current() == StateAfterMotion, c.Paused);
+        EXPECT_EQ(G().MapDisplay->WaterDisplay->BackOffset == backBefore, c.Paused);
+        EXPECT_EQ(charging, !c.Paused);
+        G().HandleEvent(KeyUp(SDLK_RETURN));
+        G().EscMenu->Visible = false;
+        G().Window.Note(all);
+        G().GameStates.Clear();
+        G().GameStates.PushState(StateNormal);
+        G().Physics->Timer->Restart();
+    }
+    TWindowFocus never;
+    never.Note(SDL_APPACTIVE);
+    EXPECT_FALSE(never.Away());
 }
