@@ -108,6 +108,7 @@ void TMapDisplay::StepWorld()
             MatchOver = true;
             return;
         }
+        ++StepsRun;
         WaterDisplay->Drift();
         FocusBefore = FocusNow;
         FocusNow = Match.WeaponFocus();

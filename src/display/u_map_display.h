@@ -91,6 +91,8 @@ public:
     // Game time into physics steps, and where the objects stood before the last one.
     TStepClock Steps;
     TStepInterpolation Motion;
+    // Physics steps run since the match began.
+    int64_t StepsRun = 0;
 
 private:
     void StepWorld();
