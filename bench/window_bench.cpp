@@ -30,12 +30,12 @@
 #include "u_data_projectiles.h"
 #include "u_frame_pacer.h"
 #include "u_map_moves.h"
-#include "u_step_clock.h"
-#include "u_step_interpolation.h"
 #include "u_present_path.h"
 #include "u_random.h"
 #include "u_screen_damage.h"
 #include "u_sound.h"
+#include "u_step_clock.h"
+#include "u_step_interpolation.h"
 #include "u_ticks.h"
 #include "u_window.h"
 
@@ -66,10 +66,8 @@ struct TScenario {
 };
 
 const TScenario Scenarios[] = {
-    {"busy-1080", "1920 x 1080", 7, "fore_basic.png"},
-    {"busy-1536", "2048 x 1536", 7, "fore_basic.png"},
-    {"big-1080", "1920 x 1080", 7, nullptr},
-    {"crowd-1080", "1920 x 1080", 300, "fore_basic.png"},
+    {"busy-1080", "1920 x 1080", 7, "fore_basic.png"}, {"busy-1536", "2048 x 1536", 7, "fore_basic.png"},
+    {"big-1080", "1920 x 1080", 7, nullptr},           {"crowd-1080", "1920 x 1080", 300, "fore_basic.png"},
     {"load-1080", "1920 x 1080", 7, "fore_basic.png"},
 };
 
@@ -192,9 +190,12 @@ struct TMotion {
         const SDL_Rect view = game.MapDisplay->Camera->View;
         const double step = std::hypot(view.x - View.x, view.y - View.y);
         CameraMove = std::max(CameraMove, step);
-        // A glide covers a quarter of the way per 50 ms: what one 50 ms step of the same glide would move.
+        // A glide (the camera's smooth moves of a normal turn) covers a quarter of the way per 50 ms:
+        // what one 50 ms step of the same glide would move. While a shot flies the camera keeps it in
+        // view, and jumps when the thing it keeps in view changes.
         const double ms = game.MapDisplay->Steps.Elapsed();
-        if (step > FirstCameraStep && !CameraMoving && ms > 0) {
+        const bool glide = game.GameStates.Current() == StateNormal && !game.MapDisplay->Camera->Manual;
+        if (glide && step > FirstCameraStep && !CameraMoving && ms > 0) {
             FirstCameraStep = step;
             SameGlideStep = step * 0.25 / (1 - std::pow(0.75, ms / 50));
         }
@@ -207,8 +208,7 @@ struct TMotion {
 void Load(double ms)
 {
     const double until = NowMs() + ms;
-    while (NowMs() < until) {
-    }
+    while (NowMs() < until) {}
 }
 
 int ShowExactly(const std::string& file, const TScenario& s, int frames)
@@ -371,7 +371,8 @@ int main(int argc, char** argv)
     }
     SDL_EnableUNICODE(1);
     const TScenario& shown = argc > 3 && scenario && scenario->Map ? *scenario : Scenarios[0];
-    const int result = exact ? ShowExactly(output, shown, argc > 4 ? std::atoi(argv[4]) : 60) : Run(*scenario, map, std::strcmp(name, "load-1080") == 0);
+    const int result = exact ? ShowExactly(output, shown, argc > 4 ? std::atoi(argv[4]) : 60)
+                             : Run(*scenario, map, std::strcmp(name, "load-1080") == 0);
     SDL_Quit();
     return result;
 }
