@@ -102,7 +102,9 @@ void TMapDisplay::Draw()
 // A command that came since the last step acts in the next one, whatever the frame rate.
 void TMapDisplay::StepWorld()
 {
-    for (int32_t due = Steps.Advance(GameTicks()); due > 0; --due) {
+    const int32_t steps = Steps.Advance(GameTicks());
+    VumpDisplay->FrameSteps = steps;
+    for (int32_t due = steps; due > 0; --due) {
         NoteMotion();
         if (!Physics.Step()) {
             MatchOver = true;

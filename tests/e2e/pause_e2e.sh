@@ -5,22 +5,31 @@
 # figure (well within its second), then go on. Minimising and taking the focus need a window manager.
 
 PAUSE_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:800 x 600\r\nnb_teams:2\r\nnb_vumps:2\r\nnb_ai:1\r\nnb_explosifs:0\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\n'
-# In the 800 x 600 window: the black frame of the current team's flag, inside the full info bar, just
-# left of the first team's blue flag, and the turn clock at the bar's lower left.
-PAUSE_BAR_FRAME='109,509'
-PAUSE_CLOCK_CROP='90x26+108+562'
+# In the 800 x 600 window, the part 100 x 90 at (100, 505) holds the black frame of the current team's
+# flag at (109, 509) inside the full info bar, just left of the first team's blue flag, and the rows of
+# the turn clock (562 to 588) at the bar's lower left.
+PAUSE_PART='100x90+100+505'
 
-# One picture of the window: PAUSE_BAR (the info bar is up) and PAUSE_CLOCK (a digest of the clock);
-# false while the window cannot be pictured (unmapped, or just coming back).
+# The bytes of pixel x, y of the part, as "r g b".
+pause_pixel() { od -An -tu1 -j$(((($2 - 505) * 100 + $1 - 100) * 3)) -N3 "$FC_ROOT/pause-snap.rgb" | tr -s ' ' | sed 's/^ //'; }
+
+# One quick picture of that part: PAUSE_BAR (the info bar is up) and PAUSE_CLOCK (a digest of the clock's
+# rows); false while the window cannot be pictured (unmapped, or just coming back).
 pause_snap() {
-    local shot="$FC_ROOT/pause-snap.png"
-    import -window "$FC_WIN" "$shot" 2>/dev/null || return 1
-    local x=${PAUSE_BAR_FRAME%,*} y=${PAUSE_BAR_FRAME#*,} frame flag
-    frame=$(convert "$shot" -crop "1x1+$x+$y" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info: 2>/dev/null)
-    flag=$(convert "$shot" -crop "1x1+$((x + 2))+$((y + 2))" -format '%[fx:b-r>0.3?1:0]' info: 2>/dev/null)
-    [ "$frame" = "0,0,0" ] && [ "$flag" = 1 ] && PAUSE_BAR=up || PAUSE_BAR=down
-    PAUSE_CLOCK=$(convert "$shot" -crop "$PAUSE_CLOCK_CROP" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32)
+    local raw="$FC_ROOT/pause-snap.rgb" flag
+    import -window "$FC_WIN" -crop "$PAUSE_PART" +repage -depth 8 "rgb:$raw" 2>/dev/null || return 1
+    [ "$(stat -c %s "$raw")" = 27000 ] || return 1
+    read -r -a flag <<<"$(pause_pixel 111 511)"
+    if [ "$(pause_pixel 109 509)" = "0 0 0" ] && [ $((flag[2] - flag[0])) -gt 76 ]; then
+        PAUSE_BAR=up
+    else
+        PAUSE_BAR=down
+    fi
+    PAUSE_CLOCK=$(dd if="$raw" bs=300 skip=57 count=27 2>/dev/null | md5sum | cut -c1-32)
 }
+
+# The last quick picture, kept beside the screenshots for looking at.
+pause_keep_snap() { convert -size 100x90 -depth 8 "rgb:$FC_ROOT/pause-snap.rgb" "$E2E_OUT/pause-$1-clock.png"; }
 
 # Waits until the info bar is up (1) or gone (0), for at most the given seconds.
 pause_wait_bar() {
@@ -60,12 +69,14 @@ pause_hold() {
     local name=$1 shown
     pause_wait_tick
     shown=$PAUSE_CLOCK
+    pause_keep_snap "$name-before"
     eval "$2"
     sleep 0.2
     fc_screenshot "pause-$name-paused"
     sleep 2.8
     eval "$3"
     pause_wait_bar up 5
+    pause_keep_snap "$name-after"
     [ "$PAUSE_CLOCK" = "$shown" ] || fc_fail "after the pause ($name) the clock does not show what it showed"
     pause_wait_tick
     fc_screenshot "pause-$name-after"
