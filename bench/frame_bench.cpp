@@ -4,8 +4,10 @@
 // the dummy video driver at three screen sizes. Each frame's work (state countdowns, the physics step,
 // every layer, the panels, the messages, the cursor and presenting) is timed beside the two plain
 // full-screen blits of background and terrain measured in the same run, the floor to beat, and beside
-// the cost of sending an unchanged screen to the window, which every frame pays whatever it drew. The
-// game waits 50 ms per frame besides its work, so it runs at 50 / (50 + work) of its nominal speed.
+// the cost of sending an unchanged screen to the window, which every frame pays whatever it drew. Each
+// frame here is one that falls on a physics step (the driven clock moves 50 ms a frame). Its "game
+// speed", 50 / (50 + work), is what a loop waiting 50 ms after each frame's work would run at; the
+// game's loop, paced by a deadline, keeps 100 % while its frames keep their deadline.
 #include "match_script.h"
 #include "scratch_folder.h"
 #include "u_data_context.h"

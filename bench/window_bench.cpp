@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The match screen's frame as the player pays it: the real program's match in a real X window (run it
-// under Xvfb with the x11 driver; `make bench` does), driven the way the game screen drives it. Frame
-// work runs from the end of one 50 ms wait to the start of the next and includes the present (and, on
-// sdl12-compat's path, the part of it deferred into the wait). Beside it, per frame: the CPU time of all
-// the process's threads over the whole frame (wait included, where other threads work) and the main
-// thread's CPU time over the frame work; and, in the same run and the same window, three references
-// measured inside the wait: a memcpy of the whole screen, the present of an unchanged screen through
-// sdl12-compat (what every frame paid before the game presented by itself) and a present of the whole
-// screen through the game's own path (which also puts the window back as the screen is, since
-// sdl12-compat's present drew it from a texture the game no longer fills). The line ends with the path
-// the frames took: "direct" (the changed parts copied into the window) or "through sdl12-compat". One
-// scenario per run, so that the resident memory figures are the scenario's own:
+// The match screen's frames as the player pays them: the real program's match in a real X window (run it
+// under Xvfb with the x11 driver; `make bench` does), driven the way the game screen drives it: frames
+// paced at 60 a second on a deadline, the world stepping every 50 ms of game time and drawn between its
+// steps. Per run: pictures shown per second, frames that missed their deadline, the game speed (physics
+// steps x 50 ms over wall time), frame work (from the end of one wait to the start of the next, the
+// present included), the CPU time of all the process's threads per second of play, how far a shot and
+// the camera move between two pictures (and what the shot's speed allows in a picture's time, 10 %
+// margin), and three references measured in the same run and window after the match: a memcpy of the
+// whole screen, the present of an unchanged screen through sdl12-compat and a present of the whole
+// screen through the game's own path. The line ends with the path the frames took: "direct" (the changed
+// parts copied into the window) or "through sdl12-compat" (SDL_RENDER_DRIVER=opengl, for example).
+// WINDOW_BENCH_SECONDS sets the measured time (20 s). One scenario per run, so that the resident memory
+// figures are the scenario's own:
 //   busy-1080, busy-1536  four teams of seven Vumps (three played by the computer), ten boxes, a shot
 //                         every turn, on the stock map at 1920 x 1080 and 2048 x 1536
 //   big-1080              the same on a large terrain (the map named by the second argument)
 //   crowd-1080            four teams of 300 Vumps, the rest as busy-1080
+//   load-1080             busy-1080 with 30 ms of extra work in each of 60 frames, and the speed after it
 // And one check: `window_bench exact FILE [SCENARIO [FRAMES]]` plays 60 frames (or FRAMES) of busy-1080
 // (or SCENARIO, one with its own map) on a driven clock, presents the whole screen, writes the screen
 // surface to FILE (BMP) and keeps the window up for six seconds, so that a screenshot of the window can
@@ -25,10 +27,15 @@
 #include "u_ai_engines.h"
 #include "u_data_context.h"
 #include "u_data_font.h"
+#include "u_data_projectiles.h"
+#include "u_frame_pacer.h"
+#include "u_map_moves.h"
 #include "u_present_path.h"
 #include "u_random.h"
 #include "u_screen_damage.h"
 #include "u_sound.h"
+#include "u_step_clock.h"
+#include "u_step_interpolation.h"
 #include "u_ticks.h"
 #include "u_window.h"
 
@@ -36,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,11 +51,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 constexpr int WarmUpFrames = 30;
-constexpr int MeasuredFrames = 400;
 constexpr int WaitMs = 50;
 
 struct TScenario {
@@ -58,10 +66,9 @@ struct TScenario {
 };
 
 const TScenario Scenarios[] = {
-    {"busy-1080", "1920 x 1080", 7, "fore_basic.png"},
-    {"busy-1536", "2048 x 1536", 7, "fore_basic.png"},
-    {"big-1080", "1920 x 1080", 7, nullptr},
-    {"crowd-1080", "1920 x 1080", 300, "fore_basic.png"},
+    {"busy-1080", "1920 x 1080", 7, "fore_basic.png"}, {"busy-1536", "2048 x 1536", 7, "fore_basic.png"},
+    {"big-1080", "1920 x 1080", 7, nullptr},           {"crowd-1080", "1920 x 1080", 300, "fore_basic.png"},
+    {"load-1080", "1920 x 1080", 7, "fore_basic.png"},
 };
 
 double NowMs()
@@ -108,19 +115,16 @@ void WriteConfig(const TScenario& s, const std::string& map)
         << "\r\ngame_background:back_day.png\r\n";
 }
 
-// The references, taken inside the frame's wait so that the frame itself is played as the game plays it.
+// The references, in the same run and the same window, after the match's frames.
 struct TReferences {
     std::vector<double> Copy, Present, Whole;
     std::vector<uint8_t> Buffer;
-    // CPU time of all threads spent on the last references: the bench's, not the game's.
-    double Cpu = 0;
 
     void Take(TDisplay& display)
     {
         SDL_Surface* screen = display.Screen;
         const size_t bytes = static_cast<size_t>(screen->pitch) * screen->h;
         Buffer.resize(bytes);
-        const double cpu0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const double t0 = NowMs();
         std::memcpy(Buffer.data(), screen->pixels, bytes);
         const double t1 = NowMs();
@@ -132,7 +136,6 @@ struct TReferences {
         display.SendToWindow(nullptr, 0);
         SDL_Delay(0);
         const double t3 = NowMs();
-        Cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
         Copy.push_back(t1 - t0);
         Present.push_back(t2 - t1);
         Whole.push_back(t3 - t2);
@@ -162,6 +165,50 @@ void ShowSlowest(const std::vector<double>& work, const std::vector<std::string>
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return work[a] > work[b]; });
     for (size_t i = 0; i < std::min<size_t>(order.size(), 12); ++i)
         std::printf("  slow: %s\n", notes[order[i]].c_str());
+}
+
+// How far things move between two shown pictures: the shots (drawn between their steps) against what
+// their speed allows in one picture's time, and the camera, with the first step of each of its moves.
+struct TMotion {
+    std::unordered_map<const TProjectile*, TVector> Shots;
+    double ShotMove = 0, ShotAllowed = 0, CameraMove = 0, FirstCameraStep = 0, SameGlideStep = 0;
+    bool CameraMoving = false;
+    SDL_Rect View{0, 0, 0, 0};
+
+    void Note(TGameDisplay& game, double frameMs)
+    {
+        std::unordered_map<const TProjectile*, TVector> now;
+        for (const auto& p : game.MapDisplay->Match.Projectiles()) {
+            const TVector at = game.MapDisplay->Motion.At(*p);
+            if (const auto before = Shots.find(p.get()); before != Shots.end() && !p->HitTerrain) {
+                ShotMove = std::max(ShotMove, VectorDistance(at, before->second));
+                ShotAllowed = std::max(ShotAllowed, VectorLength(p->Speed) * frameMs / 1000 * 1.1);
+            }
+            now[p.get()] = at;
+        }
+        Shots = std::move(now);
+        const SDL_Rect view = game.MapDisplay->Camera->View;
+        const double step = std::hypot(view.x - View.x, view.y - View.y);
+        CameraMove = std::max(CameraMove, step);
+        // A glide (the camera's smooth moves of a normal turn) covers a quarter of the way per 50 ms:
+        // what one 50 ms step of the same glide would move. While a shot flies the camera keeps it in
+        // view, and jumps when the thing it keeps in view changes.
+        const double ms = game.MapDisplay->Steps.Elapsed();
+        const bool glide = game.GameStates.Current() == StateNormal && !game.MapDisplay->Camera->Manual;
+        if (glide && step > FirstCameraStep && !CameraMoving && ms > 0) {
+            FirstCameraStep = step;
+            SameGlideStep = step * 0.25 / (1 - std::pow(0.75, ms / 50));
+        }
+        CameraMoving = step > 0;
+        View = view;
+    }
+};
+
+// Spins the processor for the given time: a load that makes the frames late.
+void Load(double ms)
+{
+    const double until = NowMs() + ms;
+    while (NowMs() < until) {}
 }
 
 int ShowExactly(const std::string& file, const TScenario& s, int frames)
@@ -194,7 +241,12 @@ int ShowExactly(const std::string& file, const TScenario& s, int frames)
     return 0;
 }
 
-int Run(const TScenario& s, const std::string& map)
+// The match played as the game's loop plays it: frames paced at 60 a second by the loop's own pacer, the
+// physics stepping every 50 ms of game time, the script acting at the steps as commands do. Frame work
+// runs from the end of one wait to the start of the next, the present included. Game speed is physics
+// steps x 50 ms over the wall time of the measured frames. With load, frames 60 to 120 of the measured
+// ones carry 30 ms of extra work each, and the speed is also given over the frames after them.
+int Run(const TScenario& s, const std::string& map, bool load)
 {
     WriteConfig(s, map);
     RandomSeed(42);
@@ -207,56 +259,86 @@ int Run(const TScenario& s, const std::string& map)
     const double loadMs = NowMs() - loadStart;
     TMatchScript script(game);
     TReferences references;
-    std::vector<double> work, cpuAll, cpuMain, wholeWork;
+    TMotion motion;
+    std::vector<double> work, cpuMain, wholeWork;
     std::vector<std::string> notes;
     game.MapDisplay->Scene.Invalidate();
-    double frameStart = NowMs(), allStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    for (int frame = 0; frame < WarmUpFrames + MeasuredFrames && !game.MapDisplay->MatchOver; ++frame) {
+    TFramePacer pacer;
+    pacer.Start();
+    double frameStart = NowMs(), runStart = 0, cpuStart = 0, afterLoadStart = 0, lastFrameEnd = NowMs();
+    int64_t stepsStart = 0, stepsAfterLoad = 0;
+    int lateStart = 0;
+    const char* wanted = std::getenv("WINDOW_BENCH_SECONDS");
+    const int frames = WarmUpFrames + static_cast<int>(FramesPerSecond) * (wanted ? std::atoi(wanted) : 20);
+    for (int frame = 0; frame < frames && !game.MapDisplay->MatchOver; ++frame) {
+        if (frame == WarmUpFrames) {
+            runStart = frameStart;
+            cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            stepsStart = game.MapDisplay->StepsRun;
+            lateStart = pacer.LateFrames;
+        }
+        const int measured = frame - WarmUpFrames;
+        if (load && measured == 121) {
+            afterLoadStart = frameStart;
+            stepsAfterLoad = game.MapDisplay->StepsRun;
+        }
         const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-        script.Play();
-        game.GameStates.Update();
+        const bool stepDue = game.MapDisplay->Steps.Due(GameTicks());
+        if (stepDue) {
+            script.Play();
+            game.GameStates.Update();
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) game.HandleEvent(event);
+        if (load && measured >= 60 && measured < 120) Load(30);
         game.ComposeFrame();
         if (game.MapDisplay->MatchOver) break;
         game.Present();
-        // sdl12-compat hands the screen to the window at the start of the wait; the frame pays for it.
         SDL_Delay(0);
         const double frameEnd = NowMs(), mainEnd = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-        SDL_Delay(WaitMs / 2);
-        references.Take(display);
-        SDL_Delay(WaitMs / 2);
-        const double allEnd = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        if (frame >= WarmUpFrames) {
+        if (measured >= 0) {
+            motion.Note(game, frameEnd - lastFrameEnd);
             work.push_back(frameEnd - frameStart);
             cpuMain.push_back(mainEnd - mainStart);
-            cpuAll.push_back(allEnd - allStart - references.Cpu);
             if (game.MapDisplay->Damage.SentAll) wholeWork.push_back(work.back());
             notes.push_back(Note(game, work.back(), cpuMain.back()));
         }
+        lastFrameEnd = frameEnd;
+        pacer.Wait();
         frameStart = NowMs();
-        allStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     }
+    const double runEnd = frameStart, cpuAll = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    const int64_t steps = game.MapDisplay->StepsRun - stepsStart;
     if (work.size() < 10) {
         std::printf("%s: the match ended after %zu frames\n", s.Name, work.size());
         return 1;
     }
+    for (int i = 0; i < 60; ++i) references.Take(display);
     if (std::getenv("WINDOW_BENCH_SLOW")) ShowSlowest(work, notes);
     double rss = 0, peak = 0;
     Memory(rss, peak);
-    const TFigures w = Summarise(work), a = Summarise(cpuAll), m = Summarise(cpuMain);
+    const double seconds = (runEnd - runStart) / 1000;
+    const TFigures w = Summarise(work), m = Summarise(cpuMain);
     const TFigures copy = Summarise(references.Copy), present = Summarise(references.Present),
                    whole = Summarise(references.Whole);
     const double wholeMedian = wholeWork.empty() ? 0 : Summarise(wholeWork).Median;
-    std::printf("%-10s %-11s %-18s frames %3zu | work median %5.2f p99 %5.2f worst %6.2f | memcpy %4.2f "
-                "unchanged present %5.2f | median/present %4.2f p99/present %4.2f | cpu all threads %5.2f main %5.2f "
-                "(p99 %5.2f) ratio %4.2f | whole-screen frames %4.1f %% median %5.2f | game speed %5.1f %% | load "
-                "%5.2f s | rss %4.0f MB peak %4.0f MB | whole present (game's path) %4.2f %s\n",
-                s.Name, s.Resolution, map.c_str(), work.size(), w.Median, w.P99, w.Worst, copy.Median, present.Median,
-                w.Median / present.Median, w.P99 / present.Median, a.Median, m.Median, m.P99, a.Median / m.Median,
+    std::printf("%-10s %-11s %-18s frames %4zu in %5.2f s: %5.1f pictures/s, %4d late | game speed %6.2f %% | work "
+                "median %5.2f p99 %5.2f worst %6.2f | cpu all threads %6.1f ms per s of play, main median %5.2f (p99 "
+                "%5.2f) | whole-screen frames %4.1f %% median %5.2f | memcpy %4.2f unchanged present %5.2f whole "
+                "present (game's path) %4.2f | shot per picture %5.1f px (speed allows %5.1f) camera %5.1f px, first "
+                "step %5.1f (one 50 ms step of that glide %5.1f) | load %5.2f s | rss %4.0f MB peak %4.0f MB | %s\n",
+                s.Name, s.Resolution, map.c_str(), work.size(), seconds, static_cast<double>(work.size()) / seconds,
+                pacer.LateFrames - lateStart, 100.0 * static_cast<double>(steps) * StepMs / (runEnd - runStart),
+                w.Median, w.P99, w.Worst, cpuAll / seconds, m.Median, m.P99,
                 100.0 * static_cast<double>(wholeWork.size()) / static_cast<double>(work.size()), wholeMedian,
-                100.0 * WaitMs / (WaitMs + w.Median), loadMs / 1000, rss, peak, whole.Median,
+                copy.Median, present.Median, whole.Median, motion.ShotMove, motion.ShotAllowed, motion.CameraMove,
+                motion.FirstCameraStep, motion.SameGlideStep, loadMs / 1000, rss, peak,
                 display.PresentPath.Direct() ? "direct" : "through sdl12-compat");
+    if (load)
+        std::printf("%-10s after the load: game speed %6.2f %% over %5.2f s\n", s.Name,
+                    100.0 * static_cast<double>(game.MapDisplay->StepsRun - stepsAfterLoad) * StepMs /
+                        (runEnd - afterLoadStart),
+                    (runEnd - afterLoadStart) / 1000);
     std::fflush(stdout);
     return 0;
 }
@@ -270,7 +352,7 @@ int main(int argc, char** argv)
     for (const TScenario& s : Scenarios)
         if (std::strcmp(name, s.Name) == 0) scenario = &s;
     if (!exact && (!scenario || (!scenario->Map && argc < 3))) {
-        std::printf("usage: window_bench busy-1080|busy-1536|crowd-1080 | window_bench big-1080 MAP | "
+        std::printf("usage: window_bench busy-1080|busy-1536|crowd-1080|load-1080 | window_bench big-1080 MAP | "
                     "window_bench exact FILE [SCENARIO [FRAMES]]\n");
         return 2;
     }
@@ -289,7 +371,8 @@ int main(int argc, char** argv)
     }
     SDL_EnableUNICODE(1);
     const TScenario& shown = argc > 3 && scenario && scenario->Map ? *scenario : Scenarios[0];
-    const int result = exact ? ShowExactly(output, shown, argc > 4 ? std::atoi(argv[4]) : 60) : Run(*scenario, map);
+    const int result = exact ? ShowExactly(output, shown, argc > 4 ? std::atoi(argv[4]) : 60)
+                             : Run(*scenario, map, std::strcmp(name, "load-1080") == 0);
     SDL_Quit();
     return result;
 }

@@ -2,7 +2,9 @@
 #include "u_basic_display.h"
 
 #include "u_alpha_blit.h"
+#include "u_data_objects.h"
 #include "u_screen_damage.h"
+#include "u_step_interpolation.h"
 #include "u_window.h"
 
 void TBasicDisplay::Blit(SDL_Surface* image, const SDL_Rect* part, int32_t x, int32_t y) const
@@ -19,3 +21,5 @@ void TBasicDisplay::Fill(const SDL_Rect& r, Uint32 color) const
     SDL_FillRect(Display.Screen, &at, color);
     if (Damage) Damage->Add(at);
 }
+
+TVector TBasicDisplay::Where(const TObject& object) const { return Motion ? Motion->At(object) : object.Pos; }

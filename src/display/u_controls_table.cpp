@@ -39,14 +39,16 @@ constexpr TControl Rows[] = {
     {Camera, "match", "pointer near an edge", "edge scrolling, when \"Scrolling\" is on", " in the settings"},
     {Camera, "match", "i", "full or compact info bar", ""},
     {Menus, "match", "F1", "show or hide the controls",
-     " (the match stands still while they show; Escape hides them too)"},
+     " (the match is paused while they show; Escape hides them too)"},
     {Menus, "match", "Escape", "open or close the escape menu",
-     " (the match stands still while it is open, the turn clock does not)"},
+     "; while it is open the match is paused and says so: the world, the turn clock, the countdowns and the "
+     "computer wait, and it goes on where it stood. Minimising the window or giving the focus to another one "
+     "pauses it the same way"},
     {Menus, "escape menu", "Up, Down, clicks on its arrows", "move through its three rows",
      ": \"Return to game\", \"Options\" (the settings panel, back to the same match) and \"Quit game\" (to the "
      "statistics, without awards)"},
     {Menus, "escape menu", "Return, click on the highlighted row", "choose",
-     "; note that while the menu is open Left and Right still walk the Vump and Up and Down still turn the aim"},
+     "; while the menu is open no key walks, aims or fires"},
     {Menus, "main menu", "Up, Down, clicks on the arrows above and below the list",
      "move through \"Local match\", \"Settings\", \"Credits\" and \"Quit\"", ""},
     {Menus, "main menu", "Return, click on the highlighted row", "choose", ""},

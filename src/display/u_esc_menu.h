@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu that Escape opens over a running match: back to the match, the settings, or leave the
 // match. The game screen opens and closes it, feeds it events while open and acts on the choice; the
-// battlefield is frozen while it is open.
+// match is paused while it is open.
 #pragma once
 #include "u_sdl_handles.h"
 

@@ -13,7 +13,8 @@ TExplosifsDisplay::TExplosifsDisplay(TDisplay& display, TMoves& camera)
 
 void TExplosifsDisplay::Draw(const TExplosif& box)
 {
-    SDL_Rect at{static_cast<Sint16>(Round(box.Pos.X)), static_cast<Sint16>(Round(box.Pos.Y) - TerrainShift), 0, 0};
+    const TVector pos = Where(box);
+    SDL_Rect at{static_cast<Sint16>(Round(pos.X)), static_cast<Sint16>(Round(pos.Y) - TerrainShift), 0, 0};
     Camera.WorldToScreen(at, true, true);
     TBasicDisplay::Blit(Image.get(), nullptr, at.x, at.y);
 }

@@ -16,6 +16,7 @@
 #include "u_panel_game.h"
 #include "u_physics.h"
 #include "u_sound.h"
+#include "u_ticks.h"
 #include "u_vump_display.h"
 #include "u_weapons_engines.h"
 #include "u_widgets_progress_bar.h"
@@ -33,8 +34,10 @@ int32_t ChargeStep(int32_t value) { return std::min(value + value / 15 + 50, Pow
 class TGameDisplay::TCommands : public TInputLayer {
 public:
     explicit TCommands(TGameDisplay& screen) : Screen(screen) {}
+    // A paused match takes no command that would move its world.
     TEventUse HandleEvent(const SDL_Event& event, bool repeated) override
     {
+        if (Screen.WorldPaused()) return TEventUse::Used;
         return Screen.HandlePlayer(event, repeated) ? TEventUse::Used : TEventUse::Passed;
     }
 
@@ -51,7 +54,7 @@ TGameDisplay::TGameDisplay(TDisplay& display, TContext& context, TFont& font, TN
       GameStates(TMatchView(*Physics, *Engines).GameStates())
 {
     EscMenu = std::make_unique<TEscMenu>(display, font);
-    MapDisplay = std::make_unique<TMapDisplay>(display, context, font, noise, *Messages, *EscMenu, *Physics, *Engines);
+    MapDisplay = std::make_unique<TMapDisplay>(display, context, font, noise, *Messages, *Physics, *Engines);
     PowerBar = std::make_unique<TWidgetProgressBar>(0, PowerMax, 500, 25, 2, true);
     PowerBar->SetPosition((display.Screen->w - 500) / 2, display.Screen->h - 50);
     const TMatchView& match = MapDisplay->Match;
@@ -76,6 +79,7 @@ void TGameDisplay::GreetNewPlayer()
 
 TGameDisplay::~TGameDisplay()
 {
+    HoldGameTime(false);
     GameStates.Clear();
     Overlays.reset();
     PowerBar.reset();
@@ -90,12 +94,33 @@ TGameDisplay::~TGameDisplay()
 
 void TGameDisplay::Enter() { Resume(); }
 
-void TGameDisplay::BeginFrame() { GameStates.Update(); }
+void TGameDisplay::BeginFrame()
+{
+    Window.Update();
+    SyncPause();
+    // The countdowns end in the frame of a step, as the commands act, so the frame rate changes nothing.
+    if (MapDisplay->Steps.Due(GameTicks())) GameStates.Update();
+}
 
-bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated) { return HandleEvent(event, repeated); }
+bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated)
+{
+    Pending.push_back({event, repeated});
+    return true;
+}
 
+bool TGameDisplay::HandlePending()
+{
+    bool goOn = true;
+    for (const TPendingEvent& e : Pending)
+        if (!HandleEvent(e.Event, e.Repeated)) goOn = false;
+    Pending.clear();
+    return goOn;
+}
+
+// Away from the top of the stack (the settings panel above it) the match waits.
 void TGameDisplay::Leave()
 {
+    HoldGameTime(true);
     if (MapDisplay->MatchOver) Action = HandOver(ActStatistics);
     Noise.StopMusic();
     MusicStopped = true;
@@ -104,6 +129,7 @@ void TGameDisplay::Leave()
 void TGameDisplay::Resume()
 {
     SetKeyRepeat(true);
+    SyncPause();
     // Other screens drew on the screen since the last frame of this one.
     MapDisplay->Scene.Invalidate();
     // Run stops the music whenever it leaves, the settings panel included; the match built it once, so it
@@ -119,7 +145,9 @@ bool TGameDisplay::HumanTurn() const
     return team && !team->IsAi;
 }
 
-bool TGameDisplay::WorldPaused() const { return EscMenu->Visible || Controls->Visible; }
+bool TGameDisplay::WorldPaused() const { return EscMenu->Visible || Controls->Visible || Window.Away(); }
+
+void TGameDisplay::SyncPause() { HoldGameTime(WorldPaused()); }
 
 TAimKind TGameDisplay::AimKind() const { return WeaponAimKind(MapDisplay->VumpDisplay->Weapon); }
 
@@ -177,7 +205,7 @@ void TGameDisplay::ClickOnMap(int32_t x, int32_t y)
 {
     if (HumanTurn()) MapDisplay->SelectVumpAt(x, y);
     TMoves& camera = *MapDisplay->Camera;
-    camera.CenterOn(true, x + camera.View.x, y + camera.View.y);
+    camera.GlideTo(x + camera.View.x, y + camera.View.y);
     camera.Manual = true;
 }
 
@@ -264,6 +292,7 @@ void TGameDisplay::DrawFrame() { ShowFrame(); }
 // The frame of a match that has just ended is not shown: the statistics follow.
 bool TGameDisplay::DrawScreen()
 {
+    if ((WorldPaused() || MapDisplay->Steps.Due(GameTicks())) && !HandlePending()) return false;
     ComposeFrame();
     return !MapDisplay->MatchOver;
 }
@@ -272,6 +301,7 @@ void TGameDisplay::PresentScreen() { Present(); }
 
 void TGameDisplay::ComposeFrame()
 {
+    SyncPause();
     SDL_Surface* screen = Display.Screen;
     if (MapDisplay->Plain) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     PowerBar->SetPosition((screen->w - 500) / 2, screen->h - 50);
@@ -280,7 +310,7 @@ void TGameDisplay::ComposeFrame()
         PowerBar->SetMark(true);
         if (const TTeam* team = MapDisplay->Match.CurrentTeam()) MapDisplay->SelectWeapon(team->SelectedWeapon);
     }
-    MapDisplay->Draw(WorldPaused());
+    MapDisplay->Draw();
     if (MapDisplay->MatchOver) return;
     Overlays->Draw();
     Overlays->Cover(MapDisplay->Damage);

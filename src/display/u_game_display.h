@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of a match: builds the whole match (physics driver with its engines, battlefield,
 // head-up panels, escape menu, messages), turns keyboard and mouse into commands, and draws one frame
-// per loop pass. The battlefield's Draw runs the physics step, so the match advances exactly one step
-// of 0.05 s per drawn frame; each frame also waits 50 ms. Ends towards the statistics when the match
-// is over or left through the escape menu; the settings panel may cover it and it then goes on.
+// per loop pass. The battlefield's Draw runs the physics steps that game time has brought, one per
+// 50 ms, and the frames, paced at 60 a second, draw the world between its last two steps. While the
+// match is paused game time stands still: the turn clock, the state countdowns, the computer's pauses
+// and the world wait, and the commands that would move the world are ignored. Ends towards the
+// statistics when the match is over or left through the escape menu; the settings panel may cover it
+// and it then goes on.
 #pragma once
 #include "u_data_basicscreen.h"
 #include "u_data_vector.h"
 #include "u_data_weapons.h"
+#include "u_window_focus.h"
 
 #include <memory>
+#include <vector>
 
 class TMessageList;
 class TPhysics;
@@ -47,8 +52,10 @@ public:
     // the info bar with the inventory (in a normal turn only).
     TMatchPanel ShownPanel() const;
     bool HumanTurn() const;
-    // The world stands still: no physics step, no camera following.
+    // The one rule of the pause: the escape menu or the controls are open, or the player has turned away from the window.
     bool WorldPaused() const;
+    // Game time follows the pause; once per frame and whenever the pause may have changed.
+    void SyncPause();
     TAimKind AimKind() const;
     // Moves the target cross, which stays on the screen.
     void MoveTarget(double dx, double dy);
@@ -69,11 +76,14 @@ public:
     bool Charging = false;
     bool MusicStopped = false;  // by leaving; the match screen's building started it first
     TVector Target{0, 0};
+    TWindowFocus Window;
     std::unique_ptr<TMatchOverlays> Overlays;
 
 protected:
     void Enter() override;
     void BeginFrame() override;
+    // The loop's events wait for the frame in which the next step falls due (or for the pause), so a
+    // command acts at the step after it came, whatever the frame rate.
     bool ScreenEvent(const SDL_Event& event, bool repeated) override;
     bool DrawScreen() override;
     void PresentScreen() override;
@@ -94,4 +104,11 @@ private:
     void GreetNewPlayer();
 
     std::unique_ptr<TCommands> Commands;
+    struct TPendingEvent {
+        SDL_Event Event;
+        bool Repeated;
+    };
+    std::vector<TPendingEvent> Pending;
+    // The events that waited, in order; false when one of them ends the loop.
+    bool HandlePending();
 };

@@ -21,8 +21,9 @@ void TGiftsDisplay::BlitAt(SDL_Surface* image, int32_t x, int32_t y)
 
 void TGiftsDisplay::Draw(const TGift& gift)
 {
-    const int32_t x = Round(gift.Pos.X);
-    const int32_t y = Round(gift.Pos.Y);
+    const TVector pos = Where(gift);
+    const int32_t x = Round(pos.X);
+    const int32_t y = Round(pos.Y);
     BlitAt(gift.Kind == 1 ? HealingImage.get() : SurpriseImage.get(), x, y + 5);
     if (gift.Parachute) BlitAt(ParachuteImage.get(), x + 16 - 24, y + 5 - 48);
 }

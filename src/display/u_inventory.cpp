@@ -8,6 +8,7 @@
 #include "u_data_surface.h"
 #include "u_data_teams.h"
 #include "u_info_bar.h"
+#include "u_ticks.h"
 #include "u_window.h"
 
 namespace {
@@ -48,7 +49,11 @@ TInventory::TInventory(TDisplay& display, TFont& font, TTeamsManager& teams)
     Label = CreateSurface(0, 0, true);
 }
 
-void TInventory::Toggle() { State = (State == InvHidden || State == InvClosing) ? InvOpening : InvClosing; }
+void TInventory::Toggle()
+{
+    State = (State == InvHidden || State == InvClosing) ? InvOpening : InvClosing;
+    SlideSteps.Start(Ticks());
+}
 
 SDL_Rect TInventory::IconRect(int32_t i) const
 {
@@ -65,6 +70,12 @@ int32_t TInventory::Count(int32_t weapon) const
 }
 
 void TInventory::Slide()
+{
+    const bool moving = State == InvOpening || State == InvClosing;
+    for (int32_t steps = moving ? SlideSteps.Advance(Ticks()) : 1; steps > 0; --steps) SlideStep();
+}
+
+void TInventory::SlideStep()
 {
     switch (State) {
     case InvShown: X = Rect.x; break;

@@ -6,6 +6,7 @@
 #pragma once
 #include "u_data_weapons.h"
 #include "u_sdl_handles.h"
+#include "u_step_clock.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     SDL_Rect IconRect(int32_t i) const;
     // The panel's rectangle at its current place, for keeping clicks from the map.
     SDL_Rect PanelRect() const;
-    // Moves the panel one frame's worth along its slide.
+    // Moves the panel along its slide: 20 pixels per 50 ms step of the real clock since the last frame.
     void Slide();
 
     TDisplay& Display;
@@ -55,8 +56,10 @@ public:
     SurfacePtr Label;
     SDL_Rect Rect{0, 0, 0, 0};
     TWeaponId Selected = 0;
+    TStepClock SlideSteps;
 
 private:
+    void SlideStep();
     int32_t Count(int32_t weapon) const;
     // The label of the hovered weapon for its count now.
     void ShowLabel(int32_t weapon);

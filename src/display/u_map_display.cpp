@@ -18,6 +18,7 @@
 #include "u_rope_display.h"
 #include "u_round.h"
 #include "u_sound.h"
+#include "u_ticks.h"
 #include "u_vump_display.h"
 #include "u_water_display.h"
 #include "u_window.h"
@@ -26,6 +27,8 @@
 
 namespace {
 constexpr Uint16 CtrlMask = KMOD_CTRL;
+// A camera key's press, or each of its repeats, slides the view this far.
+constexpr double CameraKeyStep = 100;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
 {
@@ -40,8 +43,8 @@ SDL_Rect Around(int32_t cx, int32_t cy, int32_t reach)
 }
 
 TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
-                         TEscMenu& escMenu, TPhysics& physics, TWeaponsEngines& engines)
-    : Display(display), Context(context), Font(font), Noise(noise), Messages(messages), EscMenu(escMenu),
+                         TPhysics& physics, TWeaponsEngines& engines)
+    : Display(display), Context(context), Font(font), Noise(noise), Messages(messages),
       BackgroundImage(LoadMapImage(physics.Setup.GameBackground, ConvertOpaque)), Physics(physics),
       Match(physics, engines), TerrainImage(Match.Terrain()), GameStates(Match.GameStates())
 {
@@ -56,13 +59,16 @@ TMapDisplay::TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoi
     VumpDisplay = std::make_unique<TVumpDisplay>(display, *Camera, Match.Teams(), font);
     for (TBasicDisplay* layer : std::initializer_list<TBasicDisplay*>{
              ProjectileDisplay.get(), ExplosionDisplay.get(), ExplosifsDisplay.get(), GiftsDisplay.get(),
-             ParticlesDisplay.get(), WaterDisplay.get(), RopeDisplay.get(), VumpDisplay.get()})
+             ParticlesDisplay.get(), WaterDisplay.get(), RopeDisplay.get(), VumpDisplay.get()}) {
         layer->Damage = &Damage;
+        layer->Motion = &Motion;
+    }
     VumpDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
     ProjectileDisplay->TerrainChanged = [this](const SDL_Rect& r) { TerrainChanged(r); };
     Physics.VumpDisplay = VumpDisplay.get();
     if (const TVump* v = Match.CurrentVump()) Camera->CenterOn(false, v->Pos.X, v->Pos.Y);
     MatchOver = false;
+    Steps.Start(GameTicks());
     Noise.PlayMusic(0, -1);
 }
 
@@ -78,10 +84,11 @@ void TMapDisplay::TerrainChanged(const SDL_Rect& r)
     TerrainMoved = true;
 }
 
-void TMapDisplay::Draw(bool frozen)
+void TMapDisplay::Draw()
 {
-    if (!frozen) StepAndFollow();
+    StepWorld();
     if (MatchOver) return;
+    FollowAction();
     ShowComputerAim();
     if (Context.Preferences->Scrolling) EdgeScroll();
     NoteCarving();
@@ -91,26 +98,52 @@ void TMapDisplay::Draw(bool frozen)
     DrawBorders();
 }
 
-void TMapDisplay::StepAndFollow()
+// A command that came since the last step acts in the next one, whatever the frame rate.
+void TMapDisplay::StepWorld()
 {
-    if (!Physics.Step()) {
-        MatchOver = true;
-        return;
+    const int32_t steps = Steps.Advance(GameTicks());
+    VumpDisplay->FrameSteps = steps;
+    for (int32_t due = steps; due > 0; --due) {
+        NoteMotion();
+        if (!Physics.Step()) {
+            MatchOver = true;
+            return;
+        }
+        ++StepsRun;
+        WaterDisplay->Drift();
+        FocusBefore = FocusNow;
+        FocusNow = Match.WeaponFocus();
     }
-    const TVump* vump = Match.CurrentVump();
+    Motion.Fraction = Steps.Fraction();
+    Camera->Elapse(Steps.Elapsed());
+}
+
+void TMapDisplay::NoteMotion()
+{
+    Motion.Clear();
+    TTeamsManager& teams = Match.Teams();
+    for (int32_t t = 0; t < teams.NbTeams; ++t)
+        for (const TVump& v : teams.GetTeam(t)->Vumps) Motion.Note(v);
+    for (const TExplosif& box : Match.Explosifs()) Motion.Note(box);
+    for (const auto& gift : Match.Gifts()) Motion.Note(*gift);
+    for (const auto& p : Match.Projectiles()) Motion.Note(*p);
+}
+
+void TMapDisplay::FollowAction()
+{
     TMoves& c = *Camera;
+    if (c.Manual) return;
+    const TVump* vump = Match.CurrentVump();
     const TGameState state = GameStates.Current();
-    const TVector focus = Match.WeaponFocus();
-    if (state == StateMotion && !c.Manual) {
+    if (state == StateMotion || state == StateAfterMotion) {
+        const TVector focus = Motion.Between(FocusBefore, FocusNow);
         c.Follow(false, focus.X, focus.Y);
-        c.Manual = false;
-    } else if (state == StateAfterMotion && !c.Manual) {
-        c.Follow(false, focus.X, focus.Y);
-    } else if (state == StateGift && !Match.Gifts().empty() && !c.Manual) {
-        const TGift& first = *Match.Gifts().front();
-        c.Follow(true, first.Pos.X, first.Pos.Y);
-    } else if (!c.Manual && vump) {
-        c.Follow(true, vump->Pos.X, vump->Pos.Y);
+    } else if (state == StateGift && !Match.Gifts().empty()) {
+        const TVector at = Motion.At(*Match.Gifts().front());
+        c.Follow(true, at.X, at.Y);
+    } else if (vump) {
+        const TVector at = Motion.At(*vump);
+        c.Follow(true, at.X, at.Y);
     }
 }
 
@@ -309,13 +342,13 @@ void TMapDisplay::HandleEvent(const SDL_Event& event, bool repeated)
     TMoves& c = *Camera;
     if (mod & CtrlMask) {
         if (key == SDLK_UP)
-            c.Scroll(0, -1);
+            c.Slide(0, -CameraKeyStep);
         else if (key == SDLK_DOWN)
-            c.Scroll(0, 1);
+            c.Slide(0, CameraKeyStep);
         else if (key == SDLK_RIGHT)
-            c.Scroll(1, 0);
+            c.Slide(CameraKeyStep, 0);
         else if (key == SDLK_LEFT)
-            c.Scroll(-1, 0);
+            c.Slide(-CameraKeyStep, 0);
         c.Manual = true;
         return;
     }
@@ -327,7 +360,7 @@ void TMapDisplay::HandleEvent(const SDL_Event& event, bool repeated)
     c.Manual = false;
     // The camera glides once per press of "c".
     if (key != SDLK_c || repeated) return;
-    if (const TVump* v = Match.CurrentVump()) c.CenterOn(true, v->Pos.X + v->Width / 2, v->Pos.Y + v->Height / 2);
+    if (const TVump* v = Match.CurrentVump()) c.GlideTo(v->Pos.X + v->Width / 2, v->Pos.Y + v->Height / 2);
 }
 
 void TMapDisplay::SelectVumpAt(int32_t x, int32_t y)

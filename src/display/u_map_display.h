@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The battlefield compositor. Once per frame it runs the one physics step of the match (none while
-// the escape menu is open), moves the camera after the action, and draws background, water, terrain
-// and every layer in a fixed order. It also turns the players' map input (camera keys, clicks on a
-// Vump, shots, the rope) into calls on the physics driver.
+// The battlefield compositor. Each frame it runs the physics steps that game time has brought (one per
+// 50 ms; none while the match is paused, when game time stands still), moves the camera after the
+// action by game time, and draws background, water, terrain and every layer in a fixed order, the
+// moving objects and the camera between their last two steps. It also turns the players' map input (camera keys, clicks
+// on a Vump, shots, the rope) into calls on the physics driver.
 //
 // The still scene is kept between frames (TSceneCache): the terrain changes only where a puff, a
 // bullet or the krisboul carves it or where a grave or a lodged projectile is painted, and the layers
@@ -15,6 +16,8 @@
 #include "u_scene_cache.h"
 #include "u_screen_damage.h"
 #include "u_sdl_handles.h"
+#include "u_step_clock.h"
+#include "u_step_interpolation.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +27,6 @@ class TContext;
 class TFont;
 class TNoise;
 class TMessageList;
-class TEscMenu;
 class TPhysics;
 class TWeaponsEngines;
 class TGameStateStack;
@@ -41,13 +43,13 @@ class TRopeDisplay;
 class TMapDisplay {
 public:
     TMapDisplay(TDisplay& display, TContext& context, TFont& font, TNoise& noise, TMessageList& messages,
-                TEscMenu& escMenu, TPhysics& physics, TWeaponsEngines& engines);
+                TPhysics& physics, TWeaponsEngines& engines);
     ~TMapDisplay();
     TMapDisplay(const TMapDisplay&) = delete;
     TMapDisplay& operator=(const TMapDisplay&) = delete;
 
-    // One frame; frozen: the world stands still (the match screen shows its menu or the controls).
-    void Draw(bool frozen = false);
+    // One frame: the steps that game time has brought, then the picture between the last two.
+    void Draw();
     // Repeated: a key-down that repeats a press under way (see TEventSource).
     void HandleEvent(const SDL_Event& event, bool repeated = false);
     void SelectVumpAt(int32_t x, int32_t y);
@@ -62,7 +64,6 @@ public:
     TFont& Font;
     TNoise& Noise;
     TMessageList& Messages;
-    TEscMenu& EscMenu;
     SurfacePtr BackgroundImage;
     // Commands only: everything the display reads of the match comes through Match.
     TPhysics& Physics;
@@ -86,9 +87,16 @@ public:
     TSceneCache Scene;
     // What this frame changed on the screen, for presenting only that.
     TScreenDamage Damage;
+    // Game time into physics steps, and where the objects stood before the last one.
+    TStepClock Steps;
+    TStepInterpolation Motion;
+    // Physics steps run since the match began.
+    int64_t StepsRun = 0;
 
 private:
-    void StepAndFollow();
+    void StepWorld();
+    void NoteMotion();
+    void FollowAction();
     void ShowComputerAim();
     void EdgeScroll();
     void DrawScene();
@@ -107,6 +115,9 @@ private:
     std::vector<SDL_Rect> TerrainChanges;
     std::vector<SDL_Rect> PendingErasures;
     SDL_Rect LastBand{0, 0, 0, 0};
+    // The weapon's focus before the last step and after it.
+    TVector FocusBefore{0, 0};
+    TVector FocusNow{0, 0};
     // The view the kept scene was last composed for.
     SDL_Rect LastView{0, 0, 0, 0};
 };

@@ -4,6 +4,9 @@
 #include "u_round.h"
 #include "u_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 SDL_Rect ClipOf(SDL_Surface* s)
 {
@@ -11,8 +14,8 @@ SDL_Rect ClipOf(SDL_Surface* s)
 }
 
 // One axis of SetPosition: the view coordinate, the background source, and both destinations.
-void PlaceAxis(bool smooth, double target, int32_t screen, int32_t terrain, int32_t background, Sint16& view,
-               Sint16& backgroundSource, Sint16& terrainDest, Sint16& backgroundDest)
+void PlaceAxis(bool smooth, double keep, double target, int32_t screen, int32_t terrain, int32_t background,
+               Sint16& view, Sint16& backgroundSource, Sint16& terrainDest, Sint16& backgroundDest)
 {
     if (terrain > screen) {
         const int32_t maxView = terrain - screen;
@@ -21,7 +24,7 @@ void PlaceAxis(bool smooth, double target, int32_t screen, int32_t terrain, int3
         else if (target > maxView)
             view = static_cast<Sint16>(maxView);
         else if (smooth)
-            view = static_cast<Sint16>(Round((3.0 * view + target) / 4.0));
+            view = static_cast<Sint16>(Round(target + (view - target) * keep));
         else
             view = static_cast<Sint16>(Round(target));
         backgroundSource = static_cast<Sint16>((background - screen) * view / maxView);
@@ -56,16 +59,39 @@ bool TMoves::SetPosition(bool smooth, double x, double y)
     View.h = BackgroundSource.h = static_cast<Uint16>(ScreenH());
     const Sint16 oldX = View.x;
     const Sint16 oldY = View.y;
-    PlaceAxis(smooth, x, ScreenW(), TerrainClip.w, BackgroundClip.w, View.x, BackgroundSource.x, TerrainDest.x,
+    // A quarter of the way per 50 ms, whatever the frame's length.
+    const double keep = GlideMs == 50 ? 0.75 : std::pow(0.75, GlideMs / 50);
+    PlaceAxis(smooth, keep, x, ScreenW(), TerrainClip.w, BackgroundClip.w, View.x, BackgroundSource.x, TerrainDest.x,
               BackgroundDest.x);
-    PlaceAxis(smooth, y, ScreenH(), TerrainClip.h, BackgroundClip.h, View.y, BackgroundSource.y, TerrainDest.y,
+    PlaceAxis(smooth, keep, y, ScreenH(), TerrainClip.h, BackgroundClip.h, View.y, BackgroundSource.y, TerrainDest.y,
               BackgroundDest.y);
     return View.x != oldX || View.y != oldY;
 }
 
-void TMoves::Scroll(double dx, double dy) { SetPosition(false, View.x + 100 * dx, View.y + 100 * dy); }
-
 void TMoves::CenterOn(bool smooth, double x, double y) { SetPosition(smooth, x - ScreenW() / 2, y - ScreenH() / 2); }
+
+void TMoves::Slide(double dx, double dy)
+{
+    SlideX += dx;
+    SlideY += dy;
+    SlideMs = 50;
+}
+
+void TMoves::GlideTo(double x, double y) { Slide((x - ScreenW() / 2 - View.x) / 4, (y - ScreenH() / 2 - View.y) / 4); }
+
+void TMoves::Elapse(uint32_t ms)
+{
+    GlideMs = ms;
+    if (SlideMs <= 0) return;
+    const double share = std::min(1.0, ms / SlideMs);
+    const Sint16 oldX = View.x, oldY = View.y;
+    SetPosition(false, View.x + SlideX * share, View.y + SlideY * share);
+    // What the view could not take (an edge, a rounding) stays for the rest of the slide only.
+    SlideX -= View.x - oldX;
+    SlideY -= View.y - oldY;
+    SlideMs -= ms;
+    if (SlideMs <= 0) SlideX = SlideY = 0;
+}
 
 void TMoves::Follow(bool smooth, double x, double y)
 {

@@ -5,6 +5,7 @@
 #include "u_controls_display.h"
 #include "u_data_context.h"
 #include "u_data_events.h"
+#include "u_data_font.h"
 #include "u_data_game_state.h"
 #include "u_data_preferences.h"
 #include "u_esc_menu.h"
@@ -66,6 +67,31 @@ public:
 private:
     TGameDisplay& S;
     TEscMenu& Menu;
+};
+
+// While the match is paused, whatever the cause, the screen says so above the battlefield.
+class TPausedOverlay : public TOverlay {
+public:
+    explicit TPausedOverlay(TGameDisplay& screen) : S(screen), Notice(screen.Font.RenderText("Game paused", FontBig, 0))
+    {}
+    bool Visible() const override { return S.WorldPaused(); }
+    void Draw() override
+    {
+        SDL_Rect at = Place();
+        BlitAlpha(Notice.get(), nullptr, S.Display.Screen, &at);
+    }
+    void Cover(TScreenDamage& damage) const override { damage.Add(Place()); }
+
+private:
+    SDL_Rect Place() const
+    {
+        const SDL_Surface* screen = S.Display.Screen;
+        return SDL_Rect{static_cast<Sint16>((screen->w - Notice->w) / 2), static_cast<Sint16>(screen->h / 6),
+                        static_cast<Uint16>(Notice->w), static_cast<Uint16>(Notice->h)};
+    }
+
+    TGameDisplay& S;
+    SurfacePtr Notice;
 };
 
 class TPowerGaugeOverlay : public TOverlay {
@@ -278,9 +304,10 @@ TMatchOverlays::TMatchOverlays(TGameDisplay& screen, TInputLayer& commands)
     auto* inventory = Keep<TInventoryOverlay>(Layers, screen);
     auto* cross = Keep<TTargetCrossOverlay>(Layers, screen);
     auto* messages = Keep<TMessagesOverlay>(Layers, screen);
+    auto* paused = Keep<TPausedOverlay>(Layers, screen);
     auto* minimap = Keep<TMinimapInput>(Layers, screen);
     auto* controls = Keep<TControlsOverlay>(Layers, screen);
-    Drawn = {menu, gauge, info, inventory, cross, messages, controls};
+    Drawn = {menu, gauge, info, inventory, cross, messages, paused, controls};
     Input = {controls, inventory, menu, info, cross, &commands, gauge, minimap};
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the match screen lays over the battlefield, each answering whether it shows this frame, how it
 // draws, which parts of the screen it covers and what it does with an event: the escape menu, the
-// power gauge, the info bar, the inventory, the target cross, the messages and the controls, drawn in
-// this order; the controls take the events first.
+// power gauge, the info bar, the inventory, the target cross, the messages, the paused notice and the
+// controls, drawn in this order; the controls take the events first.
 // Of the three panels (the menu, the gauge, the info bar with the inventory) at most one shows; the
 // game screen's ShownPanel decides which.
 #pragma once

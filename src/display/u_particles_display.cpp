@@ -5,6 +5,7 @@
 #include "u_map_moves.h"
 #include "u_physics_particles.h"
 #include "u_round.h"
+#include "u_step_interpolation.h"
 #include "u_window.h"
 
 TParticlesDisplay::TParticlesDisplay(TDisplay& display, TMoves& camera)
@@ -31,8 +32,9 @@ void TParticlesDisplay::Draw(const std::list<std::unique_ptr<TParticlesFountain>
             if (p.Frame < 0 || p.Frame >= fountain->FrameCount || p.Frame >= static_cast<int32_t>(frames.size()))
                 continue;
             SDL_Surface* frame = frames[p.Frame].get();
-            SDL_Rect at{static_cast<Sint16>(Round(p.Pos.X) - frame->w / 2),
-                        static_cast<Sint16>(Round(p.Pos.Y) - TerrainShift - frame->h / 2), 0, 0};
+            const TVector pos = Motion ? Motion->Behind(p.Pos, p.Speed) : p.Pos;
+            SDL_Rect at{static_cast<Sint16>(Round(pos.X) - frame->w / 2),
+                        static_cast<Sint16>(Round(pos.Y) - TerrainShift - frame->h / 2), 0, 0};
             Camera.WorldToScreen(at, true, true);
             Blit(frame, nullptr, at.x, at.y);
         }

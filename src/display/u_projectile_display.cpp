@@ -33,7 +33,8 @@ void TProjectileDisplay::DrawFlying(TProjectile& p)
 {
     SurfacePtr turned;
     SDL_Surface* sprite = Sprite(p, turned);
-    SDL_Rect at{static_cast<Sint16>(Round(p.Pos.X)), static_cast<Sint16>(Round(p.Pos.Y) - TerrainShift), 0, 0};
+    const TVector pos = Where(p);
+    SDL_Rect at{static_cast<Sint16>(Round(pos.X)), static_cast<Sint16>(Round(pos.Y) - TerrainShift), 0, 0};
     if (turned) {
         at.x = static_cast<Sint16>(at.x - sprite->w / 2);
         at.y = static_cast<Sint16>(at.y - sprite->h / 2);

@@ -17,7 +17,9 @@ void TRopeDisplay::Draw(const TRopeState& rope)
     double carry = 0;
     for (size_t i = 0; i + 1 < rope.Nodes.size(); ++i)
         carry = DrawSegment(rope.Nodes[i], Vector(rope.Nodes[i + 1].X, rope.Nodes[i + 1].Y), carry);
-    DrawSegment(rope.Last(), rope.Vump->GetCenter(), carry);
+    const TVump& vump = *rope.Vump;
+    const TVector moved = VectorAdd(Where(vump), VectorNeg(vump.Pos));
+    DrawSegment(rope.Last(), VectorAdd(vump.GetCenter(), moved), carry);
 }
 
 double TRopeDisplay::DrawSegment(const TRopeNode& node, TVector end, double carry)

@@ -8,6 +8,7 @@
 #include "u_data_teams.h"
 #include "u_map_moves.h"
 #include "u_round.h"
+#include "u_step_interpolation.h"
 #include "u_ticks.h"
 #include "u_widgets_progress_bar.h"
 #include "u_window.h"
@@ -106,8 +107,9 @@ bool TVumpDisplay::OffScreen(int32_t fx, int32_t fy) const
 
 void TVumpDisplay::Draw(TVump& vump, bool isCurrent)
 {
-    const int32_t fx = Round(vump.Pos.X - 5);
-    const int32_t fy = Round(vump.Pos.Y - 5);
+    const TVector pos = Where(vump);
+    const int32_t fx = Round(pos.X - 5);
+    const int32_t fy = Round(pos.Y - 5);
     // Far off the screen only the labels' clocks run.
     if (OffScreen(fx, fy)) {
         AgeDamage(vump);
@@ -223,7 +225,9 @@ void TVumpDisplay::DrawDamage(TVump& vump, int32_t fx, int32_t fy)
     if (vump.DamageShown == 0) return;
     const std::string text = vump.DamageShown > 0 ? "-" + std::to_string(vump.DamageShown)
                                                   : "+" + std::to_string(std::abs(vump.DamageShown));
-    const SDL_Rect at = ScreenPoint(fx, fy - 20 - 2 * vump.DamageAge);
+    // The label rises 2 pixels a step, drawn between steps as the Vump is.
+    const double age = vump.DamageAge + (Motion ? Motion->Fraction : 0);
+    const SDL_Rect at = ScreenPoint(fx, fy - 20 - Round(2 * age));
     Blit(DamageLabel(text), nullptr, at.x, at.y);
     AgeDamage(vump);
 }
@@ -237,10 +241,10 @@ SDL_Surface* TVumpDisplay::DamageLabel(const std::string& text)
     return label.get();
 }
 
-void TVumpDisplay::AgeDamage(TVump& vump)
+void TVumpDisplay::AgeDamage(TVump& vump) const
 {
     if (vump.DamageShown == 0) return;
-    vump.DamageAge += 1;
+    vump.DamageAge += FrameSteps;
     if (vump.DamageAge > 20) {
         vump.DamageShown = 0;
         vump.DamageAge = 0;
@@ -257,10 +261,10 @@ void TVumpDisplay::DrawBubble(TVump& vump, int32_t fx, int32_t fy)
     AgeBubble(vump);
 }
 
-void TVumpDisplay::AgeBubble(TVump& vump)
+void TVumpDisplay::AgeBubble(TVump& vump) const
 {
     if (vump.Emotion != 1 && vump.Emotion != 4) return;
-    vump.EmotionAge += 1;
+    vump.EmotionAge += FrameSteps;
     if (vump.EmotionAge > 30) {
         vump.Emotion = 0;
         vump.EmotionAge = 0;
@@ -269,8 +273,9 @@ void TVumpDisplay::AgeBubble(TVump& vump)
 
 void TVumpDisplay::DrawArrow(const TVump& vump)
 {
-    const int32_t fx = Round(vump.Pos.X - 5);
-    const int32_t fy = Round(vump.Pos.Y - 5);
+    const TVector pos = Where(vump);
+    const int32_t fx = Round(pos.X - 5);
+    const int32_t fy = Round(pos.Y - 5);
     const int32_t bob = Round(10 * std::sin(Ticks() / 225.0));
     const SDL_Rect at = ScreenPoint(fx + 8 - Arrow->w / 2, fy + 16 - Arrow->h - 60 + bob);
     Blit(Arrow.get(), nullptr, at.x, at.y);

@@ -59,6 +59,8 @@ public:
     std::unique_ptr<TWidgetProgressBar> HealthBar;
     // Told of every rectangle of the terrain that a grave changed.
     std::function<void(const SDL_Rect&)> TerrainChanged;
+    // The physics steps that the frame being drawn brought.
+    int32_t FrameSteps = 1;
 
 private:
     // Body, weapon and legs either straight onto the screen or into the rotation canvas.
@@ -67,9 +69,10 @@ private:
     void DrawAimMarker(const TVump& vump, int32_t hx, int32_t hy);
     void DrawDamage(TVump& vump, int32_t fx, int32_t fy);
     void DrawBubble(TVump& vump, int32_t fx, int32_t fy);
-    // The clocks of the damage label and the bubble, which run whether or not they are seen.
-    static void AgeDamage(TVump& vump);
-    static void AgeBubble(TVump& vump);
+    // The clocks of the damage label and the bubble, which run by physics steps whether or not they are
+    // seen.
+    void AgeDamage(TVump& vump) const;
+    void AgeBubble(TVump& vump) const;
     // Nothing the Vump with this corner draws can reach the screen.
     bool OffScreen(int32_t fx, int32_t fy) const;
     SDL_Surface* HeldPicture(const TVump& vump, bool isCurrent, SurfacePtr& turned) const;

@@ -4,7 +4,9 @@
 #include "u_alpha_blit.h"
 #include "u_data_files.h"
 #include "u_map_moves.h"
+#include "u_round.h"
 #include "u_screen_damage.h"
+#include "u_step_interpolation.h"
 #include "u_window.h"
 
 #include <algorithm>
@@ -45,7 +47,7 @@ void TWaterDisplay::NoteBody(const SDL_Rect& body)
 
 void TWaterDisplay::DrawBack(int32_t level, SDL_Surface* target)
 {
-    DrawStrip(BackImage.get(), -BackOffset, TerrainH() - 62 - level - 15, target ? target : Display.Screen);
+    DrawStrip(BackImage.get(), -BackOffset - Drifted(), TerrainH() - 62 - level - 15, target ? target : Display.Screen);
 }
 
 SDL_Rect TWaterDisplay::BackBand(int32_t level) const
@@ -71,14 +73,20 @@ SDL_Rect TWaterDisplay::Body(int32_t level) const
 void TWaterDisplay::DrawFront(int32_t level)
 {
     SDL_Surface* screen = Display.Screen;
-    DrawStrip(FrontImage.get(), -FrontOffset, TerrainH() - 62 - level, screen);
+    DrawStrip(FrontImage.get(), -FrontOffset + Drifted(), TerrainH() - 62 - level, screen);
     NoteBody(Body(level));
     if (LastBody.h > 0) {
         SDL_Rect at = LastBody;
         SDL_FillRect(screen, &at, WaterColor);
     }
-    BackOffset += 3;
+}
+
+int32_t TWaterDisplay::Drifted() const { return Motion ? Round(DriftPerStep * Motion->Fraction) : 0; }
+
+void TWaterDisplay::Drift()
+{
+    BackOffset += DriftPerStep;
     if (BackOffset >= WaterTile) BackOffset = 0;
-    FrontOffset -= 3;
+    FrontOffset -= DriftPerStep;
     if (FrontOffset < 1) FrontOffset = WaterTile;
 }

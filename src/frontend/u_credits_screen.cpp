@@ -26,6 +26,7 @@ TCreditsScreen::TCreditsScreen(TDisplay& display, TContext& context, TFont& font
 {
     RenderFrame();
     FrameStart = Ticks();
+    FadeSteps.Start(FrameStart);
 }
 
 void TCreditsScreen::RenderFrame()
@@ -73,6 +74,14 @@ void TCreditsScreen::Update()
     HelpPos.x = static_cast<Sint16>(s->w - HelpText->w - 5);
     HelpPos.y = static_cast<Sint16>(s->h - HelpText->h - 5);
     if (Ticks() - FrameStart > FrameShowMs) RequestNext();
+    for (int32_t steps = FadeSteps.Advance(Ticks()); steps > 0 && CurrentFrame; --steps) Fade();
+    SDL_SetAlpha(FrameImage.get(), SDL_SRCALPHA, Alpha);
+    BlitAt(FrameImage.get(), s, FramePos.x, FramePos.y);
+    BlitAt(HelpText.get(), s, HelpPos.x, HelpPos.y);
+}
+
+void TCreditsScreen::Fade()
+{
     if (FadingOut) {
         if (Alpha == 0)
             NextFrame();
@@ -81,9 +90,6 @@ void TCreditsScreen::Update()
     } else if (Alpha < 255) {
         Alpha = static_cast<uint8_t>(Alpha < 255 - FadeStep ? Alpha + FadeStep : 255);
     }
-    SDL_SetAlpha(FrameImage.get(), SDL_SRCALPHA, Alpha);
-    BlitAt(FrameImage.get(), s, FramePos.x, FramePos.y);
-    BlitAt(HelpText.get(), s, HelpPos.x, HelpPos.y);
 }
 
 bool TCreditsScreen::ScreenEvent(const SDL_Event& event, bool) { return HandleEvent(event, Action); }

@@ -5,6 +5,7 @@
 #pragma once
 #include "u_data_basicscreen.h"
 #include "u_data_credits.h"
+#include "u_step_clock.h"
 
 #include <memory>
 
@@ -20,12 +21,15 @@ public:
     bool HandleEvent(const SDL_Event& event, uint8_t& action);
     // One screen frame: timing, fading and drawing.
     void Update();
+    // One step of the fade, per 50 ms of the real clock.
+    void Fade();
 
     std::unique_ptr<TFramesManager> Frames;
     const TFrame* CurrentFrame;
     uint32_t FrameStart = 0;
     uint8_t Alpha = 0;
     bool FadingOut = false;
+    TStepClock FadeSteps;
     SurfacePtr FrameImage;
     SurfacePtr HelpText;
     SDL_Rect FramePos{0, 0, 0, 0};

@@ -15,6 +15,7 @@ uint8_t TBasicScreen::Run()
 {
     Enter();
     Action = ActBack;
+    Pacer.Start();
     for (bool goOn = true; goOn;) {
         BeginFrame();
         goOn = PollEvents();
@@ -39,7 +40,7 @@ bool TBasicScreen::ShowFrame()
 {
     if (!DrawScreen()) return false;
     PresentScreen();
-    SDL_Delay(FrameDelayMs);
+    Pacer.Wait();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The base of every screen, the one frame loop that they all run, and the action codes that a
 // screen's Run returns to the screen stack.
 #pragma once
+#include "u_frame_pacer.h"
 #include "u_window.h"
 
 #include <cstdint>
@@ -9,9 +10,6 @@
 class TContext;
 class TFont;
 class TNoise;
-
-// A frame lasts its drawing time plus this.
-constexpr Uint32 FrameDelayMs = 50;
 
 // Action codes that a screen's Run returns.
 enum : uint8_t {
@@ -27,8 +25,8 @@ enum : uint8_t {
 
 // The base of every screen and the one frame loop that they all run. Run calls Enter once, then, frame
 // after frame: BeginFrame, every pending event through ScreenEvent, and ShowFrame (DrawScreen, the
-// cursor on top, present, 50 ms), until an event asked to stop in that frame or the screen is done;
-// then Leave. A screen gives only its hooks.
+// cursor on top, present, wait for the next frame's deadline), until an event asked to stop in that
+// frame or the screen is done; then Leave. A screen gives only its hooks.
 class TBasicScreen {
 public:
     TBasicScreen(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
@@ -48,13 +46,16 @@ public:
     bool Transient = false;
     // The code that Run returns, set by the events that end the screen.
     uint8_t Action = ActBack;
+    // The loop's pace, started afresh by each Run.
+    TFramePacer Pacer;
 
 protected:
     // The window's close ends every screen with ActQuit; Escape ends a menu screen with escapeAction.
     // True when the event ends the screen.
     static bool EndsOnQuit(const SDL_Event& event, uint8_t& action);
     static bool EndsOnQuitOrEscape(const SDL_Event& event, uint8_t& action, uint8_t escapeAction = ActBack);
-    // Draws the frame and, unless the drawing ended the screen, presents it and waits; false when ended.
+    // Draws the frame and, unless the drawing ended the screen, presents it and waits for the next
+    // frame's deadline; false when ended.
     bool ShowFrame();
 
     // Before the loop: menus act once per key press.

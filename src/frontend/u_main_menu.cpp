@@ -3,6 +3,7 @@
 
 #include "u_data_files.h"
 #include "u_round.h"
+#include "u_ticks.h"
 
 #include <cmath>
 
@@ -12,6 +13,7 @@ TMainMenu::TMainMenu(TDisplay& display, TContext& context, TFont& font, TNoise& 
       Menu(std::make_unique<TWidgetBasicMenu>(520, 300, 128, 128, FontBig, font)),
       Hint(font.RenderText(MainMenuHint, FontSmall, 0))
 {
+    LogoSteps.Start(Ticks());
     UpdateLayout();
     LogoPos.x = static_cast<Sint16>((Display.Screen->w - Logo->w) / 2);
     LogoPos.y = 5;
@@ -28,13 +30,12 @@ void TMainMenu::UpdateLayout()
     BackgroundPos.y = static_cast<Sint16>((s->h - Background->h) / 2);
     Menu->SetPosition(BackgroundPos.x + 140, BackgroundPos.y + 250);
     const int32_t centre = (s->w - Logo->w) / 2;
-    if (AnimFrame < 20) {
+    for (int32_t steps = LogoSteps.Advance(Ticks()); steps > 0 && AnimFrame < 20; --steps) {
         ++AnimFrame;
         LogoPos.x =
             static_cast<Sint16>(Trunc(centre - std::cos(AnimFrame) * std::exp(-0.3 * AnimFrame) * 2 * LogoPos.x));
-    } else {
-        LogoPos.x = static_cast<Sint16>(centre);
     }
+    if (AnimFrame >= 20) LogoPos.x = static_cast<Sint16>(centre);
     LogoPos.y = BackgroundPos.y;
     HintPos.x = static_cast<Sint16>(BackgroundPos.x + (Background->w - Hint->w) / 2);
     HintPos.y = static_cast<Sint16>(BackgroundPos.y + Background->h - Hint->h - 8);

@@ -4,6 +4,7 @@
 // a small line under it on where a match's controls are.
 #pragma once
 #include "u_data_basicscreen.h"
+#include "u_step_clock.h"
 #include "u_widgets_basic_menu.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class TMainMenu : public TBasicScreen {
 public:
     TMainMenu(TDisplay& display, TContext& context, TFont& font, TNoise& noise);
 
-    // Once per frame, before drawing: everything is placed relative to the centred picture.
+    // Once per frame, before drawing: everything is placed relative to the centred picture; the logo
+    // swings in over its first 20 steps of the real clock.
     void UpdateLayout();
     // False when the event ends the menu; action then holds the code to return.
     bool HandleMenuEvent(const SDL_Event& event, uint8_t& action);
@@ -24,6 +26,7 @@ public:
     SurfacePtr Background;
     SurfacePtr Logo;
     int32_t AnimFrame = 0;
+    TStepClock LogoSteps;
     std::unique_ptr<TWidgetBasicMenu> Menu;
     SurfacePtr Hint;
     SDL_Rect HintPos{0, 0, 0, 0};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_widgets_basic_menu.h"
 
+#include "u_ticks.h"
+
 TWidgetBasicMenu::TWidgetBasicMenu(int32_t width, int32_t height, int32_t pictureWidth, int32_t pictureHeight,
                                    TFontSize fontSize, const TFont& font)
     : TWidgetBasic(width, height), FontSize(fontSize),
@@ -54,6 +56,7 @@ void TWidgetBasicMenu::StartScroll(bool up)
     Animating = true;
     Current = WrapIndex(up ? -1 : 1, true);
     Offset = up ? -ItemHeight : ItemHeight;
+    ScrollSteps.Start(Ticks());
 }
 
 bool TWidgetBasicMenu::ProcessEvent(const SDL_Event& event)
@@ -86,7 +89,7 @@ void TWidgetBasicMenu::Draw()
 {
     SDL_Surface* s = Surface.get();
     SDL_FillRect(s, nullptr, BackColour);
-    if (Animating) {
+    for (int32_t steps = Animating ? ScrollSteps.Advance(Ticks()) : 0; steps > 0 && Animating; --steps) {
         const int32_t before = Offset;
         Offset += before < 0 ? 10 : -10;
         if (before == 0 || (before < 0 ? Offset >= 0 : Offset <= 0)) {

@@ -5,6 +5,7 @@
 // Chosen holds the chosen code until the next event or Draw, so owners read it right after the event.
 #pragma once
 #include "u_data_font.h"
+#include "u_step_clock.h"
 #include "u_widgets_button.h"
 
 #include <memory>
@@ -50,7 +51,9 @@ public:
     std::unique_ptr<TWidgetButton> DownButton;
     std::unique_ptr<TWidgetButton> SelectButton;  // never drawn: the hit area of the highlighted row
     bool Animating = false;
+    // The scroll moves 10 pixels per step of the real clock, whatever the frame rate.
     int32_t Offset = 0;
+    TStepClock ScrollSteps;
     Uint32 BackColour;
     Uint32 BarColour;
 

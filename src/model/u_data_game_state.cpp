@@ -14,7 +14,7 @@ void TGameStateStack::PushState(TGameState state)
 bool TGameStateStack::Pop()
 {
     if (!TOwningStack::Pop()) return false;
-    if (TGameStateEntry* top = TopEntry(); top && top->Remaining != 0) top->StartTicks = Ticks();
+    if (TGameStateEntry* top = TopEntry(); top && top->Remaining != 0) top->StartTicks = GameTicks();
     return true;
 }
 
@@ -31,7 +31,7 @@ void TGameStateStack::SetTimer(uint32_t ms)
 {
     if (TGameStateEntry* top = TopEntry()) {
         top->Remaining = ms;
-        top->StartTicks = Ticks();
+        top->StartTicks = GameTicks();
     }
 }
 
@@ -41,7 +41,7 @@ void TGameStateStack::Update()
 {
     TGameStateEntry* top = TopEntry();
     if (!top || top->Remaining == 0) return;
-    const uint32_t now = Ticks();
+    const uint32_t now = GameTicks();
     const uint32_t elapsed = now - top->StartTicks;
     if (elapsed < top->Remaining) {
         top->Remaining -= elapsed;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The match itself: owns the terrain and every engine of a match, runs one physics step of 0.05 s per
-// drawn frame in a fixed order, takes the players' and the computer player's commands and drives the
-// turn cycle (who plays, how long, when the turn passes, when the match is over). Runs headless: the
-// turn clock and the state countdowns read Ticks(), which tests can drive, and no display is needed.
+// The match itself: owns the terrain and every engine of a match, runs one physics step of 0.05 s each
+// time it is asked (the match screen asks once per 50 ms of game time) in a fixed order, takes the
+// players' and the computer player's commands and drives the turn cycle (who plays, how long, when the
+// turn passes, when the match is over). Runs headless: the turn clock and the state countdowns read
+// GameTicks(), which tests drive through Ticks(), and no display is needed.
 //
 // Engines (u_physics_engines.h), all optional and null-safe:
 //  - TEnginesFactory, given to the constructor, makes Projectiles, Gifts, Particles, Weapons and Ai at

@@ -5,15 +5,15 @@
 
 TTimer::TTimer(int32_t duration) : Duration(duration) { Restart(); }
 
-void TTimer::Restart() { StartTicks = static_cast<int32_t>(Ticks()); }
+void TTimer::Restart() { StartTicks = GameTicks(); }
 
-void TTimer::StartIn(int32_t ms) { StartTicks = static_cast<int32_t>(Ticks() + static_cast<uint32_t>(ms)); }
+void TTimer::StartIn(int32_t ms) { StartTicks = GameTicks() + static_cast<uint32_t>(ms); }
 
-int32_t TTimer::Remaining() const
-{
-    return Duration - static_cast<int32_t>(static_cast<int64_t>(Ticks()) - StartTicks);
-}
+// Unsigned arithmetic: game time may lie anywhere on the 32-bit circle.
+int32_t TTimer::Elapsed() const { return static_cast<int32_t>(GameTicks() - StartTicks); }
 
-bool TTimer::IsRunning() const { return static_cast<int64_t>(Ticks()) - StartTicks < Duration; }
+int32_t TTimer::Remaining() const { return Duration - Elapsed(); }
+
+bool TTimer::IsRunning() const { return Elapsed() < Duration; }
 
 void TTimer::SetDuration(int32_t ms) { Duration = ms; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A countdown on the real millisecond clock (Ticks(), which tests can drive): the turn clock of the physics driver
-// and the pauses of the computer player.
+// A countdown on the match's game time (GameTicks(), which stands still while the match is paused and
+// which tests drive through Ticks()): the turn clock of the physics driver and the pauses of the
+// computer player.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +17,10 @@ public:
     bool IsRunning() const;
     void SetDuration(int32_t ms);
 
-    int32_t StartTicks = 0;
+    uint32_t StartTicks = 0;
     int32_t Duration = 0;
+
+private:
+    // Since the start; negative before a start set in the future.
+    int32_t Elapsed() const;
 };

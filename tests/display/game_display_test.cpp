@@ -15,11 +15,15 @@
 #include "u_map_moves.h"
 #include "u_message_list.h"
 #include "u_physics.h"
+#include "u_physics_timer.h"
+#include "u_random.h"
 #include "u_sound.h"
+#include "u_step_interpolation.h"
 #include "u_test_env.h"
 #include "u_test_events.h"
 #include "u_ticks.h"
 #include "u_vump_display.h"
+#include "u_water_display.h"
 #include "u_widgets_basic_menu.h"
 #include "u_widgets_progress_bar.h"
 
@@ -27,7 +31,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 // A two-team match (the second played by the computer) on the basic map, in a scratch folder, on a
@@ -55,6 +62,14 @@ protected:
     }
     TGameDisplay& G() { return *Game; }
     TWeaponId Weapon() { return G().MapDisplay->VumpDisplay->Weapon; }
+    // The escape menu's list scrolls by the clock: one draw per step of it.
+    void DrawMenuSteps(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            G().EscMenu->Menu->Draw();
+            AdvanceTicks(StepMs);
+        }
+    }
     // Runs the clock out on the turn under way and draws frames until the next team's turn has begun on
     // the screen.
     void EndTurn()
@@ -136,9 +151,7 @@ TEST_F(GameScreen, EscapeMenuChoicesAreActedUponAtTheNextEvent)
     EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_ESCAPE)));
     EXPECT_TRUE(G().EscMenu->Visible);
     G().HandleEvent(KeyDown(SDLK_DOWN));
-    G().EscMenu->Menu->Draw();
-    G().EscMenu->Menu->Draw();
-    G().EscMenu->Menu->Draw();
+    DrawMenuSteps(3);
     EXPECT_TRUE(G().HandleEvent(KeyDown(SDLK_RETURN, '\r')));
     EXPECT_FALSE(G().EscMenu->Visible);
     EXPECT_FALSE(G().HandleEvent(KeyUp(SDLK_RETURN)));
@@ -152,7 +165,7 @@ TEST_F(GameScreen, QuitGameEndsTowardsTheStatistics)
     G().HandleEvent(KeyDown(SDLK_ESCAPE));
     for (int i = 0; i < 2; ++i) {
         G().HandleEvent(KeyDown(SDLK_DOWN));
-        for (int f = 0; f < 5; ++f) G().EscMenu->Menu->Draw();
+        DrawMenuSteps(5);
     }
     G().HandleEvent(KeyDown(SDLK_RETURN, '\r'));
     EXPECT_FALSE(G().HandleEvent(KeyUp(SDLK_RETURN)));
@@ -294,6 +307,7 @@ TEST_F(GameScreen, TheComputersTurnTakesNoCommandsFromThePlayer)
     TMoves& camera = *G().MapDisplay->Camera;
     camera.SetPosition(false, 0, 0);
     G().HandleEvent(KeyDown(SDLK_DOWN, 0, KMOD_LCTRL));
+    camera.Elapse(StepMs);
     EXPECT_EQ(camera.View.y, 100);
     G().HandleEvent(KeyDown(SDLK_ESCAPE));
     EXPECT_TRUE(G().EscMenu->Visible);
@@ -327,15 +341,21 @@ TEST_F(GameScreen, CameraKeysScrollWithCtrlAndPlainKeysGiveTheCameraBack)
     TMoves& camera = *G().MapDisplay->Camera;
     camera.SetPosition(false, 300, 50);
     G().HandleEvent(KeyDown(SDLK_UP, 0, KMOD_LCTRL));
+    camera.Elapse(StepMs);
     EXPECT_EQ(camera.View.y, 0);
     EXPECT_TRUE(camera.Manual);
     G().HandleEvent(KeyDown(SDLK_RIGHT, 0, KMOD_LCTRL));
+    camera.Elapse(StepMs / 2);
+    EXPECT_EQ(camera.View.x, 350);
+    camera.Elapse(StepMs / 2);
     EXPECT_EQ(camera.View.x, 400);
     G().HandleEvent(KeyDown(SDLK_c, 'c'));
+    camera.Elapse(StepMs);
     EXPECT_FALSE(camera.Manual);
     const TVump& v = *G().Physics->Teams->GetCurrentVump();
     camera.SetPosition(false, 0, 0);
     G().HandleEvent(KeyDown(SDLK_c, 'c'));
+    camera.Elapse(StepMs);
     const double x = v.Pos.X + v.Width / 2 - 400;
     const int expected = x < 0 ? 0 : x > 2000 - 800 ? 2000 - 800 : static_cast<int>(std::nearbyint(x / 4));
     EXPECT_EQ(camera.View.x, expected);
@@ -423,8 +443,14 @@ TEST_F(GameScreen, F1ShowsTheControlsAndTheWorldStandsStillUnderThem)
     G().HandleEvent(KeyDown(SDLK_F1));
     ASSERT_TRUE(controls.Visible);
     EXPECT_TRUE(G().WorldPaused());
+    // The frame that finds the pause holds game time from then on.
+    AdvanceTicks(StepMs);
+    G().ComposeFrame();
     const TVector at = vump.Pos;
-    for (int i = 0; i < 5; ++i) G().ComposeFrame();
+    for (int i = 0; i < 5; ++i) {
+        AdvanceTicks(StepMs);
+        G().ComposeFrame();
+    }
     EXPECT_EQ(vump.Pos.X, at.X);
     EXPECT_EQ(vump.Pos.Y, at.Y);
     const TWeaponId weapon = Weapon();
@@ -438,6 +464,8 @@ TEST_F(GameScreen, F1ShowsTheControlsAndTheWorldStandsStillUnderThem)
     EXPECT_FALSE(controls.Visible);
     EXPECT_FALSE(G().EscMenu->Visible);
     EXPECT_FALSE(G().WorldPaused());
+    G().ComposeFrame();  // game time runs again from this frame on
+    AdvanceTicks(StepMs);
     G().ComposeFrame();
     EXPECT_NE(vump.Pos.Y, at.Y) << "the jump goes on";
 
@@ -471,4 +499,153 @@ TEST(NewPlayer, TheFirstMatchSaysWhereTheControlsAre)
     TGameDisplay second(display, context, font, noise, std::make_unique<TAiEngines>());
     EXPECT_FALSE(says(second));
     ReleaseTicks();
+}
+
+namespace {
+// The loop's own hooks, called frame by frame as Run calls them, on the driven clock.
+class TDrivenGame : public TGameDisplay {
+public:
+    using TGameDisplay::BeginFrame;
+    using TGameDisplay::DrawScreen;
+    using TGameDisplay::ScreenEvent;
+    using TGameDisplay::TGameDisplay;
+};
+
+struct TScripted {
+    uint32_t At;  // ms of game time after the match was built
+    SDL_Event Event;
+    bool Repeated;
+};
+
+// Walking right for a second, aiming up, then a shot charged for half a second; the keys repeat every
+// 50 ms as the match's fast repeat sends them, at moments that fall between steps.
+std::vector<TScripted> Script()
+{
+    std::vector<TScripted> script;
+    for (uint32_t t = 103; t < 1103; t += 50) script.push_back({t, KeyDown(SDLK_RIGHT), t != 103});
+    script.push_back({1120, KeyUp(SDLK_RIGHT), false});
+    for (uint32_t t = 1311; t < 1450; t += 50) script.push_back({t, KeyDown(SDLK_UP), t != 1311});
+    script.push_back({1466, KeyUp(SDLK_UP), false});
+    for (uint32_t t = 1777; t < 2300; t += 50) script.push_back({t, KeyDown(SDLK_RETURN, '\r'), t != 1777});
+    script.push_back({2341, KeyUp(SDLK_RETURN), false});
+    return script;
+}
+
+class PacedMatch : public GameScreen {
+protected:
+    // The scripted match played for 20 s of game time at the given frame rate; the state it ends in.
+    std::string Play(uint32_t fps, const std::vector<TScripted>& script)
+    {
+        Game.reset();
+        DriveTicks(10000);
+        RandomSeed(7);
+        TDrivenGame game(*Display, *Context, *Font, *Noise, std::make_unique<TAiEngines>());
+        size_t next = 0;
+        for (uint32_t frame = 0;; ++frame) {
+            const uint32_t now = (frame * 1000 + fps - 1) / fps;
+            SleepUntil(10000 + now);
+            game.BeginFrame();
+            for (; next < script.size() && script[next].At <= now; ++next)
+                game.ScreenEvent(script[next].Event, script[next].Repeated);
+            game.DrawScreen();
+            if (now >= 20000) break;
+        }
+        std::ostringstream state;
+        state.precision(17);
+        TTeamsManager& teams = *game.Physics->Teams;
+        for (int32_t t = 0; t < teams.NbTeams; ++t)
+            for (const TVump& v : teams.GetTeam(t)->Vumps) state << v.Pos.X << ',' << v.Pos.Y << ',' << v.Health << ';';
+        state << " team " << teams.Current.Team << " clock " << game.Physics->Timer->Remaining() << " next "
+              << Random(1000000);
+        return state.str();
+    }
+};
+}
+
+// A command that comes between two steps acts at the next one, so the frame rate changes nothing.
+TEST_F(PacedMatch, AMatchScriptedByGameTimeEndsTheSameAtTwentyAndSixtyFramesASecond)
+{
+    const std::string at20 = Play(20, Script());
+    EXPECT_EQ(at20, Play(60, Script()));
+    EXPECT_NE(at20, Play(20, {})) << "the script must change the match";
+}
+
+// Between two steps each object is drawn Fraction of the way from where it stood before the last step;
+// a jump further than a step can carry is drawn where it lands.
+TEST_F(GameScreen, FramesBetweenStepsDrawTheWorldBetweenItsLastTwoSteps)
+{
+    TVump& v = *G().Physics->Teams->GetCurrentVump();
+    const TStepInterpolation& motion = G().MapDisplay->Motion;
+    const int backBefore = G().MapDisplay->WaterDisplay->BackOffset;
+    v.Pos = Vector(v.Pos.X, 40);
+    AdvanceTicks(50);
+    const TVector before = v.Pos;
+    G().ComposeFrame();
+    const TVector after = v.Pos;
+    ASSERT_GT(after.Y, before.Y) << "the Vump falls";
+    EXPECT_EQ(motion.Fraction, 0);
+    EXPECT_EQ(motion.At(v).Y, before.Y);
+    for (uint32_t ms : {17u, 17u}) {
+        AdvanceTicks(ms);
+        G().ComposeFrame();
+        EXPECT_EQ(v.Pos.Y, after.Y) << "no step between steps";
+    }
+    EXPECT_DOUBLE_EQ(motion.Fraction, 34 / 50.0);
+    EXPECT_DOUBLE_EQ(motion.At(v).Y, before.Y + (after.Y - before.Y) * 34 / 50.0);
+    EXPECT_EQ(G().MapDisplay->WaterDisplay->BackOffset, backBefore + TWaterDisplay::DriftPerStep);
+    v.Pos.X += TStepInterpolation::MaxStepMove + 1;
+    EXPECT_EQ(motion.At(v).X, v.Pos.X);
+}
+
+// Whatever pauses the match, game time stands still: no step, the turn clock and the state countdowns
+// keep what they showed, and no command moves the world; a window that never had the focus is not
+// away, and the match goes on where it stood.
+TEST_F(GameScreen, ThePauseByState)
+{
+    struct TCase {
+        const char* Cause;
+        bool Menu;
+        bool Controls;
+        Uint8 AppState;
+        bool Paused;
+    };
+    const Uint8 all = SDL_APPACTIVE | SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS;
+    const TCase cases[] = {{"menu", true, false, all, true},
+                           {"controls", false, true, all, true},
+                           {"focus lost", false, false, SDL_APPACTIVE, true},
+                           {"minimised", false, false, 0, true},
+                           {"focused", false, false, all, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cause);
+        G().Window.Note(all);
+        G().EscMenu->Visible = c.Menu;
+        G().Controls->Visible = c.Controls;
+        G().Window.Note(c.AppState);
+        EXPECT_EQ(G().WorldPaused(), c.Paused);
+        G().SyncPause();
+        G().GameStates.PushState(StateAfterMotion);
+        G().GameStates.SetTimer(2000);
+        const int32_t clock = G().Physics->Timer->Remaining();
+        const int backBefore = G().MapDisplay->WaterDisplay->BackOffset;
+        for (int f = 0; f < 3000 / 50; ++f) {
+            AdvanceTicks(50);
+            G().GameStates.Update();
+            G().ComposeFrame();
+        }
+        const bool charging = (G().HandleEvent(KeyDown(SDLK_RETURN, '\r')), G().Charging);
+        EXPECT_EQ(G().Physics->Timer->Remaining() == clock, c.Paused);
+        EXPECT_EQ(G().GameStates.Current() == StateAfterMotion, c.Paused);
+        EXPECT_EQ(G().MapDisplay->WaterDisplay->BackOffset == backBefore, c.Paused);
+        EXPECT_EQ(charging, !c.Paused);
+        G().HandleEvent(KeyUp(SDLK_RETURN));
+        G().EscMenu->Visible = false;
+        G().Controls->Visible = false;
+        G().Window.Note(all);
+        G().GameStates.Clear();
+        G().GameStates.PushState(StateNormal);
+        G().Physics->Timer->Restart();
+    }
+    TWindowFocus never;
+    never.Note(SDL_APPACTIVE);
+    EXPECT_FALSE(never.Away());
 }

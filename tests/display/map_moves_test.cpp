@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 // A camera over a terrain and background of the given sizes, on a screen of the given size.
 struct TCameraRig {
@@ -93,6 +95,31 @@ TEST(Camera, WorldToScreenUsesTheViewAndTheCentringOffsets)
     EXPECT_EQ(onlyY.y, 110);
 }
 
+// A quarter of the way per 50 ms of game time: frames of 1/60 s cover the same ground in smaller steps.
+TEST(Camera, SmoothMovesGoByGameTime)
+{
+    TCameraRig rig(800, 600, 4000, 3000, 4000, 3000);
+    TMoves& c = *rig.Camera;
+    const std::vector<std::vector<uint32_t>> rates = {{50, 50}, {25, 25, 25, 25}, {17, 17, 16, 17, 17, 16}};
+    std::vector<int> firstSteps;
+    for (const auto& frames : rates) {
+        SCOPED_TRACE(frames.size());
+        c.SetPosition(false, 1000, 1000);
+        firstSteps.push_back(-1);
+        for (uint32_t ms : frames) {
+            c.Elapse(ms);
+            c.SetPosition(true, 2000, 1000);
+            if (firstSteps.back() < 0) firstSteps.back() = c.View.x - 1000;
+        }
+        EXPECT_NEAR(c.View.x, 1000 + 1000 * (1 - 0.75 * 0.75), 2);
+    }
+    EXPECT_EQ(firstSteps[0], 250);
+    EXPECT_LE(firstSteps[2], 0.4 * firstSteps[0]);
+    c.Elapse(0);
+    c.SetPosition(true, 3000, 1000);
+    EXPECT_NEAR(c.View.x, 1000 + 1000 * (1 - 0.75 * 0.75), 2);
+}
+
 TEST(Camera, FollowMovesOnlyWhenThePointLeavesTheMargin)
 {
     TCameraRig rig(800, 600, 4000, 3000, 4000, 3000);
@@ -111,14 +138,26 @@ TEST(Camera, FollowMovesOnlyWhenThePointLeavesTheMargin)
     EXPECT_EQ(c.View.y, 1000 - 125);
 }
 
-TEST(Camera, ScrollAndCenterOn)
+// A slide spreads over 50 ms of game time, whatever the frames; what an edge stops is not kept.
+TEST(Camera, SlidesSpreadOverFiftyMillisecondsAndCenterOn)
 {
     TCameraRig rig(800, 600, 4000, 3000, 4000, 3000);
     TMoves& c = *rig.Camera;
     c.SetPosition(false, 0, 50);
-    c.Scroll(0, -1);
+    c.Slide(0, -100);
+    c.Elapse(17);
+    EXPECT_EQ(c.View.y, 16);
+    c.Elapse(17);
+    c.Elapse(16);
     EXPECT_EQ(c.View.y, 0);
-    c.Scroll(1, 0);
+    c.Elapse(50);
+    c.Slide(0, 30);
+    c.Elapse(50);
+    EXPECT_EQ(c.View.y, 30);
+    c.Slide(100, 0);
+    c.Elapse(0);
+    EXPECT_EQ(c.View.x, 0);
+    for (int i = 0; i < 3; ++i) c.Elapse(17);
     EXPECT_EQ(c.View.x, 100);
     c.CenterOn(false, 1000, 1000);
     EXPECT_EQ(c.View.x, 600);

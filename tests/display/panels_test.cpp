@@ -43,6 +43,20 @@ std::vector<Uint32> Pixels(SDL_Surface* s)
 }
 
 // The head-up panels of a match of the given teams over a terrain and background of the given sizes.
+// The inventory slides by 50 ms steps of the clock: n draws one step apart, on a driven clock.
+struct TDrivenClock {
+    TDrivenClock() { DriveTicks(1000); }
+    ~TDrivenClock() { ReleaseTicks(); }
+};
+
+void DrawSteps(TInventory& inv, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        inv.Draw();
+        AdvanceTicks(StepMs);
+    }
+}
+
 struct TPanelsRig {
     TPanelsRig(int teams, int vumps, int tw, int th, int bw = 2048, int bh = 1536)
         : Display(Preferences), Terrain(CreateSurface(tw, th, true)), Background(CreateSurface(bw, bh, false)),
@@ -207,21 +221,28 @@ TEST(Minimap, TheKeptBlendLooksExactlyLikeTheImagesBlendedOnTheScreen)
     }
 }
 
-TEST(Inventory, SlidesTwentyPixelsAFrameAndReversesOnToggle)
+TEST(Inventory, SlidesTwentyPixelsAStepAndReversesOnToggle)
 {
+    TDrivenClock clock;
     TPanelsRig rig(2, 1, 2000, 1000);
     TInventory inv(rig.Display, rig.Font, rig.Teams);
     EXPECT_EQ(inv.State, InvHidden);
     EXPECT_EQ(inv.X, 800);
     inv.Toggle();
-    for (int i = 0; i < 11; ++i) inv.Draw();
+    DrawSteps(inv, 10);
+    inv.Draw();
     EXPECT_EQ(inv.State, InvOpening);
+    EXPECT_EQ(inv.X, 800 - 220);
+    // A frame between two steps leaves it where it is.
+    AdvanceTicks(StepMs / 2);
+    inv.Draw();
+    EXPECT_EQ(inv.X, 800 - 220);
+    AdvanceTicks(StepMs / 2);
     inv.Draw();
     EXPECT_EQ(inv.State, InvShown);
     EXPECT_EQ(inv.X, 800 - 228);
     inv.Toggle();
-    inv.Draw();
-    inv.Draw();
+    DrawSteps(inv, 2);
     inv.Toggle();
     EXPECT_EQ(inv.State, InvOpening);
     inv.Draw();
@@ -248,13 +269,14 @@ TEST(Inventory, ThePanelGrowsWithTheWeaponsAndKeepsTheLabelUnderTheIcons)
 
 TEST(Inventory, AClickOnAnIconChoosesItsWeaponAndAHiddenPanelIsNeverHit)
 {
+    TDrivenClock clock;
     TPanelsRig rig(2, 1, 2000, 1000);
     TInventory inv(rig.Display, rig.Font, rig.Teams);
     const int top = inv.Rect.y;
     EXPECT_FALSE(inv.HandleEvent(MouseDown(572 + 20 + 5, top + 20 + 52 + 5, SDL_BUTTON_LEFT)));
     EXPECT_EQ(inv.State, InvHidden);
     inv.Toggle();
-    for (int i = 0; i < 12; ++i) inv.Draw();
+    DrawSteps(inv, 12);
     EXPECT_TRUE(inv.HandleEvent(MouseDown(572 + 20 + 5, top + 20 + 52 + 5, SDL_BUTTON_LEFT)));
     EXPECT_EQ(inv.Selected, 4);
     EXPECT_EQ(inv.State, InvClosing);
@@ -263,6 +285,7 @@ TEST(Inventory, AClickOnAnIconChoosesItsWeaponAndAHiddenPanelIsNeverHit)
 
 TEST(Inventory, HoverLabelsAndCrossesFollowTheMunitions)
 {
+    TDrivenClock clock;
     EXPECT_EQ(MunitionLabel("Bazooka", -1), "Bazooka\n(no limit)");
     EXPECT_EQ(MunitionLabel("Telepod", 3), "Telepod\n(3 left)");
     EXPECT_EQ(MunitionLabel("Bow", 0), "Bow\n(no more)");
@@ -270,7 +293,7 @@ TEST(Inventory, HoverLabelsAndCrossesFollowTheMunitions)
     TInventory inv(rig.Display, rig.Font, rig.Teams);
     inv.Toggle();
     SDL_Surface* screen = rig.Display.Screen;
-    for (int i = 0; i < 12; ++i) inv.Draw();
+    DrawSteps(inv, 12);
     const SDL_Rect bow = inv.IconRect(0);
     auto iconPixels = [&] {
         SDL_FillRect(screen, nullptr, 0);

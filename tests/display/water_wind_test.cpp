@@ -25,7 +25,7 @@ struct TWaterRig {
 };
 }
 
-TEST(Water, StripsDriftThreePixelsAFrameAndWrapAt350)
+TEST(Water, StripsDriftThreePixelsAStepAndWrapAt350)
 {
     TWaterRig rig(2000, 1000);
     EXPECT_FALSE(rig.Water.Narrow);
@@ -33,7 +33,7 @@ TEST(Water, StripsDriftThreePixelsAFrameAndWrapAt350)
     for (int i = 0; i < 300; ++i) {
         back.push_back(rig.Water.BackOffset);
         front.push_back(rig.Water.FrontOffset);
-        rig.Water.DrawFront(5);
+        rig.Water.Drift();
     }
     EXPECT_EQ(back[116], 348);
     EXPECT_EQ(back[117], 0);

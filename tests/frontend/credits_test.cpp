@@ -81,9 +81,13 @@ protected:
         TScreenFixture::TearDown();
         ReleaseTicks();
     }
+    // The fades go by steps of the clock, the first at once: n draws, one step apart.
     static void Frames(TCreditsScreen& screen, int n)
     {
-        for (int i = 0; i < n; ++i) screen.Update();
+        for (int i = 0; i < n; ++i) {
+            screen.Update();
+            AdvanceTicks(StepMs);
+        }
     }
 };
 }
@@ -104,13 +108,14 @@ TEST_F(CreditsScreenTest, FramesFadeInStayUntilReturnOrFifteenSecondsAndFadeOut)
     EXPECT_EQ(screen.CurrentFrame->Title, "Two");
     EXPECT_EQ(screen.Alpha, 0);
     Frames(screen, 17);
-    AdvanceTicks(15000);
+    AdvanceTicks(15000 - (Ticks() - screen.FrameStart));
     screen.Update();
     EXPECT_FALSE(screen.FadingOut);
     AdvanceTicks(1);
     screen.Update();
     EXPECT_TRUE(screen.FadingOut);
-    Frames(screen, 17);
+    // The first of these draws comes at once, with no step.
+    Frames(screen, 19);
     EXPECT_EQ(screen.CurrentFrame, nullptr);
     EXPECT_TRUE(screen.HandleEvent(KeyDown(SDLK_a), action));
     EXPECT_FALSE(screen.HandleEvent(KeyDown(SDLK_ESCAPE), action));

@@ -7,7 +7,9 @@
 #include "u_panel_game.h"
 #include "u_panel_settings.h"
 #include "u_physics.h"
+#include "u_step_clock.h"
 #include "u_test_png.h"
+#include "u_ticks.h"
 
 #include <algorithm>
 
@@ -58,12 +60,21 @@ TEST_F(MainMenuTest, AMotionQueuedAfterAClickOnCreditsDoesNotCancelIt)
 
 TEST_F(MainMenuTest, TheLogoSwingsIntoTheCentreOncePerMenu)
 {
+    DriveTicks(1000);
     TMainMenu menu(*Display, *Context, *Font, *Noise);
     const int centre = (800 - menu.Logo->w) / 2;
-    for (int i = 0; i < 20; ++i) menu.UpdateLayout();
+    // The swing goes by 50 ms steps of the clock, the first at once: frames in between leave it be.
+    menu.UpdateLayout();
+    EXPECT_EQ(menu.AnimFrame, 1);
+    for (int i = 0; i < 19; ++i) {
+        AdvanceTicks(StepMs);
+        menu.UpdateLayout();
+    }
     EXPECT_EQ(menu.AnimFrame, 20);
+    AdvanceTicks(StepMs);
     menu.UpdateLayout();
     EXPECT_EQ(menu.LogoPos.x, centre);
+    ReleaseTicks();
 }
 
 // The line on a match's controls sits on the picture, under the menu, drawn.
@@ -304,6 +315,7 @@ TEST_F(PanelGameTest, TheMatchIsMadeFromTheSetUpItIsHanded)
 TEST_F(PanelGameTest, ATerrainBringsItsOwnSkyWhenThePlayerMovesToIt)
 {
     WriteImage("data/maps/back_hills.png", 40, 30, 200, 0, 0);
+    DriveTicks(1000);
     TPreferences& p = *Context->Preferences;
     p.GameMap = "fore_hills.png";
     p.GameBackground = "back_night.png";
@@ -311,9 +323,15 @@ TEST_F(PanelGameTest, ATerrainBringsItsOwnSkyWhenThePlayerMovesToIt)
     panel.Draw();
     EXPECT_EQ(p.GameBackground, "back_night.png");
     uint8_t action = ActBack;
+    // A list takes no key while it scrolls: each key is given the steps its scroll takes.
     const auto press = [&](std::initializer_list<SDLKey> keys) {
-        for (SDLKey key : keys) panel.HandleEvent(KeyDown(key), action);
-        panel.Draw();
+        for (SDLKey key : keys) {
+            panel.HandleEvent(KeyDown(key), action);
+            for (int i = 0; i < 4; ++i) {
+                AdvanceTicks(StepMs);
+                panel.Draw();
+            }
+        }
     };
     press({SDLK_RIGHT, SDLK_UP});  // to basic: no sky of its own
     EXPECT_EQ(p.GameMap, "fore_basic.png");
@@ -330,6 +348,7 @@ TEST_F(PanelGameTest, ATerrainBringsItsOwnSkyWhenThePlayerMovesToIt)
     EXPECT_EQ(p.GameMap, "fore_basic.png");
     EXPECT_EQ(p.GameBackground, "back_day.png");
     EXPECT_EQ(panel.Preview->Back, panel.Preview->BackCache.Find("back_day.png"));
+    ReleaseTicks();
 }
 
 TEST_F(PanelGameTest, LoweringTheTeamsLowersTheComputerTeamsInTheSameEvent)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "front_fixture.h"
+#include "u_step_clock.h"
+#include "u_ticks.h"
 #include "u_widgets_basic_menu.h"
 #include "u_widgets_binary.h"
 #include "u_widgets_numeric.h"
@@ -27,7 +29,9 @@ protected:
         WriteImage("data/other-images/pic.png", 100, 100, 0, 0, 255);
         WriteImage("data/other-images/widgets-cross.png", 100, 100, 255, 0, 0);
         Font = std::make_unique<TFont>();
+        DriveTicks(1000);
     }
+    void TearDown() override { ReleaseTicks(); }
     TScratchDir Scratch{false};
     std::unique_ptr<TFont> Font;
 };
@@ -118,7 +122,10 @@ std::unique_ptr<TWidgetBasicMenu> FiveItemMenu(const TFont& font)
 
 void Settle(TWidgetBasicMenu& menu)
 {
-    for (int i = 0; i < 10 && menu.Animating; ++i) menu.Draw();
+    for (int i = 0; i < 10 && menu.Animating; ++i) {
+        menu.Draw();
+        AdvanceTicks(StepMs);
+    }
 }
 }
 
@@ -134,9 +141,14 @@ TEST_F(WidgetTest, MenuScrollsWithWrapAroundAndIgnoresKeysWhileAnimating)
     menu->ProcessEvent(KeyDown(SDLK_DOWN));
     menu->ProcessEvent(KeyDown(SDLK_UP));
     EXPECT_EQ(menu->SelectedCode(), 10);
+    // 10 pixels per 50 ms step of the clock, the first at once; a draw between steps leaves it be.
     menu->Draw();
+    menu->Draw();
+    EXPECT_EQ(menu->Offset, 20);
+    AdvanceTicks(StepMs);
     menu->Draw();
     EXPECT_TRUE(menu->Animating);
+    AdvanceTicks(StepMs);
     menu->Draw();
     EXPECT_FALSE(menu->Animating);
     EXPECT_EQ(menu->Offset, 0);
