@@ -63,7 +63,7 @@ controls_start_match() {
     fc_focus
     fc_key Return
     controls_poll 100 "the set-up panel" controls_changed
-    fc_click $(((CONTROLS_W - 800) / 2 + 534)) $(((CONTROLS_H - 600) / 2 + 524))
+    fc_click $(((CONTROLS_W - 800) / 2 + 534)) $(((CONTROLS_H - 600) / 2 + 480))
     fc_wait_output "Bazooka selected" 30
     controls_poll 100 "the info bar of the first turn" controls_info_bar_up
 }
