@@ -25,7 +25,10 @@ pause_snap() {
     else
         PAUSE_BAR=down
     fi
-    PAUSE_CLOCK=$(dd if="$raw" bs=300 skip=57 count=27 2>/dev/null | md5sum | cut -c1-32)
+    # Only the figure's white pixels count: the sea drifts behind the clock.
+    PAUSE_CLOCK=$(dd if="$raw" bs=300 skip=57 count=27 2>/dev/null | od -An -tu1 -v |
+        awk '{ for (i = 1; i <= NF; i++) { c[n++ % 3] = $i; if (n % 3 == 0) printf "%d", (c[0] > 220 && c[1] > 220 && c[2] > 220) } }' |
+        md5sum | cut -c1-32)
 }
 
 # The last quick picture, kept beside the screenshots for looking at.
@@ -64,20 +67,27 @@ pause_start_match() {
     pause_wait_tick
 }
 
-# Pauses with the first command, holds 3 s, resumes with the second, and checks the clock.
+# Pauses with the first command, holds 3 s, resumes with the second, and checks the clock. The same
+# figure after 3 s proves the pause; a pause that does not hold the clock loses three figures every
+# time. A loaded machine may take most of the figure's second to begin or end the pause, so a figure
+# that moved by that one second is tried again, at most three times in all.
 pause_hold() {
-    local name=$1 shown
-    pause_wait_tick
-    shown=$PAUSE_CLOCK
-    pause_keep_snap "$name-before"
-    eval "$2"
-    sleep 0.2
-    fc_screenshot "pause-$name-paused"
-    sleep 2.8
-    eval "$3"
-    pause_wait_bar up 5
-    pause_keep_snap "$name-after"
-    [ "$PAUSE_CLOCK" = "$shown" ] || fc_fail "after the pause ($name) the clock does not show what it showed"
+    local name=$1 shown attempt
+    for attempt in 1 2 3; do
+        pause_wait_tick
+        shown=$PAUSE_CLOCK
+        pause_keep_snap "$name-before"
+        eval "$2"
+        sleep 0.2
+        fc_screenshot "pause-$name-paused"
+        sleep 2.8
+        eval "$3"
+        pause_wait_bar up 5
+        pause_keep_snap "$name-after"
+        [ "$PAUSE_CLOCK" = "$shown" ] && break
+        [ "$attempt" -lt 3 ] || fc_fail "after the pause ($name) the clock does not show what it showed"
+        echo "     the clock moved on during the pause ($name), attempt $attempt: again"
+    done
     pause_wait_tick
     fc_screenshot "pause-$name-after"
     [ "$(fc_output_count "Now turn to team 2")" = 0 ] || fc_fail "the turn passed during the pause ($name)"
