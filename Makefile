@@ -67,18 +67,28 @@ install: release ## install the release build into DESTDIR
 	@env -u DESTDIR cmake --install build-release --prefix "$(abspath $(DESTDIR))" --strip >/dev/null
 	@echo "Installed in $(abspath $(DESTDIR)): start $(abspath $(DESTDIR))/fracassor"
 
-# The Debian packages of the release build (the program, with all of Debian's hardening flags, and its
-# data), in $(DEB_BUILD)/.
+# The original tarball of the Debian source package, made from the files git tracks in the tree (debian/
+# aside), the same bytes for the same tree: sorted, owned by root, dated by the changelog's newest entry.
+ORIG_DIR ?= ..
+CHANGELOG = dpkg-parsechangelog -l debian/changelog -S
+orig: ## the original tarball of the Debian source package, in ORIG_DIR (..)
+	@upstream=$$($(CHANGELOG) Version | sed 's/-[^-]*$$//'); mkdir -p $(ORIG_DIR); \
+	out=$(abspath $(ORIG_DIR))/fracassor_$$upstream.orig.tar.xz; \
+	git ls-files -z -- . ':!:debian' | tar --null -T - --sort=name --mtime=@$$($(CHANGELOG) Timestamp) \
+		--owner=0 --group=0 --numeric-owner --mode=go-w --transform "s,^,fracassor-$$upstream/," -cf - \
+		| xz -6 -T1 >"$$out"; echo "Original tarball: $$out"
+
+# The Debian source package and the two binary packages (the program, with all of Debian's hardening
+# flags, and its data) as a distribution builds them, from the original tarball and debian/, in
+# $(DEB_BUILD)/. dpkg-buildpackage takes SOURCE_DATE_EPOCH from the changelog: two builds give the same bytes.
 DEB_BUILD ?= build-deb
-DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
-deb: setup ## the Debian packages of the release build, in DEB_BUILD
-	@cmake -S . -B $(DEB_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-		-DFRACASSOR_TESTS=OFF -DFRACASSOR_FUZZ=OFF -DFRACASSOR_SANITIZE=OFF -DFRACASSOR_SYSTEM_INSTALL=ON \
-		"-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
-		"-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
-	@cmake --build $(DEB_BUILD) -j $(JOBS)
-	@rm -f $(DEB_BUILD)/fracassor*.deb
-	@cd $(DEB_BUILD) && cpack >/dev/null
+deb: setup ## the Debian source package and the two packages, built by dpkg-buildpackage in DEB_BUILD
+	@rm -rf $(DEB_BUILD) && mkdir -p $(DEB_BUILD)/src
+	@$(MAKE) -s orig ORIG_DIR=$(DEB_BUILD) >/dev/null
+	@tar -xf $(DEB_BUILD)/fracassor_*.orig.tar.xz -C $(DEB_BUILD)/src --strip-components=1 && cp -R debian $(DEB_BUILD)/src/
+	@cd $(DEB_BUILD)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) noautodbgsym" dpkg-buildpackage -us -uc >../build.log 2>&1 \
+		|| { tail -n 40 ../build.log; exit 1; }
+	@rm -rf $(DEB_BUILD)/src
 	@echo "Packages:" $(abspath $(DEB_BUILD))/fracassor*.deb
 
 data: ## regenerate data/ with the asset generator
