@@ -42,6 +42,8 @@ install(TARGETS fracassor DESTINATION ${game_bindir})
 install(FILES ${out}/${FRACASSOR_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${out}/${FRACASSOR_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${here}/icons/ DESTINATION share/icons)
+# drawn by hand, beside the generator's pictures, which make data writes anew
+install(FILES ${here}/fracassor.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${out}/fracassor.6.gz DESTINATION share/man/man6)
 # the data's licences are in the packages' copyright file
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data DESTINATION ${game_datadir} PATTERN LICENSE.txt EXCLUDE)

@@ -5,6 +5,7 @@
 #   sh tools/setup.sh play|test            install what playing (or testing) needs, then `make play|test`
 #   sh tools/setup.sh --install play|test  install only (what the Makefile's own targets call)
 # Playing needs the compiler, CMake and the SDL 1.2 libraries; testing adds GoogleTest, Google Benchmark,
+# what the data generator builds with (its check that every table row has a drawing is part of the tests),
 # the X tools the end-to-end tests drive the game with, clang for the fuzzers, and Debian's packaging tools
 # with the package's checkers.
 # When everything is there it installs nothing.
@@ -13,7 +14,7 @@ set -eu
 play_packages="make g++ cmake ninja-build pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev libpng-dev libvorbis-dev"
 test_packages="$play_packages
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libogg-dev
   xvfb xdotool imagemagick x11-utils openbox python3 e2fsprogs
   clang libclang-rt-14-dev
   dpkg-dev build-essential debhelper git xz-utils file lintian desktop-file-utils appstream man-db"
