@@ -133,15 +133,29 @@ fc_wait_change() {
     done
 }
 
-# Waits until the window shows the same picture in three grabs in a row (a fade or an animation ended).
+# How far the game's main thread has run: it sleeps at least once a frame, so this counts frames (about
+# one and a half a frame), whatever the load of the machine.
+fc_game_progress() {
+    awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$FC_GAME_PID/task/$FC_GAME_PID/status" 2>/dev/null
+}
+
+# Waits until the window shows the same picture while the game runs a few frames (a fade, a slide or an
+# animation ended). Counted in the game's frames, not in seconds, so a loaded machine cannot fool it.
 fc_wait_still() {
-    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) last="" sum same=0
-    while [ $same -lt 2 ]; do
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) last sum since progress
+    last=$(fc_window_sum)
+    since=$(fc_game_progress)
+    while :; do
         fc_game_running || fc_fail "the program ended while waiting for a still picture"
         [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the window never stopped changing within ${FC_WAIT_WINDOW_S} s"
         sum=$(fc_window_sum)
-        if [ "$sum" = "$last" ]; then same=$((same + 1)); else same=0; fi
-        last=$sum
+        progress=$(fc_game_progress)
+        if [ "$sum" != "$last" ]; then
+            last=$sum
+            since=$progress
+        elif [ $((progress - since)) -ge 8 ]; then
+            return 0
+        fi
     done
 }
 
@@ -168,12 +182,12 @@ fc_start_wm() {
     done
 }
 
-# Waits until the first screen's picture is drawn (a point of its sky, which the menu never covers),
-# where the data has that picture.
+# Waits until the first screen's picture is drawn (a point of its sky, which the menu never covers: the
+# picture is 800 x 600, centred in a larger window), where the data has that picture.
 fc_wait_first_picture() {
     [ -e "$FC_DIR/data/other-images/mainmenu-bg.png" ] || return 0
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    fc_wait_picture $((X + 10)) $((Y + HEIGHT / 2))
+    fc_wait_picture $((X + (WIDTH - 800) / 2 + 10)) $((Y + HEIGHT / 2))
 }
 
 fc_focus() {
