@@ -30,16 +30,18 @@ play: setup-play ## build the game alone and start it
 	@$(BUILD)/fracassor
 
 # Every entry at once, the end-to-end scenarios among them (each case under its own X server), as many
-# at a time as JOBS cores allow; then each end-to-end case with its time.
-E2E_TIMES = grep -hE '^(ok|FAIL) ' $(BUILD)/Testing/Temporary/LastTest.log
+# at a time as JOBS cores allow; then each end-to-end case with its time, and ctest's summary again last.
+CTEST_LOG = $(abspath $(BUILD))/Testing/ctest-output.log
+E2E_TIMES = echo "== the end-to-end cases and their times"; grep -hE '^(ok|FAIL) ' $(abspath $(BUILD))/Testing/Temporary/LastTest.log; \
+	sed -n '/% tests passed, /,$$p' $(CTEST_LOG)
 test: build ## build and run every test: unit, end-to-end, fuzzing, soak, the package's checks
-	@cd $(BUILD) && status=0; ctest --output-on-failure -j $(JOBS) || status=1; \
-	echo "== the end-to-end cases and their times"; cd .. && $(E2E_TIMES); exit $$status
+	@cd $(BUILD) && status=0; ctest --output-on-failure -j $(JOBS) --output-log $(CTEST_LOG) || status=1; \
+	$(E2E_TIMES); exit $$status
 
 # CASE, an extended regular expression, keeps the scenarios (deb, shell_e2e.sh...) or cases it matches.
 e2e: build ## run the end-to-end scenarios in parallel; CASE=<pattern> runs one scenario or case
-	@cd $(BUILD) && status=0; E2E_CASE='$(CASE)' ctest --output-on-failure -j $(JOBS) -L '^e2e$$' -FS deb_package || status=1; \
-	cd .. && $(E2E_TIMES); exit $$status
+	@cd $(BUILD) && status=0; E2E_CASE='$(CASE)' ctest --output-on-failure -j $(JOBS) -L '^e2e$$' -FS deb_package \
+		--output-log $(CTEST_LOG) || status=1; $(E2E_TIMES); exit $$status
 
 # Benchmarks run optimised, without sanitizers; the window benchmark under its own Xvfb.
 bench: build ## run the benchmarks

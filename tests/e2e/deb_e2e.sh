@@ -67,7 +67,7 @@ deb_window_ready() {
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
     fc_wait_picture $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
     fc_focus
-    sleep 1.5
+    fc_wait_still
 }
 
 deb_expect_line() { grep -qx "$1"$'\r' "$2" || fc_fail "$2 lacks '$1'"; }
