@@ -84,41 +84,13 @@ hud_diff() {
     compare -metric AE "$FC_ROOT/crop-a.png" "$FC_ROOT/crop-b.png" null: 2>&1
 }
 
-# The inventory as the game lays it out for the rows of its weapon table, in row order: a grid four
-# icons wide, 52 pixels from one to the next and 20 from the panel's corner, in a panel 228 wide centred
-# on the right edge, as high as a cell of the small font, the grid and 72 pixels for the label under it.
-HUD_WEAPON_TABLE=$here/../../src/model/u_weapon_table.h
-hud_weapon_rows() { grep -E '^ *ROW\(' "$HUD_WEAPON_TABLE"; }
-
-# Sets HUD_PANEL_TOP and HUD_PANEL_H for a screen of the given height.
-hud_inventory_layout() {
-    local rows cell
-    rows=$(( ($(hud_weapon_rows | wc -l) + 3) / 4 ))
-    [ "$rows" -gt 0 ] || fc_fail "no weapon rows in $HUD_WEAPON_TABLE"
-    cell=$(identify -format %h "$E2E_DATA/fonts/font_small.png") || fc_fail "no small font"
-    HUD_PANEL_H=$((cell + 20 + rows * 52 + 72))
-    HUD_PANEL_TOP=$(($1 / 2 - HUD_PANEL_H / 2))
-}
-
-# The middle of the icon of the weapon of the given identifier (WeaponTelepod) on a screen of the given
-# size; sets HUD_ICON_X and HUD_ICON_Y.
-hud_icon_of() {
-    local index
-    index=$(hud_weapon_rows | grep -n "ROW($1," | cut -d: -f1)
-    [ -n "$index" ] || fc_fail "no row $1 in $HUD_WEAPON_TABLE"
-    index=$((index - 1))
-    hud_inventory_layout "$3"
-    HUD_ICON_X=$(($2 - 228 + 20 + 52 * (index % 4) + 16))
-    HUD_ICON_Y=$((HUD_PANEL_TOP + 20 + 52 * (index / 4) + 16))
-}
-
 hud_inventory_label() {
     hud_start "800 x 600" 0 fore_basic.png
     # The label lies in the panel's bottom 60 pixels, right of the target cross that follows the pointer
     # on the telepod.
-    hud_icon_of WeaponTelepod 800 600
-    local label="140x44+620+$((HUD_PANEL_TOP + HUD_PANEL_H - 62))"
-    local telepod_x=$HUD_ICON_X telepod_y=$HUD_ICON_Y
+    fc_inventory_icon WeaponTelepod 800 600
+    local label="140x44+620+$((FC_PANEL_TOP + FC_PANEL_H - 62))"
+    local telepod_x=$FC_ICON_X telepod_y=$FC_ICON_Y
     fc_focus
     fc_key w
     sleep 2

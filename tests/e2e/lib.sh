@@ -182,6 +182,27 @@ fc_start_wm() {
     done
 }
 
+# The inventory as the game lays it out for the rows of its weapon table, in row order: a grid four
+# icons wide, 52 pixels from one to the next and 20 from the panel's corner, in a panel 228 wide centred
+# on the right edge, as high as a cell of the small font, the grid and 72 pixels for the label under it.
+FC_WEAPON_TABLE=$(dirname "${BASH_SOURCE[0]}")/../../src/model/u_weapon_table.h
+fc_weapon_rows() { grep -E '^ *ROW\(' "$FC_WEAPON_TABLE"; }
+
+# The middle of the inventory icon of the weapon of the given identifier (WeaponTelepod) on a screen of
+# the given width and height; sets FC_ICON_X, FC_ICON_Y, and the panel's FC_PANEL_TOP and FC_PANEL_H.
+fc_inventory_icon() {
+    local index rows cell
+    index=$(fc_weapon_rows | grep -n "ROW($1," | cut -d: -f1)
+    [ -n "$index" ] || fc_fail "no row $1 in $FC_WEAPON_TABLE"
+    index=$((index - 1))
+    rows=$((($(fc_weapon_rows | wc -l) + 3) / 4))
+    cell=$(identify -format %h "$E2E_DATA/fonts/font_small.png") || fc_fail "no small font in $E2E_DATA"
+    FC_PANEL_H=$((cell + 20 + rows * 52 + 72))
+    FC_PANEL_TOP=$(($3 / 2 - FC_PANEL_H / 2))
+    FC_ICON_X=$(($2 - 228 + 20 + 52 * (index % 4) + 16))
+    FC_ICON_Y=$((FC_PANEL_TOP + 20 + 52 * (index / 4) + 16))
+}
+
 # Waits until the first screen's picture is drawn (a point of its sky, which the menu never covers: the
 # picture is 800 x 600, centred in a larger window), where the data has that picture.
 fc_wait_first_picture() {
