@@ -74,6 +74,7 @@ install: release ## install the release build into DESTDIR
 ORIG_DIR ?= ..
 CHANGELOG = dpkg-parsechangelog -l debian/changelog -S
 orig: ## the original tarball of the Debian source package, in ORIG_DIR (..)
+	@git rev-parse --is-inside-work-tree >/dev/null || { echo "make orig takes the files that git tracks: run it in a clone"; exit 1; }
 	@upstream=$$($(CHANGELOG) Version | sed 's/-[^-]*$$//'); mkdir -p $(ORIG_DIR); \
 	out=$(abspath $(ORIG_DIR))/fracassor_$$upstream.orig.tar.xz; \
 	git ls-files -z -- . ':!:debian' | tar --null -T - --sort=name --mtime=@$$($(CHANGELOG) Timestamp) \
@@ -85,7 +86,7 @@ orig: ## the original tarball of the Debian source package, in ORIG_DIR (..)
 # $(DEB_BUILD)/. dpkg-buildpackage takes SOURCE_DATE_EPOCH from the changelog: two builds give the same bytes.
 DEB_BUILD ?= build-deb
 deb: setup ## the Debian source package and the two packages, built by dpkg-buildpackage in DEB_BUILD
-	@rm -rf $(DEB_BUILD) && mkdir -p $(DEB_BUILD)/src
+	@rm -rf $(DEB_BUILD)/src $(DEB_BUILD)/build.log $(DEB_BUILD)/fracassor_* $(DEB_BUILD)/fracassor-* && mkdir -p $(DEB_BUILD)/src
 	@$(MAKE) -s orig ORIG_DIR=$(DEB_BUILD) >/dev/null
 	@tar -xf $(DEB_BUILD)/fracassor_*.orig.tar.xz -C $(DEB_BUILD)/src --strip-components=1 && cp -R debian $(DEB_BUILD)/src/
 	@cd $(DEB_BUILD)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) noautodbgsym" dpkg-buildpackage -us -uc >../build.log 2>&1 \
