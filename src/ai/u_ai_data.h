@@ -35,16 +35,24 @@ constexpr int32_t WeaponsFiredBy(TAiUse use)
 
 // Each plan of the computer player fires exactly one weapon; a weapon that none of them fires says
 // AiNever in its row. A failure names the row that shares its plan, or the number of the plan none fires.
-template <std::size_t... I, TAiUse... Use>
-consteval bool EachAiUseHasOneWeapon(std::index_sequence<I...>, std::integer_sequence<TAiUse, Use...>)
+constexpr bool PlanOfOneRow(TAiUse use) { return use == AiNever || WeaponsFiredBy(use) == 1; }
+constexpr bool PlanFired(TAiUse use) { return use == AiNever || WeaponsFiredBy(use) > 0; }
+
+template <std::size_t... I>
+consteval bool EachRowHasAPlanOfItsOwn(std::index_sequence<I...>)
 {
-    return (TTableCheck<"a plan no other row fires", RowNameOf<WeaponRows, I>(),
-                        (WeaponRows[I].Ai == AiNever || WeaponsFiredBy(WeaponRows[I].Ai) == 1)>::Value &&
-            ...) &&
-           (TTableCheck<"a plan that some row fires", int(Use), (Use == AiNever || WeaponsFiredBy(Use) > 0)>::Value && ...);
+    return (
+        TTableCheck<"a plan no other row fires", RowNameOf<WeaponRows, I>(), PlanOfOneRow(WeaponRows[I].Ai)>::Value &&
+        ...);
 }
-static_assert(EachAiUseHasOneWeapon(std::make_index_sequence<WeaponRows.size()>(),
-                                    std::make_integer_sequence<TAiUse, AiUseCount>()));
+static_assert(EachRowHasAPlanOfItsOwn(std::make_index_sequence<WeaponRows.size()>()));
+
+template <TAiUse... Use>
+consteval bool EachPlanIsFired(std::integer_sequence<TAiUse, Use...>)
+{
+    return (TTableCheck<"a plan that some row fires", int(Use), PlanFired(Use)>::Value && ...);
+}
+static_assert(EachPlanIsFired(std::make_integer_sequence<TAiUse, AiUseCount>()));
 
 constexpr TWeaponId ArrowWeapon = AiWeapon(AiArrow);
 constexpr TWeaponId RocketWeapon = AiWeapon(AiRocket);

@@ -167,8 +167,9 @@ static_assert(ProjectileRows.size() == ProjectileKindCount, "one row per project
 template <std::size_t... I>
 consteval bool ProjectileRowsInOrder(std::index_sequence<I...>)
 {
-    return (TTableCheck<"at the place of its kind", RowNameOf<ProjectileRows, I>(), ProjectileRows[I].Kind == I>::Value &&
-            ...);
+    return (
+        TTableCheck<"at the place of its kind", RowNameOf<ProjectileRows, I>(), ProjectileRows[I].Kind == I>::Value &&
+        ...);
 }
 static_assert(ProjectileRowsInOrder(std::make_index_sequence<ProjectileRows.size()>()));
 

@@ -14,8 +14,7 @@ TStallGuard::TStallGuard(std::chrono::milliseconds limit, std::string stalled)
           // The stalled thread holds SDL and Xlib: nothing can be shut down in order.
           std::_Exit(EXIT_FAILURE);
       })
-{
-}
+{}
 
 TStallGuard::~TStallGuard()
 {

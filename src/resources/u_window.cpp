@@ -54,8 +54,9 @@ bool TDisplay::OpenMode()
     ResolutionToSize(Preferences.Resolution, w, h);
     if (!Preferences.Fullscreen) FitDesktop(w, h);
     const Uint32 flags = Preferences.Fullscreen ? SDL_FULLSCREEN : 0;
-    const TStallGuard guard(std::chrono::seconds(30),
-                            "The window did not appear within 30 s: is a window manager still starting? The game stops.");
+    const TStallGuard guard(
+        std::chrono::seconds(30),
+        "The window did not appear within 30 s: is a window manager still starting? The game stops.");
     Screen = SDL_SetVideoMode(w, h, 32, flags);
     PresentPath.Invalidate();
     return Screen != nullptr;

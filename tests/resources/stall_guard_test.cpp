@@ -26,6 +26,8 @@ TEST(StallGuardDeathTest, EndsTheProgramWithItsLineWhenTheCallNeverReturns)
 TEST(StallGuard, ACallThatReturnsEndsTheGuardAtOnce)
 {
     const auto start = std::chrono::steady_clock::now();
-    { const TStallGuard guard(1h, "never said"); }
+    {
+        const TStallGuard guard(1h, "never said");
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1min);
 }
