@@ -141,16 +141,14 @@ fc_game_progress() {
 
 # Waits until the game has run on for the given number of its own sleeps (at least a frame each, so at
 # most that many frames; about two thirds of it in a menu): the game's time, which a loaded machine
-# stretches, not the clock's. Returns at once when the program has ended; the caller looks at why.
+# stretches, not the clock's.
 fc_wait_frames() {
-    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) now
-    now=$(fc_game_progress)
-    [ -n "$now" ] || return 0
-    local until=$((now + $1))
-    while [ "${now:-$until}" -lt "$until" ]; do
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) until
+    until=$(($(fc_game_progress) + $1))
+    while [ "$(fc_game_progress)" -lt "$until" ]; do
+        fc_game_running || fc_fail "the program ended while it was to run on"
         [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the program did not run on within ${FC_WAIT_WINDOW_S} s"
         sleep 0.05
-        now=$(fc_game_progress)
     done
 }
 
