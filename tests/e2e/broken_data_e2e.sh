@@ -51,11 +51,10 @@ bd_expect_sound() {
     fi
 }
 
-# A key, then the game left to run on for the given number of its sleeps (20 when left out).
 bd_key() {
     fc_focus
     fc_key "$1"
-    fc_wait_frames "${2:-20}"
+    sleep "${2:-1}"
 }
 
 # Main menu, settings panel, credits, set-up panel, a match for a few seconds, then the window is closed.
@@ -63,25 +62,25 @@ bd_walk() {
     local tag=$1
     fc_start_game
     fc_wait_window
-    fc_wait_frames 30
+    sleep 1.5
     bd_expect_sound "the main menu"
     fc_screenshot "broken-$tag-menu"
-    bd_key Down 16
-    bd_key Return 30
+    bd_key Down 0.8
+    bd_key Return 1.5
     bd_expect_sound "the settings panel"
-    bd_key Escape 30
-    bd_key Down 16
-    bd_key Return 40
+    bd_key Escape 1.5
+    bd_key Down 0.8
+    bd_key Return 2
     bd_expect_sound "the credits"
     fc_screenshot "broken-$tag-credits"
     # Without a credits file the show ends by itself; otherwise Escape leaves it.
-    [ -f "$FC_DIR/data/credits/credits.txt" ] && bd_key Escape 20
-    bd_key Up 16
-    bd_key Up 16
-    bd_key Return 40
+    [ -f "$FC_DIR/data/credits/credits.txt" ] && bd_key Escape 1
+    bd_key Up 0.8
+    bd_key Up 0.8
+    bd_key Return 2
     bd_expect_sound "the set-up panel"
     fc_screenshot "broken-$tag-setup"
-    bd_key Return 80
+    bd_key Return 4
     bd_expect_sound "the match"
     fc_screenshot "broken-$tag-match"
     fc_stop
@@ -309,9 +308,9 @@ broken_terrain_without_ground() {
     bd_custom_map "$FC_ROOT/mist.png" "$E2E_DATA/maps/back_day.png"
     fc_start_game
     fc_wait_window
-    fc_wait_frames 30
-    bd_key Return 40
-    bd_key Return 30
+    sleep 1.5
+    bd_key Return 2
+    bd_key Return 1.5
     bd_expect_sound "the set-up panel"
     fc_screenshot "broken-no-ground-setup"
     bd_expect_line "u_panel_game: data/maps/fore_broken.png has no ground: choose another one."
@@ -333,8 +332,8 @@ broken_terminated_while_loading() {
         sleep 0.2
         if [ $when = play ]; then
             fc_wait_window
-            fc_wait_frames 30
-            bd_key Return 40
+            sleep 1.5
+            bd_key Return 2
             fc_focus
             fc_key Return
             sleep 0.3
@@ -355,7 +354,7 @@ broken_settings_not_a_file() {
         if [ $kind = fifo ]; then mkfifo "$FC_DIR/config.txt"; else ln -s /dev/zero "$FC_DIR/config.txt"; fi
         fc_start_game
         fc_wait_window
-        fc_wait_frames 20
+        sleep 1
         fc_screenshot "broken-settings-$kind"
         fc_stop
         fc_wait_exit

@@ -139,19 +139,6 @@ fc_game_progress() {
     awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$FC_GAME_PID/task/$FC_GAME_PID/status" 2>/dev/null
 }
 
-# Waits until the game has run on for the given number of its own sleeps (at least a frame each, so at
-# most that many frames; about two thirds of it in a menu): the game's time, which a loaded machine
-# stretches, not the clock's.
-fc_wait_frames() {
-    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) until
-    until=$(($(fc_game_progress) + $1))
-    while [ "$(fc_game_progress)" -lt "$until" ]; do
-        fc_game_running || fc_fail "the program ended while it was to run on"
-        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the program did not run on within ${FC_WAIT_WINDOW_S} s"
-        sleep 0.05
-    done
-}
-
 # Waits until the window shows the same picture while the game runs a few frames (a fade, a slide or an
 # animation ended). Counted in the game's frames, not in seconds, so a loaded machine cannot fool it.
 fc_wait_still() {
