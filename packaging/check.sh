@@ -3,8 +3,10 @@
 # Runs the Debian and freedesktop validators on the built packages (the program and its data, unpacked
 # together as they are installed); any complaint fails. Also checks what the packages must say to each
 # other and to a desktop: the program depends on the data of its own version, the data is for every
-# architecture, the menu entry names the window's class, the manual page lists the controls.
-# Usage: check.sh PACKAGE.deb...
+# architecture and foreign to Multi-Arch, the program asks for sdl12-compat by name, the menu entry names
+# the window's class, the icons come in every size and scalable, the manual page lists the controls.
+# The source package's .dsc, when given, is checked by lintian too.
+# Usage: check.sh PACKAGE.deb... [SOURCE.dsc]
 set -u
 [ $# -ge 1 ] || { echo "usage: $0 PACKAGE.deb..." >&2; exit 2; }
 root=$(mktemp -d "${TMPDIR:-/tmp}/fracassor-check-XXXXXX")
@@ -14,8 +16,11 @@ complain() {
     echo "$*"
     failed=1
 }
+debs=
 for deb in "$@"; do
     [ -f "$deb" ] || { echo "no package $deb" >&2; exit 2; }
+    case $deb in *.dsc) continue ;; esac
+    debs="$debs $deb"
     dpkg-deb -x "$deb" "$root" || exit 1
 done
 step() {
@@ -25,7 +30,7 @@ step() {
 echo "== the two packages"
 field() { dpkg-deb -f "$1" "$2"; }
 program= data=
-for deb in "$@"; do
+for deb in $debs; do
     case $(field "$deb" Package) in
         fracassor) program=$deb ;;
         fracassor-data) data=$deb ;;
@@ -35,6 +40,11 @@ if [ -z "$program" ] || [ -z "$data" ]; then
     complain "not both fracassor and fracassor-data among: $*"
 else
     [ "$(field "$data" Architecture)" = all ] || complain "fracassor-data is not for every architecture"
+    [ "$(field "$data" Multi-Arch)" = foreign ] || complain "fracassor-data is not Multi-Arch: foreign"
+    case ", $(field "$program" Depends), " in
+        *", libsdl1.2-compat-shim, "*) ;;
+        *) complain "fracassor does not ask for sdl12-compat (libsdl1.2-compat-shim): $(field "$program" Depends)" ;;
+    esac
     case ", $(field "$program" Depends), " in
         *", fracassor-data (= $(field "$data" Version)), "*) ;;
         *) complain "fracassor does not depend on fracassor-data (= $(field "$data" Version)): $(field "$program" Depends)" ;;
@@ -52,6 +62,8 @@ for n in 16 32 48 64 128 256; do
     size=$(identify -format %wx%h "$icon" 2>/dev/null)
     [ "$size" = "${n}x$n" ] || complain "no $n x $n icon: $icon ($size)"
 done
+svg=$root/usr/share/icons/hicolor/scalable/apps/fracassor.svg
+file -b "$svg" | grep -q '^SVG' || complain "no scalable icon: $svg"
 # man's own check, as lintian runs it, but on every page of the package
 for f in "$root"/usr/share/man/man*/*; do
     echo "== man --warnings $f"

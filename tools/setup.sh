@@ -5,23 +5,26 @@
 #   sh tools/setup.sh play|test            install what playing (or testing) needs, then `make play|test`
 #   sh tools/setup.sh --install play|test  install only (what the Makefile's own targets call)
 # Playing needs the compiler, CMake and the SDL 1.2 libraries; testing adds GoogleTest, Google Benchmark,
-# the X tools the end-to-end tests drive the game with, clang for the fuzzers and the package's checkers.
+# what the data generator builds with (its check that every table row has a drawing is part of the tests),
+# the X tools the end-to-end tests drive the game with, clang for the fuzzers, and Debian's packaging tools
+# with the package's checkers.
 # When everything is there it installs nothing.
 set -eu
 
 play_packages="make g++ cmake ninja-build pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev libpng-dev libvorbis-dev"
 test_packages="$play_packages
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libogg-dev
   xvfb xdotool imagemagick x11-utils openbox python3 e2fsprogs
   clang libclang-rt-14-dev
-  dpkg-dev file lintian desktop-file-utils appstream man-db"
+  dpkg-dev build-essential debhelper git xz-utils file lintian desktop-file-utils appstream man-db"
 
 usage() {
     echo "usage: sh $0 [--install] play|test" >&2
     exit 2
 }
 
+arguments=$*
 install_only=false
 if [ "${1:-}" = --install ]; then
     install_only=true
@@ -41,7 +44,14 @@ done
 if [ -n "$missing" ]; then
     echo "Installing:$missing"
     sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing these needs root, and sudo is not installed: run the same command as root" >&2
+            echo "(su -c 'sh tools/setup.sh $arguments'), or install sudo and give your user the right to use it." >&2
+            exit 1
+        fi
+        sudo=sudo
+    fi
     export DEBIAN_FRONTEND=noninteractive
     $sudo apt-get update -qq
     # shellcheck disable=SC2086 # one word per package

@@ -6,11 +6,13 @@
 #include "u_ai_level_table.h"
 #include "u_data_vector.h"
 #include "u_projectile_table.h"
+#include "u_table_check.h"
 #include "u_weapon_table.h"
 
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TTeamsManager;
@@ -25,18 +27,33 @@ constexpr TWeaponId AiWeapon(TAiUse use)
     return WeaponCount;
 }
 
-constexpr bool EachAiUseHasOneWeapon()
+constexpr int32_t WeaponsFiredBy(TAiUse use)
 {
-    for (TAiUse use = AiNever + 1; use < AiUseCount; ++use) {
-        int32_t weapons = 0;
-        for (const TWeaponRow& row : WeaponRows) weapons += row.Ai == use;
-        if (weapons != 1) return false;
-    }
-    return true;
+    int32_t weapons = 0;
+    for (const TWeaponRow& row : WeaponRows) weapons += row.Ai == use;
+    return weapons;
 }
-static_assert(EachAiUseHasOneWeapon(),
-              "each plan of the computer player fires exactly one weapon; a weapon that none of "
-              "them fires says AiNever in its row");
+
+// Each plan of the computer player fires exactly one weapon; a weapon that none of them fires says
+// AiNever in its row. A failure names the row that shares its plan, or the number of the plan none fires.
+constexpr bool PlanOfOneRow(TAiUse use) { return use == AiNever || WeaponsFiredBy(use) == 1; }
+constexpr bool PlanFired(TAiUse use) { return use == AiNever || WeaponsFiredBy(use) > 0; }
+
+template <std::size_t... I>
+consteval bool EachRowHasAPlanOfItsOwn(std::index_sequence<I...>)
+{
+    return (
+        TTableCheck<"a plan no other row fires", RowNameOf<WeaponRows, I>(), PlanOfOneRow(WeaponRows[I].Ai)>::Value &&
+        ...);
+}
+static_assert(EachRowHasAPlanOfItsOwn(std::make_index_sequence<WeaponRows.size()>()));
+
+template <TAiUse... Use>
+consteval bool EachPlanIsFired(std::integer_sequence<TAiUse, Use...>)
+{
+    return (TTableCheck<"a plan that some row fires", int(Use), PlanFired(Use)>::Value && ...);
+}
+static_assert(EachPlanIsFired(std::make_integer_sequence<TAiUse, AiUseCount>()));
 
 constexpr TWeaponId ArrowWeapon = AiWeapon(AiArrow);
 constexpr TWeaponId RocketWeapon = AiWeapon(AiRocket);

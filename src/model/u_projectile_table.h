@@ -3,9 +3,12 @@
 // read it, so it depends on nothing; the few codes it holds (launch sound, trail look) are turned
 // into sounds and particles by the projectiles manager and the weapons.
 #pragma once
+#include "u_table_check.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 using TProjectileKind = uint8_t;
 enum : TProjectileKind {
@@ -159,13 +162,16 @@ constexpr std::array ProjectileRows{
                    .Trail = TTrail{TrailSmoke, -200, 3, 15}},
 };
 
-constexpr bool ProjectileRowsInOrder()
+static_assert(ProjectileRows.size() == ProjectileKindCount, "one row per projectile kind");
+
+template <std::size_t... I>
+consteval bool ProjectileRowsInOrder(std::index_sequence<I...>)
 {
-    for (int i = 0; i < static_cast<int>(ProjectileRows.size()); ++i)
-        if (ProjectileRows[i].Kind != i) return false;
-    return ProjectileRows.size() == ProjectileKindCount;
+    return (
+        TTableCheck<"at the place of its kind", RowNameOf<ProjectileRows, I>(), ProjectileRows[I].Kind == I>::Value &&
+        ...);
 }
-static_assert(ProjectileRowsInOrder(), "one row per projectile kind, in kind order");
+static_assert(ProjectileRowsInOrder(std::make_index_sequence<ProjectileRows.size()>()));
 
 // A kind outside the table flies with the defaults and does nothing when it hits.
 constexpr TProjectileRow UnknownProjectile{.Kind = ProjectileKindCount, .Name = "unknown"};

@@ -5,6 +5,7 @@
 #include "u_data_preferences.h"
 #include "u_diag.h"
 #include "u_present_path_sdl2.h"
+#include "u_stall_guard.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,6 +80,10 @@ bool TDisplay::OpenMode()
     int32_t w = 0, h = 0;
     ResolutionToSize(size, w, h);
     const Uint32 flags = windowed ? 0 : SDL_FULLSCREEN;
+    // Both opens below: the second is the first window made to fit its frame.
+    const TStallGuard guard(
+        std::chrono::seconds(30),
+        "The window did not appear within 30 s: is a window manager still starting? The game stops.");
     Screen = SDL_SetVideoMode(w, h, 32, flags);
     if (Screen && windowed && LearnFrame(size)) {
         size = FittedResolution();

@@ -3,13 +3,10 @@
 # root whose path holds a blank, the installed program started by a new player who is not root, with a
 # home of their own. The settings are kept in $XDG_CONFIG_HOME/fracassor and nothing else is written;
 # a home mounted noexec changes nothing; a settings folder another user made or can reach is refused.
-# The packages are the ones in the folder E2E_DEB_BUILD, or built here with `make deb` when that is not given.
+# The packages are the ones in the folder E2E_DEB_BUILD (build-deb when that is not given), built there
+# with `make deb` by the first case that finds none.
 
-if [ -z "${E2E_DEB_BUILD:-}" ]; then
-    fc_log "     building the packages (make deb)"
-    E2E_DEB_BUILD=$(cd "$here/../.." && pwd)/build-deb
-    make -s -C "$here/../.." deb >&2
-fi
+E2E_DEB_BUILD=${E2E_DEB_BUILD:-$(cd "$here/../.." && pwd)/build-deb}
 DEB_KEY_PAUSE=${DEB_KEY_PAUSE:-0.35}
 # The new player and another user of the same machine, when the suite runs as root; otherwise the suite's
 # own user is the player and the cases that need a second user say so and skip that part.
@@ -22,6 +19,10 @@ deb_is_root() { [ "$(id -u)" = 0 ]; }
 deb_unpack() {
     local deb found=0
     DEB_ROOT="$FC_ROOT/installed root"
+    if ! compgen -G "$E2E_DEB_BUILD/fracassor_*.deb" >/dev/null; then
+        fc_log "     building the packages (make deb) in $E2E_DEB_BUILD"
+        make -s -C "$here/../.." deb DEB_BUILD="$E2E_DEB_BUILD" >&2 || fc_fail "make deb failed"
+    fi
     for deb in "$E2E_DEB_BUILD"/fracassor_*.deb "$E2E_DEB_BUILD"/fracassor-data_*.deb; do
         [ -f "$deb" ] || continue
         dpkg-deb -x "$deb" "$DEB_ROOT" || fc_fail "cannot unpack $deb"
@@ -66,7 +67,7 @@ deb_window_ready() {
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
     fc_wait_picture $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
     fc_focus
-    sleep 1.5
+    fc_wait_still
 }
 
 deb_expect_line() { grep -qx "$1"$'\r' "$2" || fc_fail "$2 lacks '$1'"; }

@@ -17,7 +17,7 @@ fe_start() {
     fc_wait_picture $((X + WIDTH / 2 + ${1:-0})) $((Y + HEIGHT / 2 + ${2:-0}))
     fc_focus
     fe_park_mouse
-    sleep 1.5
+    fc_wait_still
 }
 
 fe_park_mouse() { xdotool mousemove --window "$FC_WIN" 5 5 || fc_fail "cannot move the mouse"; }

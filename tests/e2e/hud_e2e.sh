@@ -86,11 +86,11 @@ hud_diff() {
 
 hud_inventory_label() {
     hud_start "800 x 600" 0 fore_basic.png
-    # The panel of 228 x 314 is centred on the right edge; the telepod is icon 8 (row 3, column 1) and
-    # the label lies in the panel's bottom 60 pixels, right of the target cross that follows the pointer
+    # The label lies in the panel's bottom 60 pixels, right of the target cross that follows the pointer
     # on the telepod.
-    local top=$((300 - 314 / 2)) label="140x44+620+$((300 - 314 / 2 + 314 - 62))"
-    local telepod_x=$((800 - 228 + 20 + 16)) telepod_y=$((top + 20 + 2 * 52 + 16))
+    fc_inventory_icon WeaponTelepod 800 600
+    local label="140x44+620+$((FC_PANEL_TOP + FC_PANEL_H - 62))"
+    local telepod_x=$FC_ICON_X telepod_y=$FC_ICON_Y
     fc_focus
     fc_key w
     sleep 2

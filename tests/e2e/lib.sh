@@ -28,6 +28,12 @@ fc_fail() {
 
 fc_now_ms() { date +%s%3N; }
 
+# Seconds since the given fc_now_ms, to a tenth.
+fc_seconds_since() {
+    local ms=$(($(fc_now_ms) - $1))
+    printf '%d.%d' $((ms / 1000)) $((ms % 1000 / 100))
+}
+
 # The case's name as a file name.
 fc_case_file() { printf '%s' "$FC_CASE" | tr -c 'A-Za-z0-9' '-'; }
 
@@ -113,6 +119,98 @@ fc_wait_picture() {
     FC_PICTURE_MS=$(($(fc_now_ms) - FC_START_MS))
 }
 
+# A checksum of what the window shows now.
+fc_window_sum() {
+    timeout 20 import -window "$FC_WIN" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# Waits until what the window shows differs from the given checksum (the key or click was seen).
+fc_wait_change() {
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    until [ "$(fc_window_sum)" != "$1" ]; do
+        fc_game_running || fc_fail "the program ended while waiting for the window to change"
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the window did not change within ${FC_WAIT_WINDOW_S} s"
+    done
+}
+
+# How far the game's main thread has run: it sleeps at least once a frame, so this counts frames (about
+# one and a half a frame), whatever the load of the machine.
+fc_game_progress() {
+    awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$FC_GAME_PID/task/$FC_GAME_PID/status" 2>/dev/null
+}
+
+# Waits until the window shows the same picture while the game runs a few frames (a fade, a slide or an
+# animation ended). Counted in the game's frames, not in seconds, so a loaded machine cannot fool it.
+fc_wait_still() {
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) last sum since progress
+    last=$(fc_window_sum)
+    since=$(fc_game_progress)
+    while :; do
+        fc_game_running || fc_fail "the program ended while waiting for a still picture"
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the window never stopped changing within ${FC_WAIT_WINDOW_S} s"
+        sum=$(fc_window_sum)
+        progress=$(fc_game_progress)
+        if [ "$sum" != "$last" ]; then
+            last=$sum
+            since=$progress
+        elif [ $((progress - since)) -ge 8 ]; then
+            return 0
+        fi
+    done
+}
+
+# Sends a key that changes the picture and waits until it has, then until the picture is still.
+fc_key_seen() {
+    local before
+    before=$(fc_window_sum)
+    fc_key "$1"
+    fc_wait_change "$before"
+    fc_wait_still
+}
+
+# Starts openbox and waits until it manages the screen: openbox runs its start-up command only then.
+# A window mapped while a window manager is still starting may never be shown.
+fc_start_wm() {
+    command -v openbox >/dev/null || fc_fail "no openbox (run make setup)"
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    openbox --startup "touch '$FC_ROOT/wm-ready'" >"$FC_ROOT/openbox.log" 2>&1 &
+    FC_WM_PID=$!
+    until [ -e "$FC_ROOT/wm-ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$FC_WM_PID" 2>/dev/null || fc_fail "openbox ended at its start: $(cat "$FC_ROOT/openbox.log")"
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "openbox not ready after ${FC_WAIT_WINDOW_S} s"
+        sleep 0.05
+    done
+}
+
+# The inventory as the game lays it out for the rows of its weapon table, in row order: a grid four
+# icons wide, 52 pixels from one to the next and 20 from the panel's corner, in a panel 228 wide centred
+# on the right edge, as high as a cell of the small font, the grid and 72 pixels for the label under it.
+FC_WEAPON_TABLE=$(dirname "${BASH_SOURCE[0]}")/../../src/model/u_weapon_table.h
+fc_weapon_rows() { grep -E '^ *ROW\(' "$FC_WEAPON_TABLE"; }
+
+# The middle of the inventory icon of the weapon of the given identifier (WeaponTelepod) on a screen of
+# the given width and height; sets FC_ICON_X, FC_ICON_Y, and the panel's FC_PANEL_TOP and FC_PANEL_H.
+fc_inventory_icon() {
+    local index rows cell
+    index=$(fc_weapon_rows | grep -n "ROW($1," | cut -d: -f1)
+    [ -n "$index" ] || fc_fail "no row $1 in $FC_WEAPON_TABLE"
+    index=$((index - 1))
+    rows=$((($(fc_weapon_rows | wc -l) + 3) / 4))
+    cell=$(identify -format %h "$E2E_DATA/fonts/font_small.png") || fc_fail "no small font in $E2E_DATA"
+    FC_PANEL_H=$((cell + 20 + rows * 52 + 72))
+    FC_PANEL_TOP=$(($3 / 2 - FC_PANEL_H / 2))
+    FC_ICON_X=$(($2 - 228 + 20 + 52 * (index % 4) + 16))
+    FC_ICON_Y=$((FC_PANEL_TOP + 20 + 52 * (index / 4) + 16))
+}
+
+# Waits until the first screen's picture is drawn (a point of its sky, which the menu never covers: the
+# picture is 800 x 600, centred in a larger window), where the data has that picture.
+fc_wait_first_picture() {
+    [ -e "$FC_DIR/data/other-images/mainmenu-bg.png" ] || return 0
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    fc_wait_picture $((X + (WIDTH - 800) / 2 + 10)) $((Y + HEIGHT / 2))
+}
+
 fc_focus() {
     local try
     for try in 1 2 3 4 5; do
@@ -146,10 +244,10 @@ fc_click() { xdotool mousemove --window "$FC_WIN" "$1" "$2" click "${3:-1}" || f
 fc_play_from_menu() {
     local w=${1:-800} h=${2:-600}
     fc_wait_window
-    sleep 1
+    fc_wait_first_picture
     fc_focus
-    fc_key Return
-    sleep 1.5
+    fc_wait_still
+    fc_key_seen Return
     fc_click $(((w - 800) / 2 + 534)) $(((h - 600) / 2 + 480))
 }
 
@@ -234,6 +332,10 @@ fc_cleanup() {
         kill -KILL "$FC_GAME_PID" 2>/dev/null
         wait "$FC_GAME_PID" 2>/dev/null
     fi
+    if [ -n "${FC_WM_PID:-}" ]; then
+        kill "$FC_WM_PID" 2>/dev/null
+        wait "$FC_WM_PID" 2>/dev/null
+    fi
     if [ -n "${FC_XVFB_PID:-}" ]; then
         kill "$FC_XVFB_PID" 2>/dev/null
         wait "$FC_XVFB_PID" 2>/dev/null
@@ -246,10 +348,18 @@ fc_cleanup() {
     fi
 }
 
-# Runs one case in a subshell with its own folder and X server; counts the result.
+# Whether E2E_CASE (an extended regular expression, every case when empty) keeps the case of that name.
+fc_case_selected() {
+    [ -z "${E2E_CASE:-}" ] && return 0
+    printf '%s\n%s\n' "${FC_SCENARIO:-}" "$1" | grep -qE -- "$E2E_CASE"
+}
+
+# Runs one case in a subshell with its own folder and X server; counts the result and says its time.
 fc_case() {
-    local name=$1 fn=$2
+    local name=$1 fn=$2 started
+    fc_case_selected "$name" || return 0
     fc_log "--   $name"
+    started=$(fc_now_ms)
     if (
         FC_CASE=$name
         trap fc_cleanup EXIT
@@ -259,10 +369,10 @@ fc_case() {
         "$fn"
     ); then
         FC_PASSED=$((FC_PASSED + 1))
-        fc_log "ok   $name"
+        fc_log "ok   $name ($(fc_seconds_since "$started") s)"
     else
         FC_FAILED=$((FC_FAILED + 1))
-        fc_log "FAIL $name"
+        fc_log "FAIL $name ($(fc_seconds_since "$started") s)"
     fi
 }
 

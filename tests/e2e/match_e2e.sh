@@ -91,9 +91,9 @@ match_play() {
     fc_key w
     sleep 2.5
     match_shot "match-$tag-inventory"
-    # Icon 8 (the telepod, aimed at a point) is in the third row, first column of the panel.
-    local top=$((h / 2 - (14 + 300) / 2))
-    fc_click $((w - 228 + 20 + 16)) $((top + 20 + 2 * 52 + 16))
+    # The telepod, aimed at a point.
+    fc_inventory_icon WeaponTelepod "$w" "$h"
+    fc_click "$FC_ICON_X" "$FC_ICON_Y"
     fc_wait_output "Telepod selected" 5
     sleep 1
     xdotool mousemove --window "$FC_WIN" 300 200

@@ -98,42 +98,70 @@ shell_window_fits_desktop() {
 # still move the drawn cursor and the clicks still reach the main menu (its down arrow twice from
 # "Settings" to "Quit", then the highlighted row, which ends the game).
 shell_mouse_after_full_screen() {
-    command -v openbox >/dev/null || fc_fail "no openbox (run make setup)"
-    openbox >/dev/null 2>&1 &
-    FC_WM_PID=$!
-    trap 'kill "$FC_WM_PID" 2>/dev/null; fc_cleanup' EXIT
+    fc_start_wm
     fc_start_game
     fc_wait_window
-    sleep 1.5
-    local step
+    fc_wait_first_picture
+    local step width
     for step in on off; do
         fc_focus
+        fc_wait_still
         # From the main menu into the settings, along to Fullscreen, switched, and back.
-        [ $step = on ] && fc_key Down && sleep 0.35
+        [ $step = on ] && fc_key_seen Down
         for key in Return Right Right Return Escape; do
-            fc_key $key
-            sleep 0.35
+            fc_key_seen $key
         done
-        sleep 2
-        FC_WIN=$(xdotool search --onlyvisible --name "^Fracassor - il va y avoir" | head -n1)
-        eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+        width=800
+        [ $step = on ] && width=2048
+        shell_wait_window_width $width || fc_fail "full screen $step: the window is ${WIDTH}x$HEIGHT, not $width wide"
         fc_log "     full screen $step: window ${WIDTH}x$HEIGHT"
-        [ $step = on ] && [ "$WIDTH" != 2048 ] && fc_fail "full screen did not cover the desktop"
     done
     fc_expect_window_size 800 600
     fc_focus
-    xdotool mousemove --window "$FC_WIN" 100 100 && sleep 0.5 && fc_screenshot shell-cursor-at-100
-    xdotool mousemove --window "$FC_WIN" 300 160 && sleep 0.5 && fc_screenshot shell-cursor-at-300
+    fc_wait_still
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    [ "$(compare -metric AE -crop "20x20+$((X + 100))+$((Y + 100))" "$E2E_OUT/shell-cursor-at-100.png" \
-        "$E2E_OUT/shell-cursor-at-300.png" null: 2>&1)" -gt 0 ] || fc_fail "the drawn cursor did not follow the pointer"
-    for point in "480 535" "480 535" "480 350"; do
+    local square="20x20+$((X + 100))+$((Y + 100))" before
+    # The cursor away from the square at 100, 100; then in it; then away again.
+    xdotool mousemove --window "$FC_WIN" 300 160 || fc_fail "cannot move the pointer"
+    fc_wait_still
+    fc_screenshot shell-cursor-away
+    shell_move_pointer 100 100 shell-cursor-at-100 "$E2E_OUT/shell-cursor-away.png" "$square"
+    shell_move_pointer 300 160 shell-cursor-at-300 "$E2E_OUT/shell-cursor-at-100.png" "$square"
+    for point in "480 535" "480 535"; do
+        before=$(fc_window_sum)
         fc_click $point
-        sleep 0.5
+        fc_wait_change "$before"
+        fc_wait_still
     done
+    fc_click 480 350
     fc_wait_exit
     fc_expect_status 0
     grep -qx $'fullscreen:False\r' "$FC_DIR/config.txt" || fc_fail "full screen is not off in config.txt"
+}
+
+# Waits until the game's window (full screen makes a new one) is the given width; sets FC_WIN, WIDTH, HEIGHT.
+shell_wait_window_width() {
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    while :; do
+        FC_WIN=$(xdotool search --onlyvisible --name "^Fracassor - il va y avoir" 2>/dev/null | head -n1)
+        WIDTH=
+        [ -n "$FC_WIN" ] && eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+        [ "$WIDTH" = "$1" ] && return 0
+        [ "$(fc_now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Moves the pointer, then takes screenshots until the square differs from the one of the given
+# screenshot: the drawn cursor came into the square, or left it.
+shell_move_pointer() {
+    local x=$1 y=$2 shot=$3 reference=$4 square=$5 deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    xdotool mousemove --window "$FC_WIN" "$x" "$y" || fc_fail "cannot move the pointer to $x,$y"
+    while :; do
+        fc_screenshot "$shot"
+        [ "$(compare -metric AE -crop "$square" "$reference" "$FC_SHOT" null: 2>&1)" != 0 ] && return 0
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the drawn cursor did not follow the pointer to $x,$y"
+    done
 }
 
 fc_case "window caption and configured size" shell_caption_and_size

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,13 @@ std::vector<Shape> shapes()
     for (const char* b : {"day", "sunset", "night", "desert", "peaks", "volcano", "caves"})
         s.push_back({std::string("data/maps/back_") + b + ".png", 2048, 1536, 1, 1, false});
     return s;
+}
+
+// A failing case names its file and rule, not a dump of the bytes of its parameter.
+void PrintTo(const Shape& sh, std::ostream* out)
+{
+    *out << sh.path << " (" << (sh.w ? std::to_string(sh.w) : "any") << " x " << (sh.h ? std::to_string(sh.h) : "any")
+         << ", width a multiple of " << sh.wDiv << ", height of " << sh.hDiv << (sh.alpha ? ", with alpha" : "") << ")";
 }
 
 class DataContract : public ::testing::TestWithParam<Shape> {};
