@@ -104,6 +104,8 @@ void TGameDisplay::BeginFrame()
 
 bool TGameDisplay::ScreenEvent(const SDL_Event& event, bool repeated)
 {
+    // A quit commands nothing in the world: it acts at once, even in the frame in which the match ends.
+    if (EndsOnQuit(event, Action)) return false;
     Pending.push_back({event, repeated});
     return true;
 }
@@ -121,7 +123,7 @@ bool TGameDisplay::HandlePending()
 void TGameDisplay::Leave()
 {
     HoldGameTime(true);
-    if (MapDisplay->MatchOver) Action = HandOver(ActStatistics);
+    if (MapDisplay->MatchOver && Action != ActQuit) Action = HandOver(ActStatistics);
     Noise.StopMusic();
     MusicStopped = true;
 }

@@ -507,6 +507,7 @@ class TDrivenGame : public TGameDisplay {
 public:
     using TGameDisplay::BeginFrame;
     using TGameDisplay::DrawScreen;
+    using TGameDisplay::Leave;
     using TGameDisplay::ScreenEvent;
     using TGameDisplay::TGameDisplay;
 };
@@ -648,4 +649,23 @@ TEST_F(GameScreen, ThePauseByState)
     TWindowFocus never;
     never.Note(SDL_APPACTIVE);
     EXPECT_FALSE(never.Away());
+}
+
+// Closing the window between two steps ends the program, also when the match ends in that frame: the
+// quit waits for no step and the statistics do not take its place.
+TEST_F(GameScreen, AQuitBetweenStepsEndsTheGameEvenAsTheMatchEnds)
+{
+    Game.reset();
+    TDrivenGame game(*Display, *Context, *Font, *Noise, std::make_unique<TAiEngines>());
+    game.BeginFrame();
+    game.DrawScreen();
+    AdvanceTicks(StepMs / 2);
+    game.BeginFrame();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(game.ScreenEvent(quit, false)) << "the quit waited for the next step";
+    EXPECT_EQ(game.Action, ActQuit);
+    game.MapDisplay->MatchOver = true;
+    game.Leave();
+    EXPECT_EQ(game.Action, ActQuit) << "the match's end turned the quit into the statistics";
 }
