@@ -71,7 +71,9 @@ for f in "$root"/usr/share/man/man*/*; do
     [ -z "$warnings" ] || complain "$warnings"
 done
 echo "== the manual page's controls: every key of the README's table"
-page=$(LC_ALL=C.UTF-8 MANWIDTH=250 man -l -Tascii "$root/usr/share/man/man6/fracassor.6.gz" 2>/dev/null | sed 's/.\x08//g')
+# one line, its spaces folded: a long key may wrap in its tag
+page=$(LC_ALL=C.UTF-8 MANWIDTH=250 man -l -Tascii "$root/usr/share/man/man6/fracassor.6.gz" 2>/dev/null | sed 's/.\x08//g' |
+    tr '\n' ' ' | tr -s ' ')
 keys=$(awk -F' *[|] *' '/^## Controls/ { on = 1; next } on && /^## / { exit } on && /^[|] *[a-z]/ && $3 != "key or mouse" { print $3 }' \
     "$(dirname "$0")/../README.md")
 [ -n "$keys" ] || complain "no table of controls in the README"

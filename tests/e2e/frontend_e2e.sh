@@ -17,7 +17,8 @@ fe_start() {
     fc_wait_picture $((X + WIDTH / 2 + ${1:-0})) $((Y + HEIGHT / 2 + ${2:-0}))
     fc_focus
     fe_park_mouse
-    fc_wait_still
+    # The logo swings in for a second, moving a pixel only every few frames at its end.
+    fc_wait_still 64
 }
 
 fe_park_mouse() { xdotool mousemove --window "$FC_WIN" 5 5 || fc_fail "cannot move the mouse"; }

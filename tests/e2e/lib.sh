@@ -139,10 +139,12 @@ fc_game_progress() {
     awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$FC_GAME_PID/task/$FC_GAME_PID/status" 2>/dev/null
 }
 
-# Waits until the window shows the same picture while the game runs a few frames (a fade, a slide or an
-# animation ended). Counted in the game's frames, not in seconds, so a loaded machine cannot fool it.
+# Waits until the window shows the same picture while the game runs a few frames, 8 or the number given
+# (a fade, a slide or an animation ended). Counted in the game's frames, not in seconds, so a loaded
+# machine cannot fool it. An animation that moves once per step of the world may stand still for a few
+# frames between its steps: give it more.
 fc_wait_still() {
-    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) last sum since progress
+    local frames=${1:-8} deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) last sum since progress
     last=$(fc_window_sum)
     since=$(fc_game_progress)
     while :; do
@@ -153,7 +155,7 @@ fc_wait_still() {
         if [ "$sum" != "$last" ]; then
             last=$sum
             since=$progress
-        elif [ $((progress - since)) -ge 8 ]; then
+        elif [ $((progress - since)) -ge "$frames" ]; then
             return 0
         fi
     done
