@@ -28,7 +28,7 @@ TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL
     Surroundings = std::make_unique<TAiSurroundings>(Teams, Collisions, Map, boxes);
     Shooter = std::make_unique<TAiShoot>(Callback, Map, Teams, Collisions, Targets, Shot, Mode, Facing, *Surroundings);
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
-    Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot);
+    Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot, *Surroundings);
     Thrower = std::make_unique<TAiThrow>(Callback, Teams, Collisions, Map, *Surroundings);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
@@ -136,7 +136,7 @@ void TAi::StepPlan()
     RestFrames = 0;
     const TAiLevelRow& level = CurrentLevel(Teams);
     const TVump* vump = Teams.GetCurrentVump();
-    if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= CrateWorthHealth && StartWalk(true)) {
+    if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= level.CrateHealth && StartWalk(true)) {
         State = StateWalk;
     } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
         StartThrows(planned);

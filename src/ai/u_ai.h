@@ -75,8 +75,6 @@ public:
     static constexpr double CrateNear = 4;
     static constexpr double EnemyNear = 40;
     static constexpr int32_t RestWait = 40;
-    // A crate is fetched before the shot by a Vump this hurt: a full heal outweighs a trap's blast.
-    static constexpr int32_t CrateWorthHealth = 80;
     // How much more than the shot planned a throw must take from the enemy to be thrown instead.
     static constexpr double ThrowMargin = 1.25;
 

@@ -42,10 +42,14 @@ struct TAiLevelRow {
     bool Tide = true;        // the rising tide
     bool Close = true;       // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
     double CrateReach = 300;  // how far across it walks to a crate; 0: it never does
-    bool CratesFirst = false;  // a hurt Vump fetches a crate within reach before the shot
+    // A Vump at or below CrateHealth fetches a crate within reach before the shot: a heal outweighs a
+    // trap's blast, and a weapon crate pays at any health.
+    bool CratesFirst = false;
+    int32_t CrateHealth = 80;
     bool Throws = false;       // grenades and fragmentation bombs, flown with their bounces
-    // Boxes beside the blast and the water behind the Vumps weigh in its estimate, and a crate, which
-    // may be a trap, is not fetched from beside a mate.
+    // Boxes beside the blast and the water behind the Vumps weigh in its estimate, an air strike only
+    // spares its own side if it does wherever its bombs scatter, and a crate, which may be a trap, is
+    // not fetched from beside a mate.
     bool Surroundings = false;
     bool Rockets = false;     // the rocket whenever it spares its own side, instead of the bow one time in three
     bool WalksFirst = false;  // with no shot, it walks towards the enemy before it digs the way with a rocket
@@ -60,24 +64,25 @@ struct TAiLevelRow {
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
     {.Level = 1,
      .Name = "Novice",
-     .Angle = {6, 24, 12},
-     .Power = {0.08, 0.3, 0.15},
+     .Angle = {16, 44, 22},
+     .Power = {0.2, 0.5, 0.25},
      .Strikes = false,
      .Tide = false,
      .Close = false,
      .CrateReach = 0,
      .Targets = 1,
-     .OwnWeight = 0.5,
+     .OwnWeight = 0.4,
      .PausePercent = 200},
     {.Level = 2,
      .Name = "Easy",
-     .Angle = {4, 12, 8},
-     .Power = {0.06, 0.16, 0.1},
+     .Angle = {5, 15, 9},
+     .Power = {0.07, 0.2, 0.12},
      .Strikes = false,
      .Tide = false,
+     .Close = false,
      .CrateReach = 0,
-     .Targets = 2,
-     .OwnWeight = 0.7,
+     .Targets = 1,
+     .OwnWeight = 0.6,
      .PausePercent = 160},
     {.Level = 3,
      .Name = "Fair",
@@ -89,7 +94,7 @@ constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
     {.Level = 4, .Name = "Hard"},
     {.Level = 5,
      .Name = "Master",
-     .CrateReach = 700,
+     .CrateReach = 900,
      .CratesFirst = true,
      .Throws = true,
      .Surroundings = true,
