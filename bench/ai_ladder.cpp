@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's ladder: a fixed list of two-team matches of 4 Vumps a team, level against level, on
 // every terrain of data/maps, with several seeds (every other one with explosive boxes about) and each
-// side starting in turn; then a scripted newcomer against levels 1, 2 and 5. Each match has its own seed (the shared generator, the driven
-// clock and the computer's own stream), so the report is the same whatever the number of worker
-// processes (-j N, 4 by default; --only A:B plays one pair). A draw, or a match cut at the turn limit,
-// is no one's win.
+// side starting in turn; then a scripted newcomer against levels 1, 2 and 5. Each match has its own
+// seed (the shared generator, the driven clock and the computer's own stream), so the report is the same
+// whatever the number of worker processes (-j N, 4 by default); --only A:B plays one pair, --round R the
+// list with the next seeds. A draw, or a match cut at the turn limit, is no one's win.
 //
 // The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's
 // reach, when there is one), works out the bazooka's aim a player would want (the flight over the
@@ -166,7 +166,8 @@ std::vector<TCrateSpot> CrateSpots(TPhysics& physics)
 {
     std::vector<TCrateSpot> spots;
     for (const auto& crate : static_cast<TGiftsManager&>(*physics.Gifts).Gifts)
-        spots.push_back({crate.get(), crate->Pos, static_cast<double>(crate->Width), static_cast<double>(crate->Height)});
+        spots.push_back(
+            {crate.get(), crate->Pos, static_cast<double>(crate->Width), static_cast<double>(crate->Height)});
     return spots;
 }
 
@@ -178,7 +179,8 @@ int64_t CratesPickedUp(TPhysics& physics, const std::vector<TCrateSpot>& before)
     constexpr double Slack = 4;
     int64_t taken = 0;
     for (const TCrateSpot& s : before) {
-        const bool gone = std::none_of(after.begin(), after.end(), [&](const TCrateSpot& a) { return a.Crate == s.Crate; });
+        const bool gone =
+            std::none_of(after.begin(), after.end(), [&](const TCrateSpot& a) { return a.Crate == s.Crate; });
         taken += gone && vump->Pos.X < s.Pos.X + s.Width + Slack && s.Pos.X < vump->Pos.X + vump->Width + Slack &&
             vump->Pos.Y < s.Pos.Y + s.Height + Slack && s.Pos.Y < vump->Pos.Y + vump->Height + Slack;
     }
@@ -225,9 +227,10 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
     RandomSeed(spec.Seed);
     DriveTicks(0);
     TAiEngines engines;
-    TPhysics physics(ground.Noise, ground.Messages,
-                     TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .NbExplosifs = spec.Boxes, .GameMap = spec.Map},
-                     ground.Statistics, &engines, nullptr);
+    TPhysics physics(
+        ground.Noise, ground.Messages,
+        TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .NbExplosifs = spec.Boxes, .GameMap = spec.Map},
+        ground.Statistics, &engines, nullptr);
     TTeamsManager& teams = *physics.Teams;
     engines.Ai->Dice.Seed(spec.Seed * 7 + 1);
     std::unique_ptr<TNewcomer> newcomer;
@@ -273,7 +276,8 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
 
 // Every pair of neighbouring levels, then the newcomer against levels 1, 2 and 5; the higher level (or
 // the newcomer) first. Each pair plays every terrain with each seed, each side starting in turn.
-std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps)
+// Round R plays the same list with the next seeds, for the spread of the figures.
+std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps, int32_t round)
 {
     std::vector<std::array<int32_t, 2>> pairs;
     for (int32_t level = AiLevelMin + 1; level <= AiLevelMax; ++level) pairs.push_back({level, level - 1});
@@ -281,7 +285,7 @@ std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps)
     std::vector<TMatchSpec> specs;
     for (const auto& pair : pairs)
         for (size_t m = 0; m < maps.size(); ++m)
-            for (int32_t seed = 0; seed < SeedsPerTerrain; ++seed)
+            for (int32_t seed = round * SeedsPerTerrain; seed < (round + 1) * SeedsPerTerrain; ++seed)
                 for (bool swapped : {false, true})
                     specs.push_back({maps[m], 1000003ULL * (m + 1) + 7919ULL * seed + 17, pair, swapped,
                                      seed % 2 == 1 ? BoxesOnField : 0});
@@ -435,7 +439,10 @@ int main(int argc, char** argv)
         SDL_Quit();
         return 1;
     }
-    std::vector<TMatchSpec> specs = Fixtures(maps);
+    int32_t round = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--round") == 0) round = std::max(0, std::atoi(argv[i + 1]));
+    std::vector<TMatchSpec> specs = Fixtures(maps, round);
     // --only A:B keeps one pair of the list (0 is the newcomer), for tuning a row.
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--only") == 0) {
@@ -443,9 +450,10 @@ int main(int argc, char** argv)
             if (std::sscanf(argv[i + 1], "%d:%d", &a, &b) == 2)
                 std::erase_if(specs, [&](const TMatchSpec& s) { return s.Levels != std::array<int32_t, 2>{a, b}; });
         }
-    std::printf("computer ladder: %zu matches on %zu terrains, %d seeds each (every other one with %d boxes), each side "
-                "starting in turn, %d Vumps a team, cut at %d turns\n",
-                specs.size(), maps.size(), SeedsPerTerrain, BoxesOnField, VumpsPerTeam, TurnLimit);
+    std::printf(
+        "computer ladder: %zu matches on %zu terrains, %d seeds each (every other one with %d boxes), each side "
+        "starting in turn, %d Vumps a team, cut at %d turns\n",
+        specs.size(), maps.size(), SeedsPerTerrain, BoxesOnField, VumpsPerTeam, TurnLimit);
     Report(specs, PlayAll(specs, workers));
     SDL_Quit();
     return 0;

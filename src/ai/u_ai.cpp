@@ -113,12 +113,12 @@ void TAi::TakeAim()
 
 // The error of the current team's level on the shot it aims: none for a blow from where it stands, and
 // nothing drawn at all at a level without errors. Once nobody has been hurt for long every level aims
-// true, so that no level's errors keep a match standing still.
+// true.
 void TAi::Misjudge()
 {
     const TAiLevelRow& level = CurrentLevel(Teams);
     const TVump* vump = Teams.GetCurrentVump();
-    if (Mode == TAiShoot::ModeBlow || vump == nullptr || Stalled >= StallTurns) return;
+    if (Mode == TAiShoot::ModeBlow || vump == nullptr || Stalled >= TrueAimTurns) return;
     const double distance = VectorDistance(vump->Pos, Shooter->Goal), wind = Callback.GetForces().X;
     const double angle = level.Angle.At(distance, wind), power = level.Power.At(distance, wind);
     if (angle == 0 && power == 0) return;

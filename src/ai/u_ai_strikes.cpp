@@ -46,8 +46,7 @@ bool TAiStrikes::Plan(bool stalled)
         TVector landing;
         AirStrikeToll(x, landing);
         const double aimed = x + (x - landing.X);
-        if (StrikeSpares(aimed, landing) && Digs(landing, target->Pos))
-            return Fire(AirStrikeWeapon, {aimed, 0});
+        if (StrikeSpares(aimed, landing) && Digs(landing, target->Pos)) return Fire(AirStrikeWeapon, {aimed, 0});
     }
     if (level.Tide && team->HasMunition(TideWeapon) && TideToll().Pays(level.OwnWeight)) return Fire(TideWeapon, {});
     return stalled && team->HasMunition(RainWeapon) && Fire(RainWeapon, {});

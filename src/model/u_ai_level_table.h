@@ -38,15 +38,15 @@ struct TAiLevelRow {
     TAiError Power{};
     // The stages it may plan with, beyond the shots, the rocket that opens the way, the walk towards
     // an enemy and the last resorts that every level keeps.
-    bool Strikes = true;     // the air strike and the krisboul before the match stands still
-    bool Tide = true;        // the rising tide
-    bool Close = true;       // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
+    bool Strikes = true;      // the air strike and the krisboul before the match stands still
+    bool Tide = true;         // the rising tide
+    bool Close = true;        // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
     double CrateReach = 300;  // how far across it walks to a crate; 0: it never does
     // A Vump at or below CrateHealth fetches a crate within reach before the shot: a heal outweighs a
     // trap's blast, and a weapon crate pays at any health.
     bool CratesFirst = false;
     int32_t CrateHealth = 80;
-    bool Throws = false;       // grenades and fragmentation bombs, flown with their bounces
+    bool Throws = false;  // grenades and fragmentation bombs, flown with their bounces
     // Boxes beside the blast and the water behind the Vumps weigh in its estimate, an air strike only
     // spares its own side if it does wherever its bombs scatter, and a crate, which may be a trap, is
     // not fetched from beside a mate.
@@ -124,7 +124,6 @@ constexpr bool ExactLevelIsPlain()
     const TAiLevelRow& row = AiLevelOf(AiLevelExact);
     return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
         row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Surroundings && !row.Rockets &&
-        !row.WalksFirst && row.Targets == 0 &&
-        row.Close;
+        !row.WalksFirst && row.Targets == 0 && row.Close;
 }
 static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");
