@@ -88,21 +88,24 @@ bool TAiStrikes::StrikeSpares(double x, TVector& landing) const
 
 TToll TAiStrikes::AirStrikeToll(double x, TVector& landing) const
 {
+    const bool reckons = CurrentLevel(Teams).Surroundings;
     TToll toll;
     TVector sum;
     std::vector<TVector> contacts;
     for (int32_t i = 0; i < Bombs; ++i) {
         TVector contact;
         if (!BombContact({x + BombLead + BombSpacing * i, BombTop - BombRise * i}, contact)) continue;
-        const TToll blast = BlastToll(Teams, Teams.Current.Team, contact, StandardBlast);
-        toll.Own += blast.Own;
-        toll.Enemy += blast.Enemy;
+        if (!reckons) {
+            const TToll blast = BlastToll(Teams, Teams.Current.Team, contact, StandardBlast);
+            toll.Own += blast.Own;
+            toll.Enemy += blast.Enemy;
+        }
         sum = VectorAdd(sum, contact);
         contacts.push_back(contact);
     }
     // A strike whose bombs all fall out of the map lands nowhere near anything.
     landing = contacts.empty() ? Vector(-1e9, -1e9) : VectorScale(sum, 1.0 / static_cast<double>(contacts.size()));
-    if (CurrentLevel(Teams).Surroundings && !contacts.empty())
+    if (reckons && !contacts.empty())
         return Surroundings.Toll(Teams.Current.Team, contacts, StandardBlast, Callback.GetForces().Y);
     return toll;
 }
