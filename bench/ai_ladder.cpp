@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's ladder: a fixed list of two-team matches of 4 Vumps a team, level against level, on
-// every terrain of data/maps, with several seeds and each side starting in turn; then a scripted
-// newcomer against levels 1, 2 and 5. Each match has its own seed (the shared generator, the driven
-// clock and the computer's own stream), so the report is the same whatever the number of worker
-// processes (-j N, 4 by default; --only A:B plays one pair). A draw, or a match cut at the turn limit,
-// is no one's win.
+// every terrain of data/maps, with several seeds (every other one with explosive boxes about) and each
+// side starting in turn; then a scripted newcomer against levels 1, 2 and 5. Each match has its own
+// seed (the shared generator, the driven clock and the computer's own stream), so the report is the same
+// whatever the number of worker processes (-j N, 4 by default); --only A:B plays one pair, --round R the
+// list with the next seeds. A draw, or a match cut at the turn limit, is no one's win.
 //
 // The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's
 // reach, when there is one), works out the bazooka's aim a player would want (the flight over the
@@ -33,6 +33,8 @@
 namespace {
 constexpr int32_t VumpsPerTeam = 4;
 constexpr int32_t SeedsPerTerrain = 4;
+// Every other seed lays explosive boxes about, so that both a plain field and one with boxes are played.
+constexpr int32_t BoxesOnField = 6;
 constexpr int32_t TurnLimit = 120;
 constexpr int32_t MaxSteps = 200000;
 constexpr uint32_t FrameMs = 50;
@@ -43,7 +45,7 @@ constexpr double AngleSlip = 10;
 constexpr double PowerSlip = 0.25;
 
 struct TSideFigures {
-    int64_t Shots = 0, Hurting = 0, OwnLoss = 0, Crates = 0;
+    int64_t Shots = 0, Hurting = 0, OwnLoss = 0, Crates = 0, BoxShots = 0, HurtingAtBox = 0;
     std::array<int64_t, WeaponCount> Weapons{}, HurtingBy{}, OwnLossBy{};
 };
 
@@ -60,6 +62,7 @@ struct TMatchSpec {
     uint64_t Seed = 0;
     std::array<int32_t, 2> Levels{};  // side 0 plays as team 0 unless Swapped
     bool Swapped = false;
+    int32_t Boxes = 0;
 };
 
 // The charge sequence of the power gauge, as the held Return key climbs it.
@@ -145,24 +148,58 @@ private:
 struct TTurn {
     int32_t Team = -1;
     std::vector<int32_t> Before;
-    size_t Crates = 0;
-    size_t CratesAtShot = 0;
     bool Fired = false;
     bool Aimed = false;
+    bool AtBox = false;  // aimed at a box, to set it off beside enemies
     uint8_t Weapon = WeaponBazooka;
 };
 
-size_t CratesOf(TPhysics& physics) { return static_cast<TGiftsManager&>(*physics.Gifts).Gifts.size(); }
+// Where the crates lay before a step: one gone after it from under the current Vump was picked up by
+// it, one gone elsewhere drowned.
+struct TCrateSpot {
+    const TGift* Crate;
+    TVector Pos;
+    double Width, Height;
+};
+
+std::vector<TCrateSpot> CrateSpots(TPhysics& physics)
+{
+    std::vector<TCrateSpot> spots;
+    for (const auto& crate : static_cast<TGiftsManager&>(*physics.Gifts).Gifts)
+        spots.push_back(
+            {crate.get(), crate->Pos, static_cast<double>(crate->Width), static_cast<double>(crate->Height)});
+    return spots;
+}
+
+int64_t CratesPickedUp(TPhysics& physics, const std::vector<TCrateSpot>& before)
+{
+    const TVump* vump = physics.Teams->GetCurrentVump();
+    if (vump == nullptr) return 0;
+    const std::vector<TCrateSpot> after = CrateSpots(physics);
+    constexpr double Slack = 4;
+    int64_t taken = 0;
+    for (const TCrateSpot& s : before) {
+        const bool gone =
+            std::none_of(after.begin(), after.end(), [&](const TCrateSpot& a) { return a.Crate == s.Crate; });
+        taken += gone && vump->Pos.X < s.Pos.X + s.Width + Slack && s.Pos.X < vump->Pos.X + vump->Width + Slack &&
+            vump->Pos.Y < s.Pos.Y + s.Height + Slack && s.Pos.Y < vump->Pos.Y + vump->Height + Slack;
+    }
+    return taken;
+}
+
+// The shot is aimed at the centre of a box lying about.
+bool AimedAtBox(TAi& ai)
+{
+    const std::vector<TVector> boxes = ai.Surroundings->BoxCenters();
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](TVector box) { return VectorDistance(box, ai.Shooter->Goal) < 0.5; });
+}
 
 void CloseTurn(const TTurn& turn, TPhysics& physics, const TMatchSpec& spec, TResult& result)
 {
-    if (turn.Team < 0) return;
+    if (turn.Team < 0 || !turn.Fired || !turn.Aimed) return;
     TTeamsManager& teams = *physics.Teams;
     TSideFigures& side = result.Sides[turn.Team ^ static_cast<int32_t>(spec.Swapped)];
-    // A crate gone from the field before the shot was walked into.
-    const size_t crates = turn.Fired ? turn.CratesAtShot : CratesOf(physics);
-    if (crates < turn.Crates) side.Crates += static_cast<int64_t>(turn.Crates - crates);
-    if (!turn.Fired || !turn.Aimed) return;
     const std::vector<int32_t> after = Health(teams);
     ++side.Shots;
     const bool hurt = HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
@@ -172,6 +209,8 @@ void CloseTurn(const TTurn& turn, TPhysics& physics, const TMatchSpec& spec, TRe
     side.OwnLoss += own;
     side.OwnLossBy[turn.Weapon] += own;
     ++side.Weapons[turn.Weapon];
+    side.BoxShots += turn.AtBox;
+    side.HurtingAtBox += turn.AtBox && hurt;
 }
 
 bool Alive(TTeam& team)
@@ -188,9 +227,10 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
     RandomSeed(spec.Seed);
     DriveTicks(0);
     TAiEngines engines;
-    TPhysics physics(ground.Noise, ground.Messages,
-                     TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .GameMap = spec.Map},
-                     ground.Statistics, &engines, nullptr);
+    TPhysics physics(
+        ground.Noise, ground.Messages,
+        TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .NbExplosifs = spec.Boxes, .GameMap = spec.Map},
+        ground.Statistics, &engines, nullptr);
     TTeamsManager& teams = *physics.Teams;
     engines.Ai->Dice.Seed(spec.Seed * 7 + 1);
     std::unique_ptr<TNewcomer> newcomer;
@@ -208,18 +248,21 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
         physics.GameStates->Update();
         const TTeam* current = teams.GetCurrentTeam();
         if (newcomer && current != nullptr && !current->IsAi) newcomer->Play();
+        const std::vector<TCrateSpot> crates = CrateSpots(physics);
         going = physics.Step();
+        if (current != nullptr)
+            result.Sides[current->Index ^ static_cast<int32_t>(spec.Swapped)].Crates += CratesPickedUp(physics, crates);
         if (!turn.Fired && physics.GameStates->Current() == StateMotion) {
             turn.Fired = true;
-            turn.CratesAtShot = CratesOf(physics);
             const bool human = current != nullptr && !current->IsAi;
             turn.Aimed = human || engines.Ai->Mode != TAiShoot::ModeNone;
             turn.Weapon = human ? TWeaponId{WeaponBazooka} : engines.Ai->Shot.Weapon;
+            turn.AtBox = !human && AimedAtBox(*engines.Ai);
         }
         if (physics.TakeNewTurn()) {
             CloseTurn(turn, physics, spec, result);
             ++result.Turns;
-            turn = TTurn{teams.Current.Team, Health(teams), CratesOf(physics)};
+            turn = TTurn{teams.Current.Team, Health(teams)};
         }
     }
     CloseTurn(turn, physics, spec, result);
@@ -233,7 +276,8 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
 
 // Every pair of neighbouring levels, then the newcomer against levels 1, 2 and 5; the higher level (or
 // the newcomer) first. Each pair plays every terrain with each seed, each side starting in turn.
-std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps)
+// Round R plays the same list with the next seeds, for the spread of the figures.
+std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps, int32_t round)
 {
     std::vector<std::array<int32_t, 2>> pairs;
     for (int32_t level = AiLevelMin + 1; level <= AiLevelMax; ++level) pairs.push_back({level, level - 1});
@@ -241,9 +285,10 @@ std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps)
     std::vector<TMatchSpec> specs;
     for (const auto& pair : pairs)
         for (size_t m = 0; m < maps.size(); ++m)
-            for (int32_t seed = 0; seed < SeedsPerTerrain; ++seed)
+            for (int32_t seed = round * SeedsPerTerrain; seed < (round + 1) * SeedsPerTerrain; ++seed)
                 for (bool swapped : {false, true})
-                    specs.push_back({maps[m], 1000003ULL * (m + 1) + 7919ULL * seed + 17, pair, swapped});
+                    specs.push_back({maps[m], 1000003ULL * (m + 1) + 7919ULL * seed + 17, pair, swapped,
+                                     seed % 2 == 1 ? BoxesOnField : 0});
     return specs;
 }
 
@@ -306,6 +351,7 @@ double Share(int64_t part, int64_t whole) { return whole ? 100.0 * part / whole 
 void Add(TSideFigures& to, const TSideFigures& from)
 {
     to.Shots += from.Shots, to.Hurting += from.Hurting, to.OwnLoss += from.OwnLoss, to.Crates += from.Crates;
+    to.BoxShots += from.BoxShots, to.HurtingAtBox += from.HurtingAtBox;
     for (size_t w = 0; w < to.Weapons.size(); ++w)
         to.Weapons[w] += from.Weapons[w], to.HurtingBy[w] += from.HurtingBy[w], to.OwnLossBy[w] += from.OwnLossBy[w];
 }
@@ -323,7 +369,8 @@ void PrintSide(const char* name, const TSideFigures& s)
             std::printf(" %s %lld (%.0f %% hurt, own loss %lld);", WeaponLabel(static_cast<TWeaponId>(w)).c_str(),
                         static_cast<long long>(s.Weapons[w]), Share(s.HurtingBy[w], s.Weapons[w]),
                         static_cast<long long>(s.OwnLossBy[w]));
-    std::printf("\n");
+    std::printf(" of them at a box beside enemies %lld (%.0f %% hurt)\n", static_cast<long long>(s.BoxShots),
+                Share(s.HurtingAtBox, s.BoxShots));
 }
 
 void Report(const std::vector<TMatchSpec>& specs, const std::vector<TResult>& results)
@@ -392,7 +439,10 @@ int main(int argc, char** argv)
         SDL_Quit();
         return 1;
     }
-    std::vector<TMatchSpec> specs = Fixtures(maps);
+    int32_t round = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--round") == 0) round = std::max(0, std::atoi(argv[i + 1]));
+    std::vector<TMatchSpec> specs = Fixtures(maps, round);
     // --only A:B keeps one pair of the list (0 is the newcomer), for tuning a row.
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--only") == 0) {
@@ -400,9 +450,10 @@ int main(int argc, char** argv)
             if (std::sscanf(argv[i + 1], "%d:%d", &a, &b) == 2)
                 std::erase_if(specs, [&](const TMatchSpec& s) { return s.Levels != std::array<int32_t, 2>{a, b}; });
         }
-    std::printf("computer ladder: %zu matches on %zu terrains, %d seeds each, each side starting in turn, %d Vumps a "
-                "team, cut at %d turns\n",
-                specs.size(), maps.size(), SeedsPerTerrain, VumpsPerTeam, TurnLimit);
+    std::printf(
+        "computer ladder: %zu matches on %zu terrains, %d seeds each (every other one with %d boxes), each side "
+        "starting in turn, %d Vumps a team, cut at %d turns\n",
+        specs.size(), maps.size(), SeedsPerTerrain, BoxesOnField, VumpsPerTeam, TurnLimit);
     Report(specs, PlayAll(specs, workers));
     SDL_Quit();
     return 0;

@@ -28,7 +28,7 @@ TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL
     Surroundings = std::make_unique<TAiSurroundings>(Teams, Collisions, Map, boxes);
     Shooter = std::make_unique<TAiShoot>(Callback, Map, Teams, Collisions, Targets, Shot, Mode, Facing, *Surroundings);
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
-    Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot);
+    Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot, *Surroundings);
     Thrower = std::make_unique<TAiThrow>(Callback, Teams, Collisions, Map, *Surroundings);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
@@ -113,12 +113,12 @@ void TAi::TakeAim()
 
 // The error of the current team's level on the shot it aims: none for a blow from where it stands, and
 // nothing drawn at all at a level without errors. Once nobody has been hurt for long every level aims
-// true, so that no level's errors keep a match standing still.
+// true.
 void TAi::Misjudge()
 {
     const TAiLevelRow& level = CurrentLevel(Teams);
     const TVump* vump = Teams.GetCurrentVump();
-    if (Mode == TAiShoot::ModeBlow || vump == nullptr || Stalled >= StallTurns) return;
+    if (Mode == TAiShoot::ModeBlow || vump == nullptr || Stalled >= TrueAimTurns) return;
     const double distance = VectorDistance(vump->Pos, Shooter->Goal), wind = Callback.GetForces().X;
     const double angle = level.Angle.At(distance, wind), power = level.Power.At(distance, wind);
     if (angle == 0 && power == 0) return;
@@ -136,7 +136,7 @@ void TAi::StepPlan()
     RestFrames = 0;
     const TAiLevelRow& level = CurrentLevel(Teams);
     const TVump* vump = Teams.GetCurrentVump();
-    if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= CrateWorthHealth && StartWalk(true)) {
+    if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= level.CrateHealth && StartWalk(true)) {
         State = StateWalk;
     } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
         StartThrows(planned);

@@ -68,6 +68,10 @@ public:
 
     // Computer turns in a row in which no Vump lost health before the armagedon is let loose.
     static constexpr int32_t StallTurns = 6;
+    // Computer turns in a row without a Vump hurt after which every level aims true, so that no
+    // level's errors keep a match standing still; later than the armagedon, so that a match that has
+    // stood still for a moment does not hand a beginner's computer the exact level's aim.
+    static constexpr int32_t TrueAimTurns = 2 * StallTurns;
     // Frames between two plans on a walk, how far across a crate is worth the detour, and how near a
     // walk goes: into a crate, to a bat's reach of an enemy.
     static constexpr int32_t WalkPlanFrames = 10;
@@ -75,8 +79,6 @@ public:
     static constexpr double CrateNear = 4;
     static constexpr double EnemyNear = 40;
     static constexpr int32_t RestWait = 40;
-    // A crate is fetched before the shot by a Vump this hurt: a full heal outweighs a trap's blast.
-    static constexpr int32_t CrateWorthHealth = 80;
     // How much more than the shot planned a throw must take from the enemy to be thrown instead.
     static constexpr double ThrowMargin = 1.25;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai_strikes.h"
 
+#include "u_ai_surroundings.h"
 #include "u_data_objects.h"
 #include "u_data_teams.h"
 #include "u_physics_collisions.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // Where the plane lets its three bombs go, from the target point: it drops them as it passes 50 pixels
@@ -22,8 +24,9 @@ constexpr double DigReach = 60;
 }
 
 TAiStrikes::TAiStrikes(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
-                       TTargetList& targets, TShot& shot)
-    : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Targets(targets), Shot(shot)
+                       TTargetList& targets, TShot& shot, const TAiSurroundings& surroundings)
+    : Callback(callback), Teams(teams), Collisions(collisions), Map(map), Targets(targets), Shot(shot),
+      Surroundings(surroundings)
 {}
 
 bool TAiStrikes::Plan(bool stalled)
@@ -43,8 +46,7 @@ bool TAiStrikes::Plan(bool stalled)
         TVector landing;
         AirStrikeToll(x, landing);
         const double aimed = x + (x - landing.X);
-        if (AirStrikeToll(aimed, landing).Spares() && Digs(landing, target->Pos))
-            return Fire(AirStrikeWeapon, {aimed, 0});
+        if (StrikeSpares(aimed, landing) && Digs(landing, target->Pos)) return Fire(AirStrikeWeapon, {aimed, 0});
     }
     if (level.Tide && team->HasMunition(TideWeapon) && TideToll().Pays(level.OwnWeight)) return Fire(TideWeapon, {});
     return stalled && team->HasMunition(RainWeapon) && Fire(RainWeapon, {});
@@ -76,22 +78,35 @@ bool TAiStrikes::Digs(TVector landing, TVector goal)
     return std::fabs(landing.X - goal.X) <= DigReach && landing.Y <= goal.Y + DigReach;
 }
 
+bool TAiStrikes::StrikeSpares(double x, TVector& landing) const
+{
+    if (!AirStrikeToll(x, landing).Spares()) return false;
+    if (!CurrentLevel(Teams).Surroundings) return true;
+    TVector scattered;
+    return AirStrikeToll(x - StrikeScatter, scattered).Spares() && AirStrikeToll(x + StrikeScatter, scattered).Spares();
+}
+
 TToll TAiStrikes::AirStrikeToll(double x, TVector& landing) const
 {
+    const bool reckons = CurrentLevel(Teams).Surroundings;
     TToll toll;
     TVector sum;
-    int32_t landed = 0;
+    std::vector<TVector> contacts;
     for (int32_t i = 0; i < Bombs; ++i) {
         TVector contact;
         if (!BombContact({x + BombLead + BombSpacing * i, BombTop - BombRise * i}, contact)) continue;
-        const TToll blast = BlastToll(Teams, Teams.Current.Team, contact, StandardBlast);
-        toll.Own += blast.Own;
-        toll.Enemy += blast.Enemy;
+        if (!reckons) {
+            const TToll blast = BlastToll(Teams, Teams.Current.Team, contact, StandardBlast);
+            toll.Own += blast.Own;
+            toll.Enemy += blast.Enemy;
+        }
         sum = VectorAdd(sum, contact);
-        ++landed;
+        contacts.push_back(contact);
     }
     // A strike whose bombs all fall out of the map lands nowhere near anything.
-    landing = landed ? VectorScale(sum, 1.0 / landed) : Vector(-1e9, -1e9);
+    landing = contacts.empty() ? Vector(-1e9, -1e9) : VectorScale(sum, 1.0 / static_cast<double>(contacts.size()));
+    if (reckons && !contacts.empty())
+        return Surroundings.Toll(Teams.Current.Team, contacts, StandardBlast, Callback.GetForces().Y);
     return toll;
 }
 

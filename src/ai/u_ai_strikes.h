@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class TAiSurroundings;
 class TCallback;
 class TCollisions;
 class TTeamsManager;
@@ -20,7 +21,7 @@ class TVump;
 class TAiStrikes {
 public:
     TAiStrikes(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map,
-               TTargetList& targets, TShot& shot);
+               TTargetList& targets, TShot& shot, const TAiSurroundings& surroundings);
 
     // Chooses one of these weapons for the current Vump, among those its level uses; Stalled when nobody
     // has been hurt for long, when every level strikes and lets the armagedon loose.
@@ -34,8 +35,12 @@ public:
     // What the rising tide would drown.
     TToll TideToll() const;
     // What the air strike's bombs would cost, dropped for the target point's column X under this turn's
-    // forces, and where they land on average.
+    // forces, and where they land on average; with the boxes and the water at a level that reckons them.
     TToll AirStrikeToll(double x, TVector& landing) const;
+    // The strike aimed at X spares its own side; a level that reckons surroundings also allows for the
+    // bombs' scatter, the plane letting them go anywhere within StrikeScatter of their mean.
+    bool StrikeSpares(double x, TVector& landing) const;
+    static constexpr double StrikeScatter = 35;
     // Bombs landing there come down on Goal, or on what covers it.
     static bool Digs(TVector landing, TVector goal);
     // What the krisboul's block would crush dropped over X (every Vump in its column, however deep).
@@ -51,4 +56,5 @@ private:
     SDL_Surface* Map;
     TTargetList& Targets;
     TShot& Shot;
+    const TAiSurroundings& Surroundings;
 };

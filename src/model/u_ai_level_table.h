@@ -38,14 +38,18 @@ struct TAiLevelRow {
     TAiError Power{};
     // The stages it may plan with, beyond the shots, the rocket that opens the way, the walk towards
     // an enemy and the last resorts that every level keeps.
-    bool Strikes = true;     // the air strike and the krisboul before the match stands still
-    bool Tide = true;        // the rising tide
-    bool Close = true;       // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
+    bool Strikes = true;      // the air strike and the krisboul before the match stands still
+    bool Tide = true;         // the rising tide
+    bool Close = true;        // the gun along a line of sight and the blows from where it stands (bat, kamikaze)
     double CrateReach = 300;  // how far across it walks to a crate; 0: it never does
-    bool CratesFirst = false;  // a hurt Vump fetches a crate within reach before the shot
-    bool Throws = false;       // grenades and fragmentation bombs, flown with their bounces
-    // Boxes beside the blast and the water behind the Vumps weigh in its estimate, and a crate, which
-    // may be a trap, is not fetched from beside a mate.
+    // A Vump at or below CrateHealth fetches a crate within reach before the shot: a heal outweighs a
+    // trap's blast, and a weapon crate pays at any health.
+    bool CratesFirst = false;
+    int32_t CrateHealth = 80;
+    bool Throws = false;  // grenades and fragmentation bombs, flown with their bounces
+    // Boxes beside the blast and the water behind the Vumps weigh in its estimate, an air strike only
+    // spares its own side if it does wherever its bombs scatter, and a crate, which may be a trap, is
+    // not fetched from beside a mate.
     bool Surroundings = false;
     bool Rockets = false;     // the rocket whenever it spares its own side, instead of the bow one time in three
     bool WalksFirst = false;  // with no shot, it walks towards the enemy before it digs the way with a rocket
@@ -60,24 +64,25 @@ struct TAiLevelRow {
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
     {.Level = 1,
      .Name = "Novice",
-     .Angle = {6, 24, 12},
-     .Power = {0.08, 0.3, 0.15},
+     .Angle = {16, 44, 22},
+     .Power = {0.2, 0.5, 0.25},
      .Strikes = false,
      .Tide = false,
      .Close = false,
      .CrateReach = 0,
      .Targets = 1,
-     .OwnWeight = 0.5,
+     .OwnWeight = 0.4,
      .PausePercent = 200},
     {.Level = 2,
      .Name = "Easy",
-     .Angle = {4, 12, 8},
-     .Power = {0.06, 0.16, 0.1},
+     .Angle = {5, 15, 9},
+     .Power = {0.07, 0.2, 0.12},
      .Strikes = false,
      .Tide = false,
+     .Close = false,
      .CrateReach = 0,
-     .Targets = 2,
-     .OwnWeight = 0.7,
+     .Targets = 1,
+     .OwnWeight = 0.6,
      .PausePercent = 160},
     {.Level = 3,
      .Name = "Fair",
@@ -89,7 +94,7 @@ constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
     {.Level = 4, .Name = "Hard"},
     {.Level = 5,
      .Name = "Master",
-     .CrateReach = 700,
+     .CrateReach = 900,
      .CratesFirst = true,
      .Throws = true,
      .Surroundings = true,
@@ -119,7 +124,6 @@ constexpr bool ExactLevelIsPlain()
     const TAiLevelRow& row = AiLevelOf(AiLevelExact);
     return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
         row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Surroundings && !row.Rockets &&
-        !row.WalksFirst && row.Targets == 0 &&
-        row.Close;
+        !row.WalksFirst && row.Targets == 0 && row.Close;
 }
 static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");

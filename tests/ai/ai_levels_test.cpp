@@ -154,7 +154,7 @@ TEST_F(LevelsFixture, OnceTheMatchStandsStillEveryLevelAimsTrue)
         Callback.Shots.clear();
         Ai->StartTurn();
         World.MakeCurrent(1, 0);
-        Ai->Stalled = TAi::StallTurns;
+        Ai->Stalled = TAi::TrueAimTurns;
         ASSERT_TRUE(UntilFire());
         if (Callback.Shots.back().Weapon != exact.Weapon) continue;
         EXPECT_EQ(Callback.Shots.back().Angle, exact.Angle);
@@ -298,4 +298,57 @@ TEST(AiLevelsInAMatch, TheTopLevelThrowsIntoAPitBehindAWall)
     EXPECT_NEAR(bursts[0].Y, predicted[0].Y, 2);
     world.Frames(200);
     EXPECT_LT(enemy.Health, before);
+}
+
+// The air strike's bombs scatter as the plane lets them go: beside the first column where today's
+// reckoning finds that a strike on the enemy spares the computer's Vump, the top level, which allows
+// for the scatter, still holds back.
+TEST_F(LevelsFixture, TheTopLevelAllowsForTheAirStrikesScatter)
+{
+    World.Stand(0, 0, 1400, StandY);
+    TVump& mate = World.Stand(1, 1, 1400, StandY);
+    World.Stand(1, 0, 400, StandY);
+    Callback.Forces = {0, 989};
+    World.MakeCurrent(1, 0);
+    TVector landing;
+    AtLevel(AiLevelExact);
+    while (mate.Pos.X < 2000 && !Ai->Strikes->StrikeSpares(1400, landing)) World.Stand(1, 1, mate.Pos.X + 5, StandY);
+    ASSERT_LT(mate.Pos.X, 2000);
+    AtLevel(AiLevelMax);
+    EXPECT_FALSE(Ai->Strikes->StrikeSpares(1400, landing));
+    World.Stand(1, 1, mate.Pos.X + 2 * TAiStrikes::StrikeScatter + 10, StandY);
+    EXPECT_TRUE(Ai->Strikes->StrikeSpares(1400, landing));
+}
+
+// A crate on the floor within its reach: a hurt Vump of the top level walks to it before it shoots,
+// an unhurt one shoots from where it stands; today's computer shoots at once either way.
+TEST_F(LevelsFixture, AHurtVumpOfTheTopLevelFetchesACrateFirst)
+{
+    TCrateList crates;
+    TGift& crate = *crates.emplace_back(std::make_unique<TGift>());
+    crate.Pos = {1250, FloorY - 33};
+    crate.Landed = true;
+    Ai = std::make_unique<TAi>(Callback, *World.Physics->Teams, *World.Physics->Collisions, World.Terrain(), &crates,
+                               &World.Physics->Explosifs);
+    TVump& vump = World.Stand(1, 0, 1000, StandY);
+    World.Stand(0, 0, 1700, StandY);
+    struct TCase {
+        int32_t Level;
+        int32_t Health;
+        bool Walks;
+    };
+    for (const TCase& c :
+         {TCase{AiLevelMax, 60, true}, TCase{AiLevelMax, 100, false}, TCase{AiLevelExact, 60, false}}) {
+        SCOPED_TRACE(std::to_string(c.Level) + " at " + std::to_string(c.Health));
+        AtLevel(c.Level);
+        World.Stand(1, 0, 1000, StandY);
+        vump.Health = c.Health;
+        Ai->StartTurn();
+        World.MakeCurrent(1, 0);
+        for (int32_t frame = 0; frame < 400 && Ai->State != TAi::StateWalk && Ai->State != TAi::StateAim; ++frame) {
+            AdvanceTicks(50);
+            Ai->Step();
+        }
+        EXPECT_EQ(Ai->State == TAi::StateWalk, c.Walks);
+    }
 }
