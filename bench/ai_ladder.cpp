@@ -57,7 +57,7 @@ struct TResult {
     std::array<TSideFigures, 2> Sides{};
 };
 
-struct TMatchSpec {
+struct TFixture {
     std::string Map;
     uint64_t Seed = 0;
     std::array<int32_t, 2> Levels{};  // side 0 plays as team 0 unless Swapped
@@ -195,11 +195,11 @@ bool AimedAtBox(TAi& ai)
                        [&](TVector box) { return VectorDistance(box, ai.Shooter->Goal) < 0.5; });
 }
 
-void CloseTurn(const TTurn& turn, TPhysics& physics, const TMatchSpec& spec, TResult& result)
+void CloseTurn(const TTurn& turn, TPhysics& physics, const TFixture& fixture, TResult& result)
 {
     if (turn.Team < 0 || !turn.Fired || !turn.Aimed) return;
     TTeamsManager& teams = *physics.Teams;
-    TSideFigures& side = result.Sides[turn.Team ^ static_cast<int32_t>(spec.Swapped)];
+    TSideFigures& side = result.Sides[turn.Team ^ static_cast<int32_t>(fixture.Swapped)];
     const std::vector<int32_t> after = Health(teams);
     ++side.Shots;
     const bool hurt = HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
@@ -220,26 +220,26 @@ bool Alive(TTeam& team)
     return false;
 }
 
-TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
+TResult PlayMatch(TMatchGround& ground, const TFixture& fixture, int32_t index)
 {
     TResult result;
     result.Index = index;
-    RandomSeed(spec.Seed);
+    RandomSeed(fixture.Seed);
     DriveTicks(0);
     TAiEngines engines;
     TPhysics physics(
         ground.Noise, ground.Messages,
-        TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .NbExplosifs = spec.Boxes, .GameMap = spec.Map},
+        TMatchSetup{.NbTeams = 2, .NbVumps = VumpsPerTeam, .NbAi = 2, .NbExplosifs = fixture.Boxes, .GameMap = fixture.Map},
         ground.Statistics, &engines, nullptr);
     TTeamsManager& teams = *physics.Teams;
-    engines.Ai->Dice.Seed(spec.Seed * 7 + 1);
+    engines.Ai->Dice.Seed(fixture.Seed * 7 + 1);
     std::unique_ptr<TNewcomer> newcomer;
     for (int32_t side = 0; side < 2; ++side) {
-        TTeam& team = *teams.Teams[side ^ static_cast<int32_t>(spec.Swapped)];
-        const int32_t level = spec.Levels[side];
+        TTeam& team = *teams.Teams[side ^ static_cast<int32_t>(fixture.Swapped)];
+        const int32_t level = fixture.Levels[side];
         team.IsAi = level != Newcomer;
         team.AiLevel = level == Newcomer ? AiLevelExact : level;
-        if (level == Newcomer) newcomer = std::make_unique<TNewcomer>(physics, *engines.Ai, spec.Seed * 13 + 5);
+        if (level == Newcomer) newcomer = std::make_unique<TNewcomer>(physics, *engines.Ai, fixture.Seed * 13 + 5);
     }
     TTurn turn;
     bool going = true;
@@ -251,7 +251,7 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
         const std::vector<TCrateSpot> crates = CrateSpots(physics);
         going = physics.Step();
         if (current != nullptr)
-            result.Sides[current->Index ^ static_cast<int32_t>(spec.Swapped)].Crates += CratesPickedUp(physics, crates);
+            result.Sides[current->Index ^ static_cast<int32_t>(fixture.Swapped)].Crates += CratesPickedUp(physics, crates);
         if (!turn.Fired && physics.GameStates->Current() == StateMotion) {
             turn.Fired = true;
             const bool human = current != nullptr && !current->IsAi;
@@ -260,16 +260,16 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
             turn.AtBox = !human && AimedAtBox(*engines.Ai);
         }
         if (physics.TakeNewTurn()) {
-            CloseTurn(turn, physics, spec, result);
+            CloseTurn(turn, physics, fixture, result);
             ++result.Turns;
             turn = TTurn{teams.Current.Team, Health(teams)};
         }
     }
-    CloseTurn(turn, physics, spec, result);
+    CloseTurn(turn, physics, fixture, result);
     physics.GameStates->Clear();
     if (!going) {
         const bool first = Alive(*teams.Teams[0]), second = Alive(*teams.Teams[1]);
-        if (first != second) result.Winner = (first ? 0 : 1) ^ static_cast<int32_t>(spec.Swapped);
+        if (first != second) result.Winner = (first ? 0 : 1) ^ static_cast<int32_t>(fixture.Swapped);
     }
     return result;
 }
@@ -277,35 +277,35 @@ TResult PlayMatch(TMatchGround& ground, const TMatchSpec& spec, int32_t index)
 // Every pair of neighbouring levels, then the newcomer against levels 1, 2 and 5; the higher level (or
 // the newcomer) first. Each pair plays every terrain with each seed, each side starting in turn.
 // Round R plays the same list with the next seeds, for the spread of the figures.
-std::vector<TMatchSpec> Fixtures(const std::vector<std::string>& maps, int32_t round)
+std::vector<TFixture> Fixtures(const std::vector<std::string>& maps, int32_t round)
 {
     std::vector<std::array<int32_t, 2>> pairs;
     for (int32_t level = AiLevelMin + 1; level <= AiLevelMax; ++level) pairs.push_back({level, level - 1});
     for (int32_t level : {1, 2, 5}) pairs.push_back({Newcomer, level});
-    std::vector<TMatchSpec> specs;
+    std::vector<TFixture> fixtures;
     for (const auto& pair : pairs)
         for (size_t m = 0; m < maps.size(); ++m)
             for (int32_t seed = round * SeedsPerTerrain; seed < (round + 1) * SeedsPerTerrain; ++seed)
                 for (bool swapped : {false, true})
-                    specs.push_back({maps[m], 1000003ULL * (m + 1) + 7919ULL * seed + 17, pair, swapped,
+                    fixtures.push_back({maps[m], 1000003ULL * (m + 1) + 7919ULL * seed + 17, pair, swapped,
                                      seed % 2 == 1 ? BoxesOnField : 0});
-    return specs;
+    return fixtures;
 }
 
 // Plays the matches of one worker (every Workers-th from First) and writes their results to the pipe.
-void Work(const std::vector<TMatchSpec>& specs, size_t first, size_t workers, int out)
+void Work(const std::vector<TFixture>& fixtures, size_t first, size_t workers, int out)
 {
     TMatchGround ground;
     TQuietStdout quiet;
-    for (size_t i = first; i < specs.size(); i += workers) {
-        const TResult r = PlayMatch(ground, specs[i], static_cast<int32_t>(i));
+    for (size_t i = first; i < fixtures.size(); i += workers) {
+        const TResult r = PlayMatch(ground, fixtures[i], static_cast<int32_t>(i));
         if (write(out, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) break;
     }
 }
 
-std::vector<TResult> PlayAll(const std::vector<TMatchSpec>& specs, size_t workers)
+std::vector<TResult> PlayAll(const std::vector<TFixture>& fixtures, size_t workers)
 {
-    std::vector<TResult> results(specs.size());
+    std::vector<TResult> results(fixtures.size());
     std::vector<int> pipes;
     std::vector<pid_t> children;
     for (size_t w = 0; w < workers; ++w) {
@@ -315,7 +315,7 @@ std::vector<TResult> PlayAll(const std::vector<TMatchSpec>& specs, size_t worker
         const pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
-            Work(specs, w, workers, fds[1]);
+            Work(fixtures, w, workers, fds[1]);
             close(fds[1]);
             SDL_Quit();
             _exit(0);
@@ -373,40 +373,40 @@ void PrintSide(const char* name, const TSideFigures& s)
                 Share(s.HurtingAtBox, s.BoxShots));
 }
 
-void Report(const std::vector<TMatchSpec>& specs, const std::vector<TResult>& results)
+void Report(const std::vector<TFixture>& fixtures, const std::vector<TResult>& results)
 {
     std::array<TLevelFigures, AiLevelMax + 1> levels{};
     std::array<TSideFigures, 2> head{};
-    for (size_t i = 0; i < specs.size(); ++i)
+    for (size_t i = 0; i < fixtures.size(); ++i)
         for (int32_t side = 0; side < 2; ++side) {
-            const int32_t level = specs[i].Levels[side];
-            if (level == Newcomer || specs[i].Levels[1 - side] == Newcomer) continue;
+            const int32_t level = fixtures[i].Levels[side];
+            if (level == Newcomer || fixtures[i].Levels[1 - side] == Newcomer) continue;
             Add(levels[level].Sides, results[i].Sides[side]);
             if (results[i].Winner == side) levels[level].WinTurns.push_back(results[i].Turns);
-            if (specs[i].Levels == std::array<int32_t, 2>{5, 4}) Add(head[side], results[i].Sides[side]);
+            if (fixtures[i].Levels == std::array<int32_t, 2>{5, 4}) Add(head[side], results[i].Sides[side]);
         }
     // One line per pair, in the fixtures' order.
-    for (size_t i = 0; i < specs.size();) {
+    for (size_t i = 0; i < fixtures.size();) {
         size_t j = i;
         int32_t wins = 0;
-        for (; j < specs.size() && specs[j].Levels == specs[i].Levels; ++j) wins += results[j].Winner == 0;
+        for (; j < fixtures.size() && fixtures[j].Levels == fixtures[i].Levels; ++j) wins += results[j].Winner == 0;
         const int32_t played = static_cast<int32_t>(j - i);
-        std::printf("%s beats %s in %d of %d matches (%.0f %%)\n", Name(specs[i].Levels[0]).c_str(),
-                    Name(specs[i].Levels[1]).c_str(), wins, played, Share(wins, played));
+        std::printf("%s beats %s in %d of %d matches (%.0f %%)\n", Name(fixtures[i].Levels[0]).c_str(),
+                    Name(fixtures[i].Levels[1]).c_str(), wins, played, Share(wins, played));
         i = j;
     }
     std::printf("matches neither side won (a draw, or cut at the turn limit), and the newcomer's play:\n");
-    for (size_t i = 0; i < specs.size();) {
+    for (size_t i = 0; i < fixtures.size();) {
         size_t j = i;
         int32_t open = 0;
         std::array<TSideFigures, 2> sides{};
-        for (; j < specs.size() && specs[j].Levels == specs[i].Levels; ++j) {
+        for (; j < fixtures.size() && fixtures[j].Levels == fixtures[i].Levels; ++j) {
             open += results[j].Winner < 0;
             for (int32_t side = 0; side < 2; ++side) Add(sides[side], results[j].Sides[side]);
         }
-        std::printf("  %s against %s: %d\n", Name(specs[i].Levels[0]).c_str(), Name(specs[i].Levels[1]).c_str(), open);
-        if (specs[i].Levels[0] == Newcomer)
-            for (int32_t side = 0; side < 2; ++side) PrintSide(Name(specs[i].Levels[side]).c_str(), sides[side]);
+        std::printf("  %s against %s: %d\n", Name(fixtures[i].Levels[0]).c_str(), Name(fixtures[i].Levels[1]).c_str(), open);
+        if (fixtures[i].Levels[0] == Newcomer)
+            for (int32_t side = 0; side < 2; ++side) PrintSide(Name(fixtures[i].Levels[side]).c_str(), sides[side]);
         i = j;
     }
     std::printf("per level, over its ladder matches against other levels:\n");
@@ -442,19 +442,19 @@ int main(int argc, char** argv)
     int32_t round = 0;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--round") == 0) round = std::max(0, std::atoi(argv[i + 1]));
-    std::vector<TMatchSpec> specs = Fixtures(maps, round);
+    std::vector<TFixture> fixtures = Fixtures(maps, round);
     // --only A:B keeps one pair of the list (0 is the newcomer), for tuning a row.
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--only") == 0) {
             int a = -1, b = -1;
             if (std::sscanf(argv[i + 1], "%d:%d", &a, &b) == 2)
-                std::erase_if(specs, [&](const TMatchSpec& s) { return s.Levels != std::array<int32_t, 2>{a, b}; });
+                std::erase_if(fixtures, [&](const TFixture& s) { return s.Levels != std::array<int32_t, 2>{a, b}; });
         }
     std::printf(
         "computer ladder: %zu matches on %zu terrains, %d seeds each (every other one with %d boxes), each side "
         "starting in turn, %d Vumps a team, cut at %d turns\n",
-        specs.size(), maps.size(), SeedsPerTerrain, BoxesOnField, VumpsPerTeam, TurnLimit);
-    Report(specs, PlayAll(specs, workers));
+        fixtures.size(), maps.size(), SeedsPerTerrain, BoxesOnField, VumpsPerTeam, TurnLimit);
+    Report(fixtures, PlayAll(fixtures, workers));
     SDL_Quit();
     return 0;
 }

@@ -4,8 +4,9 @@
 // same path as a human player. When it has no shot it looks, in turn, for a rocket that opens the way,
 // a walk towards a crate or the nearest enemy (planning again on the way and after it), the weapons
 // that strike from above, a teleport, and once nobody has been hurt for long the armagedon; it passes
-// only when none of these is left. Its pauses are wall-clock milliseconds of Ticks(), not physics
-// steps, so they last as long whatever the frame rate; each planning stage runs in a frame of its own,
+// only when none of these is left. Its pauses are milliseconds of game time, not physics steps, so
+// they last as long whatever the frame rate and stand still while the match is paused; each planning
+// stage runs in a frame of its own,
 // and the throws' search over several. What it may do, how well it aims and how long it pauses is the
 // row of the current team's level; its aiming errors come from a random stream of its own.
 #pragma once
