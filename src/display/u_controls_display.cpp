@@ -13,7 +13,8 @@ constexpr int32_t Margin = 8;  // between the panel and the screen's edges
 constexpr int32_t Padding = 12;
 constexpr int32_t ColumnGap = 16;
 constexpr const char* Title = "Controls";
-constexpr const char* CloseHint = "F1 or Escape: back to the match";
+// The panel covers the paused notice, so it says so itself.
+constexpr const char* CloseHint = "Game paused - F1 or Escape: back to the match";
 
 constexpr TControlsStyle LargeStyle{FontBig, FontBig, FontMedium, 1300};
 constexpr TControlsStyle SmallStyle{FontMedium, FontMedium, FontSmall, 1000};

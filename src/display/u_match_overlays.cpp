@@ -74,7 +74,8 @@ class TPausedOverlay : public TOverlay {
 public:
     explicit TPausedOverlay(TGameDisplay& screen) : S(screen), Notice(screen.Font.RenderText("Game paused", FontBig, 0))
     {}
-    bool Visible() const override { return S.WorldPaused(); }
+    // Under the controls, which say it themselves.
+    bool Visible() const override { return S.WorldPaused() && !S.Controls->Visible; }
     void Draw() override
     {
         SDL_Rect at = Place();
