@@ -30,7 +30,7 @@ TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
     Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot, *Surroundings);
     Thrower = std::make_unique<TAiThrow>(Callback, Teams, Collisions, Map, *Surroundings);
-    Fuse = std::make_unique<TAiFuse>(Teams, Collisions, Map);
+    Fuse = std::make_unique<TAiFuse>(Teams, Collisions, Map, *Shooter);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
 
@@ -140,9 +140,9 @@ void TAi::StepPlan()
     const TVump* vump = Teams.GetCurrentVump();
     if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= level.CrateHealth && StartWalk(true)) {
         State = StateWalk;
-    } else if (level.Fuse && PlanFuse()) {
+    } else if (const bool planned = Shooter->Plan(); level.Fuse && PlanFuse(planned ? Shooter->Worth() : 0)) {
         TakeAim();
-    } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
+    } else if (level.Throws && !Thrown) {
         StartThrows(planned);
     } else if (planned) {
         TakeAim();
@@ -263,10 +263,12 @@ void TAi::StepLast()
     Wait(StateFire, ShortPause);
 }
 
-// The stick drops at its feet, so the shot has neither angle nor power.
-bool TAi::PlanFuse()
+// Taken over the shot planned when it takes more from the enemy; the stick drops at its feet, so the
+// shot has neither angle nor power.
+bool TAi::PlanFuse(double planned)
 {
-    if (!Fuse->Plan(CurrentLevel(Teams).OwnWeight)) return false;
+    // The feet that will walk the way out must take its first step, too.
+    if (!Fuse->Plan(planned) || !Mover->Start(Fuse->Goal, 0)) return false;
     Mode = TAiShoot::ModeFuse;
     Shot = TShot{};
     Shot.Weapon = FuseWeapon;

@@ -130,7 +130,7 @@ private:
     void StepThrow();
     void StartThrows(bool planned);
     void StepLast();
-    bool PlanFuse();
+    bool PlanFuse(double planned);
     void StepFire();
     void StepAim();
     bool StartWalk(bool cratesOnly);

@@ -2,6 +2,7 @@
 #include "u_ai_fuse.h"
 
 #include "u_ai_data.h"
+#include "u_ai_shoot.h"
 #include "u_data_teams.h"
 #include "u_physics_collisions.h"
 #include "u_physics_data.h"
@@ -17,22 +18,25 @@ constexpr double StickDrop = 16;  // the stick lands this far above the Vump's f
 // Steps of the fuse the walk may not count on: the turn towards the way out and the first fall.
 constexpr int32_t SpareSteps = 3;
 constexpr double Lost = -1;
+constexpr TBlast StickBlast = ProjectileRowOf(ProjectileDynamite).Blast;
+static_assert(StickBlast.Size == StandardBlast.Size && StickBlast.Scatter == StandardBlast.Scatter &&
+                  StickBlast.Floor == StandardBlast.Floor,
+              "the stick bursts as the rocket the shooter reckons");
 }
 
-TAiFuse::TAiFuse(TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map)
-    : Teams(teams), Collisions(collisions), Map(map)
+TAiFuse::TAiFuse(TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TAiShoot& shooter)
+    : Teams(teams), Collisions(collisions), Map(map), Shooter(shooter)
 {}
 
-bool TAiFuse::Plan(double ownWeight)
+bool TAiFuse::Plan(double atLeast)
 {
     const TTeam* team = Teams.GetCurrentTeam();
     TVump* vump = Teams.GetCurrentVump();
     if (team == nullptr || vump == nullptr || !team->HasMunition(FuseWeapon)) return false;
     const TVector stick{vump->Pos.X, vump->Pos.Y + vump->Height - StickDrop};
-    const TBlast& blast = ProjectileRowOf(ProjectileDynamite).Blast;
-    TToll toll = BlastToll(Teams, vump->Id.Team, stick, blast);
-    toll.Own -= Loss(*vump, BlastBlow(*vump, vump->Id.Team, stick, blast));
-    if (!toll.Pays(ownWeight)) return false;
+    TToll toll = Shooter.BurstToll(stick);
+    toll.Own -= Loss(*vump, BlastBlow(*vump, vump->Id.Team, stick, StickBlast));
+    if (toll.Own > 0 || toll.Enemy <= atLeast) return false;
     for (const uint8_t dir : {DirectionLeft, DirectionRight})
         if (WayOut(*vump, dir)) {
             const double away = dir == DirectionRight ? Clear + Pace : -Clear - Pace;

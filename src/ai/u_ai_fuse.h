@@ -10,17 +10,19 @@
 
 #include <cstdint>
 
+class TAiShoot;
 class TCollisions;
 class TTeamsManager;
 class TVump;
 
 class TAiFuse {
 public:
-    TAiFuse(TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map);
+    TAiFuse(TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TAiShoot& shooter);
 
-    // True when the stick pays, its own side's loss counting OwnWeight times (the shooter's not at
-    // all: it walks away), and a way out exists; Goal is then where the walk goes.
-    bool Plan(double ownWeight);
+    // True when the stick, as the shooter reckons a burst there (with the boxes it sets off, at a
+    // level that weighs them), takes more than AtLeast from the enemy and nothing from its own side
+    // but from the shooter, which walks away, and a way out exists; Goal is then where the walk goes.
+    bool Plan(double atLeast);
 
     // How far across from the stick the Vump must stand when it bursts: the furthest puff's reach,
     // and a margin.
@@ -34,4 +36,5 @@ private:
     TTeamsManager& Teams;
     TCollisions& Collisions;
     SDL_Surface* Map;
+    const TAiShoot& Shooter;
 };
