@@ -30,6 +30,7 @@ TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
     Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot, *Surroundings);
     Thrower = std::make_unique<TAiThrow>(Callback, Teams, Collisions, Map, *Surroundings);
+    Fuse = std::make_unique<TAiFuse>(Teams, Collisions, Map, *Shooter);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
 
@@ -82,7 +83,8 @@ bool TAi::Step()
     case StateThrow: StepThrow(); break;
     case StateLast: StepLast(); break;
     case StateAim: StepAim(); break;
-    case StateFire: Callback.Fire(Shot); break;
+    case StateFire: StepFire(); break;
+    case StateEscape: Mover->Step(); break;
     }
     return Active;
 }
@@ -118,7 +120,7 @@ void TAi::Misjudge()
 {
     const TAiLevelRow& level = CurrentLevel(Teams);
     const TVump* vump = Teams.GetCurrentVump();
-    if (Mode == TAiShoot::ModeBlow || vump == nullptr || Stalled >= TrueAimTurns) return;
+    if (Mode == TAiShoot::ModeBlow || Mode == TAiShoot::ModeFuse || vump == nullptr || Stalled >= TrueAimTurns) return;
     const double distance = VectorDistance(vump->Pos, Shooter->Goal), wind = Callback.GetForces().X;
     const double angle = level.Angle.At(distance, wind), power = level.Power.At(distance, wind);
     if (angle == 0 && power == 0) return;
@@ -138,7 +140,9 @@ void TAi::StepPlan()
     const TVump* vump = Teams.GetCurrentVump();
     if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= level.CrateHealth && StartWalk(true)) {
         State = StateWalk;
-    } else if (const bool planned = Shooter->Plan(); level.Throws && !Thrown) {
+    } else if (const bool planned = Shooter->Plan(); level.Fuse && PlanFuse(planned ? Shooter->Worth() : 0)) {
+        TakeAim();
+    } else if (level.Throws && !Thrown) {
         StartThrows(planned);
     } else if (planned) {
         TakeAim();
@@ -257,6 +261,29 @@ void TAi::StepLast()
         Shot.Weapon = PassWeapon;
     }
     Wait(StateFire, ShortPause);
+}
+
+// Taken over the shot planned when it takes more from the enemy; the stick drops at its feet, so the
+// shot has neither angle nor power.
+bool TAi::PlanFuse(double planned)
+{
+    // The feet that will walk the way out must take its first step, too.
+    if (!Fuse->Plan(planned) || !Mover->Start(Fuse->Goal, 0)) return false;
+    Mode = TAiShoot::ModeFuse;
+    Shot = TShot{};
+    Shot.Weapon = FuseWeapon;
+    Shot.Target = Teams.GetCurrentVump()->Pos;
+    Shot.Facing = Facing = Teams.GetCurrentVump()->Facing;
+    return true;
+}
+
+// Once the dynamite is lit the match steps the computer on, and it walks out of the blast.
+void TAi::StepFire()
+{
+    Callback.Fire(Shot);
+    if (Mode != TAiShoot::ModeFuse) return;
+    State = StateEscape;
+    Mover->Start(Fuse->Goal, 0);
 }
 
 void TAi::StepAim()

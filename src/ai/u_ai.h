@@ -11,6 +11,7 @@
 // row of the current team's level; its aiming errors come from a random stream of its own.
 #pragma once
 #include "u_ai_data.h"
+#include "u_ai_fuse.h"
 #include "u_ai_move.h"
 #include "u_ai_random.h"
 #include "u_ai_shoot.h"
@@ -46,7 +47,8 @@ public:
         StateOpen,
         StateWalk,
         StateThrow,
-        StateLast
+        StateLast,
+        StateEscape  // walking away from its dynamite while the fuse burns
     };
 
     // Crates and boxes may be null: a match without them.
@@ -57,7 +59,8 @@ public:
 
     // A computer team's turn begins: plan afresh for the team's next Vump.
     void StartTurn() override;
-    // One physics step of a computer turn in the normal state; false while never started.
+    // One physics step of a computer turn in the normal state, or while its dynamite burns; false
+    // while never started.
     bool Step() override;
     TComputerAim ShownAim() const override;
     // In a state that plans in this step.
@@ -113,6 +116,7 @@ public:
     std::unique_ptr<TAiMove> Mover;
     std::unique_ptr<TAiStrikes> Strikes;
     std::unique_ptr<TAiThrow> Thrower;
+    std::unique_ptr<TAiFuse> Fuse;
     std::unique_ptr<TTimer> Timer;
 
 private:
@@ -126,6 +130,8 @@ private:
     void StepThrow();
     void StartThrows(bool planned);
     void StepLast();
+    bool PlanFuse(double planned);
+    void StepFire();
     void StepAim();
     bool StartWalk(bool cratesOnly);
     void CountStall();

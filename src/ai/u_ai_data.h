@@ -68,6 +68,7 @@ constexpr TWeaponId TeleportWeapon = AiWeapon(AiTeleport);
 constexpr TWeaponId PassWeapon = AiWeapon(AiPass);
 constexpr TWeaponId ThrowWeapon = AiWeapon(AiThrow);
 constexpr TWeaponId ScatterWeapon = AiWeapon(AiScatter);
+constexpr TWeaponId FuseWeapon = AiWeapon(AiFuse);
 
 // References to living enemy Vumps, owned by their teams; only the list itself belongs to the holder.
 using TTargetList = std::vector<TVump*>;

@@ -35,6 +35,7 @@ public:
     static constexpr uint8_t ModeOpening = 4;  // a rocket into the ground that stands between it and an enemy
     static constexpr uint8_t ModeStrike = 5;   // a weapon that strikes from above or below
     static constexpr uint8_t ModeThrow = 6;    // a bouncing throw on a fuse
+    static constexpr uint8_t ModeFuse = 7;     // dynamite at its feet, and the walk away from it
     static constexpr double OwnTeamRadius = 150;
     static constexpr double SightRange = 500;
     // Reach of the standard explosion's puffs: a rocket that bursts this close to a mate hurts it.

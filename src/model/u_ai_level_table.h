@@ -47,6 +47,7 @@ struct TAiLevelRow {
     bool CratesFirst = false;
     int32_t CrateHealth = 80;
     bool Throws = false;  // grenades and fragmentation bombs, flown with their bounces
+    bool Fuse = false;    // dynamite beside an enemy, walked away from before it bursts
     // Boxes beside the blast and the water behind the Vumps weigh in its estimate, an air strike only
     // spares its own side if it does wherever its bombs scatter, and a crate, which may be a trap, is
     // not fetched from beside a mate.
@@ -97,6 +98,7 @@ constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
      .CrateReach = 900,
      .CratesFirst = true,
      .Throws = true,
+     .Fuse = true,
      .Surroundings = true,
      .Rockets = true,
      .WalksFirst = true,
@@ -123,7 +125,7 @@ constexpr bool ExactLevelIsPlain()
 {
     const TAiLevelRow& row = AiLevelOf(AiLevelExact);
     return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
-        row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Surroundings && !row.Rockets &&
+        row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Fuse && !row.Surroundings && !row.Rockets &&
         !row.WalksFirst && row.Targets == 0 && row.Close;
 }
 static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");

@@ -29,6 +29,7 @@ enum : TAiUse {
     AiPass,       // when nothing else will do
     AiThrow,      // a bouncing throw on a fuse, into pits and behind walls
     AiScatter,    // a bouncing throw that bursts into fragments
+    AiFuse,       // a stick dropped at its feet beside an enemy, walked away from before it bursts
     AiUseCount    // a new use goes before this one
 };
 
@@ -48,7 +49,7 @@ constexpr int32_t UnlimitedMunition = -1;
     ROW(WeaponTelepod, "telepod", "Telepod", AimPoint, 3, TWeaponTelepod, AiTeleport)                                  \
     ROW(WeaponBat, "bat", "Bat", AimNone, UnlimitedMunition, TWeaponBat, AiBat)                                        \
     ROW(WeaponRisingTide, "rising_tide", "Rising Tide", AimNone, 1, TWeaponRisingTide, AiTide)                         \
-    ROW(WeaponDynamite, "dynamite", "Dynamite", AimNone, 10, TWeaponDynamite, AiNever)                                 \
+    ROW(WeaponDynamite, "dynamite", "Dynamite", AimNone, 10, TWeaponDynamite, AiFuse)                                  \
     ROW(WeaponAbandonment, "abandonment", "Pass", AimNone, UnlimitedMunition, TWeaponAbandonment, AiPass)              \
     ROW(WeaponSurrender, "surrender", "White Flag", AimNone, UnlimitedMunition, TWeaponSurrender, AiNever)             \
     ROW(WeaponKamikaze, "kamikaze", "Kamikaze", AimNone, 42, TWeaponKamikaze, AiOwnBlast)                              \

@@ -92,6 +92,10 @@ bool TPhysics::Step()
         }
         const TVump* current = Teams->GetCurrentVump();
         if (!current || current->Health <= 0 || !Timer->IsRunning()) result = TryEndTurn();
+    } else if (Phase() == StateMotion && Weapons && Weapons->CanMove()) {
+        // The weapon in flight lets the shooter move, as the keys do, so the turn's player moves it too.
+        TTeam* team = Teams->GetCurrentTeam();
+        if (TTurnPlayer* player = team ? PlayerOf(*team) : nullptr) player->Step();
     }
     return result;
 }

@@ -14,7 +14,8 @@
 //    made last, after every Make*: read the field at use, not at construction. The driver destroys
 //    the rope, forces, teams and clock before the engines: an engine's destructor touches none of them.
 //  - Step calls Particles->Step, Weapons->Step (in StateMotion), Gifts->Step, Projectiles->Step and
-//    the current team's player's Step (in StateNormal) at their places; NextTurn calls that player's
+//    the current team's player's Step (in StateNormal, and in StateMotion while Weapons->CanMove)
+//    at their places; NextTurn calls that player's
 //    StartTurn, Gifts->DropGift (a computer team's player is Ai, a human team's the keyboard's);
 //    Fire calls Weapons->Fire and WeaponLabel; Move asks Weapons->CanMove; SendKey goes to
 //    Weapons->SetInput; walking asks Gifts->Pickup. A missing engine does nothing: no crate

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "u_ai.h"
+#include "u_ai_engines.h"
 #include "u_ai_level_table.h"
 #include "u_ai_world.h"
 #include "u_physics_explosion.h"
@@ -350,5 +351,36 @@ TEST_F(LevelsFixture, AHurtVumpOfTheTopLevelFetchesACrateFirst)
             Ai->Step();
         }
         EXPECT_EQ(Ai->State == TAi::StateWalk, c.Walks);
+    }
+}
+
+// Through the real match on a drawn field, an enemy beside the computer's Vump: the top level drops its
+// dynamite there and walks out of the blast while the fuse burns, so the burst hurts only the enemy;
+// the exact level knows no dynamite.
+TEST(AiLevelsFuse, TopLevelDropsDynamiteBesideAnEnemyAndIsClearOfTheBurst)
+{
+    for (const int32_t level : {AiLevelMax, AiLevelExact}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        TAiEngines engines;
+        TAiWorld world{Floor(), 2, 1, 1, &engines};
+        TVump& own = world.Stand(1, 0, 1000, StandY);
+        TVump& enemy = world.Stand(0, 0, 1070, StandY);
+        world.Physics->Teams->GetTeam(1)->AiLevel = level;
+        world.MakeCurrent(0, 0);
+        ASSERT_TRUE(world.Physics->NextTurn());
+        world.Physics->TakeNewTurn();
+        for (int32_t frame = 0; frame < 2000 && world.State() != StateMotion; ++frame) world.Frame();
+        ASSERT_EQ(world.State(), StateMotion);
+        if (level == AiLevelExact) {
+            EXPECT_NE(engines.Ai->Shot.Weapon, WeaponDynamite);
+            continue;
+        }
+        ASSERT_EQ(engines.Ai->Shot.Weapon, WeaponDynamite);
+        for (int32_t frame = 0; frame < 200 && world.State() == StateMotion; ++frame) world.Frame();
+        ASSERT_NE(world.State(), StateMotion);
+        EXPECT_GT(std::fabs(own.Pos.X - 1000), 200);
+        EXPECT_TRUE(world.UntilNextTurn(2000));
+        EXPECT_EQ(own.Health, 100);
+        EXPECT_LT(enemy.Health, 100);
     }
 }
