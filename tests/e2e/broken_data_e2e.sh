@@ -51,36 +51,63 @@ bd_expect_sound() {
     fi
 }
 
+# Sends a key and waits until the picture is still (a menu takes no key while it scrolls, and the credits
+# fade in): 30 counts of fc_wait_still cover the world's steps, where a broken image shows nothing moving.
 bd_key() {
     fc_focus
     fc_key "$1"
-    sleep "${2:-1}"
+    fc_wait_still 30
+}
+
+# The first menu drawn (where its picture is the real one, not a broken copy) and still.
+bd_wait_menu() {
+    fc_wait_window
+    cmp -s "$FC_DIR/data/other-images/mainmenu-bg.png" "$E2E_DATA/other-images/mainmenu-bg.png" && fc_wait_first_picture
+    fc_wait_still 30
+}
+
+# Play, on the set-up panel: the match starts ("Bazooka selected" at its first turn) or the panel says why
+# not ("u_panel_game: ..."); a started match runs 200 counts of fc_wait_still (about two seconds).
+bd_play() {
+    local started=$(fc_output_count "Bazooka selected") refused=$(fc_output_count "u_panel_game:")
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    fc_focus
+    fc_key Return
+    until [ "$(fc_output_count "u_panel_game:")" -gt "$refused" ]; do
+        if [ "$(fc_output_count "Bazooka selected")" -gt "$started" ]; then
+            fc_wait_frames 200
+            return 0
+        fi
+        fc_game_running || fc_fail "the program ended at Play"
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "neither a match nor a refusal within ${FC_WAIT_WINDOW_S} s of Play"
+        sleep 0.05
+    done
+    fc_wait_still 30
 }
 
 # Main menu, settings panel, credits, set-up panel, a match for a few seconds, then the window is closed.
 bd_walk() {
     local tag=$1
     fc_start_game
-    fc_wait_window
-    sleep 1.5
+    bd_wait_menu
     bd_expect_sound "the main menu"
     fc_screenshot "broken-$tag-menu"
-    bd_key Down 0.8
-    bd_key Return 1.5
+    bd_key Down
+    bd_key Return
     bd_expect_sound "the settings panel"
-    bd_key Escape 1.5
-    bd_key Down 0.8
-    bd_key Return 2
+    bd_key Escape
+    bd_key Down
+    bd_key Return
     bd_expect_sound "the credits"
     fc_screenshot "broken-$tag-credits"
     # Without a credits file the show ends by itself; otherwise Escape leaves it.
-    [ -f "$FC_DIR/data/credits/credits.txt" ] && bd_key Escape 1
-    bd_key Up 0.8
-    bd_key Up 0.8
-    bd_key Return 2
+    [ -f "$FC_DIR/data/credits/credits.txt" ] && bd_key Escape
+    bd_key Up
+    bd_key Up
+    bd_key Return
     bd_expect_sound "the set-up panel"
     fc_screenshot "broken-$tag-setup"
-    bd_key Return 4
+    bd_play
     bd_expect_sound "the match"
     fc_screenshot "broken-$tag-match"
     fc_stop
@@ -307,10 +334,12 @@ broken_terrain_without_ground() {
     convert -size 800x600 xc:'#7050287f' PNG32:"$FC_ROOT/mist.png"
     bd_custom_map "$FC_ROOT/mist.png" "$E2E_DATA/maps/back_day.png"
     fc_start_game
-    fc_wait_window
-    sleep 1.5
-    bd_key Return 2
-    bd_key Return 1.5
+    bd_wait_menu
+    bd_key Return
+    fc_focus
+    fc_key Return
+    fc_wait_output "has no ground: choose another one." 30
+    fc_wait_still 30
     bd_expect_sound "the set-up panel"
     fc_screenshot "broken-no-ground-setup"
     bd_expect_line "u_panel_game: data/maps/fore_broken.png has no ground: choose another one."
@@ -329,14 +358,17 @@ broken_terminated_while_loading() {
     for when in start play; do
         fc_write_config "${BD_SETTINGS}game_map:fore_broken.png\r\ngame_background:back_broken.png\r\n"
         fc_start_game
-        sleep 0.2
         if [ $when = play ]; then
-            fc_wait_window
-            sleep 1.5
-            bd_key Return 2
+            bd_wait_menu
+            bd_key Return
+            local before
+            before=$(fc_window_sum)
             fc_focus
             fc_key Return
-            sleep 0.3
+            # The loading picture is up: the match is being made.
+            fc_wait_change "$before"
+        else
+            fc_wait_term_held
         fi
         fc_stop
         fc_wait_exit
@@ -353,8 +385,7 @@ broken_settings_not_a_file() {
         rm -f "$FC_DIR/config.txt"
         if [ $kind = fifo ]; then mkfifo "$FC_DIR/config.txt"; else ln -s /dev/zero "$FC_DIR/config.txt"; fi
         fc_start_game
-        fc_wait_window
-        sleep 1
+        bd_wait_menu
         fc_screenshot "broken-settings-$kind"
         fc_stop
         fc_wait_exit

@@ -5,7 +5,10 @@
 # Keys and clicks go to an 800 x 600 window; the main menu's picture after each return is compared with
 # its picture before leaving, so "back in the main menu" is seen, not assumed.
 
-FE_KEY_PAUSE=${FE_KEY_PAUSE:-0.35}
+# After each key or click, the picture still while the game runs this many of fc_wait_still's counts: a
+# menu list takes no key while it scrolls (3 steps of 50 ms), and without data it scrolls unseen, so the
+# count must outlast the scroll itself (24 counts are at least 12 frames, 200 ms).
+FE_STILL=24
 
 # The game started, its first picture drawn, the logo come to rest, the mouse parked in a corner. The
 # picture is looked for at the window's centre, or that far off it (the centre of the main menu is its
@@ -27,36 +30,36 @@ fe_keys() {
     local k
     for k in "$@"; do
         fc_key "$k"
-        sleep "$FE_KEY_PAUSE"
+        fc_wait_still "$FE_STILL"
+    done
+}
+
+# As fe_keys, in a match, whose water never stands still: each key gets the same counts of play instead.
+fe_keys_playing() {
+    local k
+    for k in "$@"; do
+        fc_key "$k"
+        fc_wait_frames "$FE_STILL"
     done
 }
 
 fe_click() {
     fc_click "$1" "$2" "${3:-1}"
-    sleep "$FE_KEY_PAUSE"
+    fc_wait_still "$FE_STILL"
 }
 
-# A screenshot of the window alone, after the screen has settled.
+# A screenshot of the window alone, once the picture is still for the given counts (24 by default), or at
+# once ("now": a match never stands still).
 fe_shot() {
-    sleep 0.6
+    [ "${2:-}" = now ] || fc_wait_still "${2:-$FE_STILL}"
     fc_game_running || fc_fail "the program ended before the screenshot $1"
     timeout 20 import -window "$FC_WIN" "$E2E_OUT/$1.png" || fc_fail "cannot take the screenshot $1"
     FC_SHOT="$E2E_OUT/$1.png"
 }
 
-# A screenshot once the picture has stopped changing: Return skips a credits slide only once it has
-# faded in, and on a loaded machine the fades take longer than any fixed pause.
-fe_shot_still() {
-    local tries=30
-    fe_shot "$1"
-    while [ $tries -gt 0 ]; do
-        tries=$((tries - 1))
-        cp "$FC_SHOT" "$E2E_OUT/$1-before.png"
-        fe_shot "$1"
-        [ "$(fe_diff "$1-before" "$1")" = 0 ] && { rm -f "$E2E_OUT/$1-before.png"; return 0; }
-    done
-    fc_fail "$1 never stopped changing"
-}
+# A screenshot once a fade has ended: Return skips a credits slide only once it has faded in, and the fade
+# stands still for a world step between its own steps.
+fe_shot_still() { fe_shot "$1" 30; }
 
 fe_size() { identify -format '%wx%h' "$E2E_OUT/$1.png"; }
 
@@ -94,7 +97,7 @@ fe_expect_colourful() {
 fe_expect_line() { grep -q "^$1"$'\r$' "$FC_DIR/config.txt" || fc_fail "config.txt lacks '$1'"; }
 
 fe_quit() {
-    fe_keys Escape
+    fc_key Escape
     fc_wait_exit
     fc_expect_status 0
 }
@@ -145,7 +148,6 @@ front_menu_by_mouse() {
     fe_click $FE_MENU_DOWN
     fe_click $FE_MENU_DOWN
     fe_click $FE_MENU_UP
-    sleep 0.3
     # Settings is highlighted now; a click on its row opens the panel.
     fe_click $FE_MENU_BAR
     fe_shot front-mouse-settings
@@ -170,8 +172,7 @@ front_settings_resolution_and_music() {
     fe_shot front-settings-after
     fe_expect_differs front-settings-before front-settings-after
     fe_keys Escape
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    fc_expect_window_size 1024 600
     fe_shot front-main-1024x600
     [ "$(fe_size front-main-1024x600)" = 1024x600 ] || fc_fail "window not re-opened at 1024 x 600"
     fe_expect_colourful
@@ -186,7 +187,7 @@ front_settings_fullscreen() {
     fe_keys Down Return Right Right Return
     fe_shot front-settings-fullscreen
     fe_keys Escape
-    sleep 1
+    fc_wait_still 30
     fc_focus
     fe_quit
     fe_expect_line "fullscreen:True"
@@ -214,7 +215,11 @@ front_setup_panel() {
     fc_focus
     fe_keys Right
     # Control held across frames, as a hand holds it.
-    xdotool keydown ctrl && sleep 0.2 && xdotool key Up && sleep 0.2 && xdotool keyup ctrl || fc_fail "cannot send Control+Up"
+    xdotool keydown ctrl || fc_fail "cannot hold Control"
+    fc_wait_frames 12
+    xdotool key Up || fc_fail "cannot send Up"
+    fc_wait_frames 12
+    xdotool keyup ctrl || fc_fail "cannot release Control"
     fe_shot front-setup-numbers
     fe_expect_differs front-setup-terrain front-setup-numbers "700x79+50+320"
     fe_keys Escape
@@ -284,10 +289,14 @@ front_credits_to_the_end() {
 front_match_road_to_statistics() {
     fe_start
     fe_shot front-road-main
-    fe_keys Return Return
-    fe_shot front-road-match
+    fe_keys Return
+    fc_key Return
+    fc_wait_output "Bazooka selected" 30
+    fc_wait_frames "$FE_STILL"
+    fe_shot front-road-match now
     # The escape menu's "Quit game", acted upon at the next event (the key's release).
-    fe_keys Escape Down Down Return
+    fe_keys_playing Escape Down Down
+    fc_key Return
     fe_shot front-road-statistics
     fe_expect_colourful
     fe_expect_differs front-road-match front-road-statistics
@@ -328,13 +337,11 @@ front_odd_data_never_crashes() {
     fe_shot front-odd-setup-after
     fe_expect_same front-odd-setup front-odd-setup-after "200x150+550+125"
     fe_keys Escape Down Down Return
-    sleep 1.2
-    fe_shot front-odd-credits
+    fe_shot_still front-odd-credits
     fe_keys Return
-    sleep 2.5
+    fc_wait_still 30
     fe_keys Return
-    sleep 2.5
-    fe_shot front-odd-after-credits
+    fe_shot_still front-odd-after-credits
     fe_quit
     grep -q "a match cannot start" "$FC_ROOT/stdout.txt" || fc_fail "no line about the missing maps"
     grep -q "cannot find first" "$FC_ROOT/stdout.txt" || fc_fail "no line about the empty maps folder"
@@ -347,8 +354,7 @@ front_no_data_at_all() {
     fe_keys Up Return Return Down Escape
     # Without a credits file the show ends by itself, back to the main menu.
     fe_keys Down Down Return
-    sleep 1
-    fe_shot front-no-data-main
+    fe_shot_still front-no-data-main
     fe_quit
     fe_expect_line "resolution:1024 x 600"
 }
@@ -362,6 +368,15 @@ fe_audio_threads() {
     printf '%s' "$n"
 }
 
+# The audio device opens and closes as the main menu is reached again: waits a while for the count.
+fe_wait_audio_threads() {
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    until [ "$(fe_audio_threads)" = "$1" ]; do
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "$(fe_audio_threads) audio threads $2, not $1"
+        sleep 0.05
+    done
+}
+
 fe_expect_audio_threads() {
     [ "$(fe_audio_threads)" = "$1" ] || fc_fail "$(fe_audio_threads) audio threads $2, not $1"
 }
@@ -371,13 +386,11 @@ front_silence_closes_the_audio_device() {
     fe_expect_audio_threads 1 "with music and sounds on"
     # Music off and Sounds off, then back to the main menu, which keeps Settings highlighted.
     fe_keys Down Return Return Right Return Escape
-    sleep 1
-    fe_expect_audio_threads 0 "with music and sounds off"
+    fe_wait_audio_threads 0 "with music and sounds off"
     fe_keys Return Right Return
     fe_shot front-settings-sounds-on
     fe_keys Escape
-    sleep 1
-    fe_expect_audio_threads 1 "once the sounds are on again"
+    fe_wait_audio_threads 1 "once the sounds are on again"
     fe_quit
     fe_expect_line "active_sounds:True"
     fe_expect_line "active_music:False"
@@ -387,10 +400,10 @@ front_silence_closes_the_audio_device() {
 fe_start_blind() {
     fc_start_game
     fc_wait_window
-    sleep 1
+    fc_wait_still 30
     fc_focus
     fe_park_mouse
-    sleep 1
+    fc_wait_still 30
 }
 
 if [ -d "$E2E_DATA" ]; then

@@ -161,6 +161,32 @@ fc_wait_still() {
     done
 }
 
+# Waits until the game has run the given number of frames more (counted as fc_wait_still counts them): a
+# stretch of play that a loaded machine cannot shorten.
+fc_wait_frames() {
+    local until=$(($(fc_game_progress) + $1)) deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000))
+    while [ "$(fc_game_progress)" -lt "$until" ]; do
+        fc_game_running || fc_fail "the program ended while waiting for $1 frames"
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the game did not run $1 frames within ${FC_WAIT_WINDOW_S} s"
+        sleep 0.05
+    done
+}
+
+# Waits until the program holds SIGTERM back or catches it, whichever it does first: one sent before that,
+# while the program is still being loaded, would kill it outright.
+fc_wait_term_held() {
+    local deadline=$(($(fc_now_ms) + FC_WAIT_WINDOW_S * 1000)) masks mask
+    while :; do
+        fc_game_running || fc_fail "the program ended before it took SIGTERM in hand"
+        # The shell that starts the game traps SIGTERM itself: only the masks of the program count.
+        [ "$(cat "/proc/$FC_GAME_PID/comm" 2>/dev/null)" = fracassor ] &&
+            masks=$(awk '/^Sig(Blk|Cgt):/ { printf "0x%s ", $2 }' "/proc/$FC_GAME_PID/status" 2>/dev/null) || masks=
+        for mask in $masks; do [ $((mask & 0x4000)) -ne 0 ] && return 0; done
+        [ "$(fc_now_ms)" -lt "$deadline" ] || fc_fail "the program did not take SIGTERM in hand within ${FC_WAIT_WINDOW_S} s"
+        sleep 0.01
+    done
+}
+
 # Sends a key that changes the picture and waits until it has, then until the picture is still.
 fc_key_seen() {
     local before
