@@ -6,12 +6,6 @@
 
 CONTROLS_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:3\r\nnb_ai:0\r\nnb_explosifs:0\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\n'
 
-# The colour of window point x, y of the last screenshot, as "r,g,b".
-controls_pixel() {
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    convert "$FC_SHOT" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
-
 # A signature of the window's picture in the last screenshot.
 controls_signature() {
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
@@ -38,13 +32,13 @@ controls_settled() {
     return 1
 }
 controls_changed() { [ "$(controls_signature)" != "$CONTROLS_SETTLED" ]; }
-controls_info_bar_up() { [ "$(controls_pixel $((CONTROLS_W / 2 - 300 + 9)) $((CONTROLS_H - 100 + 9)))" = "0,0,0" ]; }
+controls_info_bar_up() { [ "$(fc_shot_pixel $((CONTROLS_W / 2 - 300 + 9)) $((CONTROLS_H - 100 + 9)))" = "0,0,0" ]; }
 
 # The controls' panel (CONTROLS_PANEL_W wide: 1300 in large letters, the window less 16 in small ones)
 # is a dark shade: its left padding, half-way down, shows it.
 controls_panel_shown() {
     local rgb r g b
-    rgb=$(controls_pixel $(((CONTROLS_W - CONTROLS_PANEL_W) / 2 + 4)) $((CONTROLS_H / 2)))
+    rgb=$(fc_shot_pixel $(((CONTROLS_W - CONTROLS_PANEL_W) / 2 + 4)) $((CONTROLS_H / 2)))
     IFS=, read -r r g b <<<"$rgb"
     [ "$r" -lt 60 ] && [ "$g" -lt 60 ] && [ "$b" -lt 90 ]
 }
@@ -89,7 +83,7 @@ controls_at_1080() {
     local x y
     for x in 100 1800; do
         for y in 1040 1060 1079; do
-            [ "$(controls_pixel $x $y)" = "2,57,117" ] || fc_fail "no sea at $x, $y: $(controls_pixel $x $y)"
+            [ "$(fc_shot_pixel $x $y)" = "2,57,117" ] || fc_fail "no sea at $x, $y: $(fc_shot_pixel $x $y)"
         done
     done
     [ "$(fc_output_count "F1 shows the controls")" -eq 0 ] || fc_fail "a player with settings is told about F1"

@@ -284,6 +284,12 @@ fc_screenshot() {
     FC_SHOT="$E2E_OUT/$1.png"
 }
 
+# The colour of window point x, y of the last screenshot, as "r,g,b".
+fc_shot_pixel() {
+    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
+    convert "$FC_SHOT" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+
 # Number of colours in the window's part of the last screenshot.
 fc_shot_colours() {
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"

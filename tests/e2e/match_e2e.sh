@@ -7,12 +7,6 @@
 
 FC_MATCH_CONFIG='active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:%s\r\nnb_teams:2\r\nnb_vumps:4\r\nnb_ai:1\r\nnb_explosifs:2\r\ngame_map:fore_basic.png\r\ngame_background:back_day.png\r\n'
 
-# The colour of the screen pixel at window point x, y of the last screenshot, as "r,g,b".
-match_pixel() {
-    eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
-    convert "$FC_SHOT" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
-
 # The share of pure black pixels in the window's part of the last screenshot, in percent.
 match_black_percent() {
     eval "$(xdotool getwindowgeometry --shell "$FC_WIN")"
@@ -26,7 +20,7 @@ match_wait_info_bar() {
     local w=$1 h=$2 waited=0
     while :; do
         fc_screenshot match-poll
-        [ "$(match_pixel $(((w - 600) / 2 + 9)) $((h - 100 + 9)))" = "0,0,0" ] && return 0
+        [ "$(fc_shot_pixel $(((w - 600) / 2 + 9)) $((h - 100 + 9)))" = "0,0,0" ] && return 0
         [ $waited -lt 40 ] || fc_fail "the info bar of a normal turn did not show"
         sleep 0.5
         waited=$((waited + 1))
@@ -70,7 +64,7 @@ match_play() {
     sleep 0.6
     match_shot "match-$tag-gauge"
     local gauge
-    gauge=$(match_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 18)))
+    gauge=$(fc_shot_pixel $(((w - 500) / 2 + 12)) $((h - 50 + 18)))
     case "$gauge" in 220,0,0|220,96,0) ;; *) fc_fail "no charging power gauge at the bottom (pixel $gauge)" ;; esac
     local computer human
     computer=$(fc_output_count "Now turn to team 2")
@@ -99,7 +93,7 @@ match_play() {
     xdotool mousemove --window "$FC_WIN" 300 200
     sleep 0.5
     match_shot "match-$tag-target"
-    [ "$(match_pixel 300 100)" = "255,0,0" ] || fc_fail "no red target cross through the mouse point"
+    [ "$(fc_shot_pixel 300 100)" = "255,0,0" ] || fc_fail "no red target cross through the mouse point"
 
     if [ "$tag" = 800 ]; then
         fc_key Escape
@@ -116,7 +110,7 @@ match_play() {
         local turns
         turns=$(fc_output_count "Now turn to team")
         match_shot "match-$tag-back-from-options"
-        [ "$(match_pixel 300 100)" = "255,0,0" ] || fc_fail "the same aimed turn did not come back"
+        [ "$(fc_shot_pixel 300 100)" = "255,0,0" ] || fc_fail "the same aimed turn did not come back"
         [ "$(match_black_percent)" -lt 2 ] || fc_fail "the battlefield was not drawn again after the settings"
         [ "$(fc_output_count "Now turn to team")" = "$turns" ] || fc_fail "the turn changed"
     fi
