@@ -47,8 +47,10 @@ public:
         At += count;
         return true;
     }
+    // A chunk's declared length is checked against the file before anything is kept for it.
     bool Append(std::string& into, size_t count)
     {
+        if (Size - At < count) return false;
         const size_t had = into.size();
         into.resize(had + count);
         return Read(into.data() + had, count);
