@@ -83,15 +83,16 @@ match_play() {
 
     fc_focus
     fc_key w
-    sleep 2.5
+    # The inventory slides in by the clock; a loaded machine only makes the frames, and so the wait, longer.
+    fc_wait_frames 300
     match_shot "match-$tag-inventory"
     # The telepod, aimed at a point.
     fc_inventory_icon WeaponTelepod "$w" "$h"
     fc_click "$FC_ICON_X" "$FC_ICON_Y"
-    fc_wait_output "Telepod selected" 5
-    sleep 1
+    fc_wait_output "Telepod selected" 30
+    fc_wait_frames 120
     xdotool mousemove --window "$FC_WIN" 300 200
-    sleep 0.5
+    fc_wait_frames 60
     match_shot "match-$tag-target"
     [ "$(fc_shot_pixel 300 100)" = "255,0,0" ] || fc_fail "no red target cross through the mouse point"
 
