@@ -4,7 +4,8 @@
 // side starting in turn; then a scripted newcomer against levels 1, 2 and 5. Each match has its own
 // seed (the shared generator, the driven clock and the computer's own stream), so the report is the same
 // whatever the number of worker processes (-j N, 4 by default); --only A:B plays one pair, --round R the
-// list with the next seeds. A draw, or a match cut at the turn limit, is no one's win.
+// list with the next seeds, --list adds a line per match. A draw, or a match cut at the turn limit, is no
+// one's win.
 //
 // The newcomer: each of its turns it picks the nearest enemy (the nearest beyond its own blast's
 // reach, when there is one), works out the bazooka's aim a player would want (the flight over the
@@ -45,7 +46,7 @@ constexpr double AngleSlip = 10;
 constexpr double PowerSlip = 0.25;
 
 struct TSideFigures {
-    int64_t Shots = 0, Hurting = 0, OwnLoss = 0, Crates = 0, BoxShots = 0, HurtingAtBox = 0;
+    int64_t Shots = 0, Hurting = 0, Taken = 0, OwnLoss = 0, Crates = 0, BoxShots = 0, HurtingAtBox = 0;
     std::array<int64_t, WeaponCount> Weapons{}, HurtingBy{}, OwnLossBy{};
 };
 
@@ -54,6 +55,7 @@ struct TResult {
     int32_t Index = 0;
     int32_t Winner = -1;  // side, or -1
     int32_t Turns = 0;
+    std::array<int32_t, 2> Left{};  // health standing at the end
     std::array<TSideFigures, 2> Sides{};
 };
 
@@ -202,8 +204,10 @@ void CloseTurn(const TTurn& turn, TPhysics& physics, const TFixture& fixture, TR
     TSideFigures& side = result.Sides[turn.Team ^ static_cast<int32_t>(fixture.Swapped)];
     const std::vector<int32_t> after = Health(teams);
     ++side.Shots;
-    const bool hurt = HealthLost(teams, turn.Team, false, turn.Before, after) > 0;
+    const int64_t taken = HealthLost(teams, turn.Team, false, turn.Before, after);
+    const bool hurt = taken > 0;
     side.Hurting += hurt;
+    side.Taken += taken;
     side.HurtingBy[turn.Weapon] += hurt;
     const int64_t own = HealthLost(teams, turn.Team, true, turn.Before, after);
     side.OwnLoss += own;
@@ -267,6 +271,8 @@ TResult PlayMatch(TMatchGround& ground, const TFixture& fixture, int32_t index)
     }
     CloseTurn(turn, physics, fixture, result);
     physics.GameStates->Clear();
+    for (int32_t side = 0; side < 2; ++side)
+        result.Left[side] = static_cast<int32_t>(teams.Teams[side ^ static_cast<int32_t>(fixture.Swapped)]->TotalHealth());
     if (!going) {
         const bool first = Alive(*teams.Teams[0]), second = Alive(*teams.Teams[1]);
         if (first != second) result.Winner = (first ? 0 : 1) ^ static_cast<int32_t>(fixture.Swapped);
@@ -350,7 +356,7 @@ double Share(int64_t part, int64_t whole) { return whole ? 100.0 * part / whole 
 
 void Add(TSideFigures& to, const TSideFigures& from)
 {
-    to.Shots += from.Shots, to.Hurting += from.Hurting, to.OwnLoss += from.OwnLoss, to.Crates += from.Crates;
+    to.Shots += from.Shots, to.Hurting += from.Hurting, to.Taken += from.Taken, to.OwnLoss += from.OwnLoss, to.Crates += from.Crates;
     to.BoxShots += from.BoxShots, to.HurtingAtBox += from.HurtingAtBox;
     for (size_t w = 0; w < to.Weapons.size(); ++w)
         to.Weapons[w] += from.Weapons[w], to.HurtingBy[w] += from.HurtingBy[w], to.OwnLossBy[w] += from.OwnLossBy[w];
@@ -360,8 +366,10 @@ std::string Name(int32_t level) { return level == Newcomer ? "the newcomer" : "l
 
 void PrintSide(const char* name, const TSideFigures& s)
 {
-    std::printf("  %s: %lld shots, %.0f %% hurt an enemy, %.1f own health lost per 100 shots, %lld crates taken\n",
+    std::printf("  %s: %lld shots, %.0f %% hurt an enemy, %.1f enemy health taken and %.1f own health lost per 100 "
+                "shots, %lld crates taken\n",
                 name, static_cast<long long>(s.Shots), Share(s.Hurting, s.Shots),
+                s.Shots ? 100.0 * s.Taken / s.Shots : 0.0,
                 s.Shots ? 100.0 * s.OwnLoss / s.Shots : 0.0, static_cast<long long>(s.Crates));
     std::printf("   ");
     for (int32_t w = 0; w < WeaponCount; ++w)
@@ -422,6 +430,21 @@ void Report(const std::vector<TFixture>& fixtures, const std::vector<TResult>& r
     PrintSide("level 5", head[0]);
     PrintSide("level 4", head[1]);
 }
+
+// --list: one line per match, for seeing where a level loses.
+void List(const std::vector<TFixture>& fixtures, const std::vector<TResult>& results)
+{
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        const TFixture& f = fixtures[i];
+        const TResult& r = results[i];
+        const std::string map = f.Map.substr(f.Map.find_last_of('/') + 1);
+        std::printf("%s against %s on %s, seed %llu, %d boxes, %s starts: %s after %d turns, health left %d to %d\n",
+                    Name(f.Levels[0]).c_str(), Name(f.Levels[1]).c_str(), map.c_str(),
+                    static_cast<unsigned long long>(f.Seed), f.Boxes, Name(f.Levels[f.Swapped ? 0 : 1]).c_str(),
+                    r.Winner < 0 ? "nobody wins" : (Name(f.Levels[r.Winner]) + " wins").c_str(), r.Turns, r.Left[0],
+                    r.Left[1]);
+    }
+}
 }
 
 // Under the leak checker: SDL itself keeps a few hundred bytes of its video state past SDL_Quit.
@@ -454,7 +477,10 @@ int main(int argc, char** argv)
         "computer ladder: %zu matches on %zu terrains, %d seeds each (every other one with %d boxes), each side "
         "starting in turn, %d Vumps a team, cut at %d turns\n",
         fixtures.size(), maps.size(), SeedsPerTerrain, BoxesOnField, VumpsPerTeam, TurnLimit);
-    Report(fixtures, PlayAll(fixtures, workers));
+    const std::vector<TResult> results = PlayAll(fixtures, workers);
+    Report(fixtures, results);
+    if (std::find_if(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--list") == 0; }) != argv + argc)
+        List(fixtures, results);
     SDL_Quit();
     return 0;
 }

@@ -45,6 +45,9 @@ void TAi::Reset()
     NextState = StateWaiting;
     Walked = false;
     Thrown = false;
+    PickNext = 0;
+    PickBest = -1;
+    PickWorth = 0;
     WalkFrames = 0;
     RestFrames = 0;
 }
@@ -137,27 +140,74 @@ void TAi::StepPlan()
     if (!Mover->AtRest() && ++RestFrames < RestWait) return;
     RestFrames = 0;
     const TAiLevelRow& level = CurrentLevel(Teams);
+    if (level.Picks && StepPick()) return;
     const TVump* vump = Teams.GetCurrentVump();
     if (level.CratesFirst && !Walked && vump != nullptr && vump->Health <= level.CrateHealth && StartWalk(true)) {
         State = StateWalk;
-    } else if (const bool planned = Shooter->Plan(); level.Fuse && PlanFuse(planned ? Shooter->Worth() : 0)) {
-        TakeAim();
-    } else if (level.Throws && !Thrown) {
-        StartThrows(planned);
-    } else if (planned) {
-        TakeAim();
-    } else {
-        State = StateOpen;
+        return;
     }
+    bool planned = Shooter->Plan();
+    double worth = planned ? Shooter->Worth() : 0;
+    if (level.WeighsStrikes && Strikes->PlanBest(worth)) {
+        Mode = TAiShoot::ModeStrike;
+        worth = Strikes->Taken;
+        planned = true;
+    }
+    if (level.Fuse && PlanFuse(worth * ThrowMargin))
+        TakeAim();
+    else if (level.Throws && !Thrown)
+        StartThrows(planned, worth);
+    else if (planned)
+        TakeAim();
+    else
+        State = StateOpen;
+}
+
+// Before it acts, a level that picks weighs the shot of each Vump of its team where it stands, one a
+// frame, the rotation's own first, then selects the one whose shot takes most, as a player clicks it;
+// true while it is still weighing.
+bool TAi::StepPick()
+{
+    const TTeam* team = Teams.GetCurrentTeam();
+    if (team == nullptr || PickNext > team->NbVumps) return false;
+    if (PickNext < team->NbVumps) {
+        WeighVump((Teams.Current.Index + PickNext++) % team->NbVumps);
+        return true;
+    }
+    ++PickNext;
+    if (PickBest >= 0 && PickBest != Teams.Current.Index) {
+        Teams.SelectVump(PickBest);
+        BuildTargets(Teams, Targets);
+    }
+    return false;
+}
+
+// The plan is made for the Vump as if selected and the selection is put back within the frame, so
+// neither the picture nor the Vump's facing shows the weighing.
+void TAi::WeighVump(int32_t index)
+{
+    TVump& vump = Teams.GetCurrentTeam()->Vumps[index];
+    if (vump.Health <= 0 || vump.Moving) return;
+    const int32_t current = Teams.Current.Index;
+    const uint8_t facing = vump.Facing;
+    Teams.SelectVump(index);
+    BuildTargets(Teams, Targets);
+    if (Shooter->Plan() && Shooter->Worth() > PickWorth) {
+        PickWorth = Shooter->Worth();
+        PickBest = index;
+    }
+    vump.Facing = facing;
+    Teams.SelectVump(current);
+    BuildTargets(Teams, Targets);
 }
 
 // A throw is taken over the shot planned when it takes clearly more from the enemy.
-void TAi::StartThrows(bool planned)
+void TAi::StartThrows(bool planned, double worth)
 {
     PlannedMode = planned ? Mode : TAiShoot::ModeNone;
     Planned = Shot;
     PlannedGoal = Shooter->Goal;
-    Thrower->Start(planned ? Shooter->Worth() * ThrowMargin : 0);
+    Thrower->Start(planned ? worth * ThrowMargin : 0);
     State = StateThrow;
 }
 
@@ -179,8 +229,8 @@ void TAi::StepThrow()
         State = StateOpen;
         return;
     }
-    // A blow keeps the facing it chose; a shot faces its angle.
-    if (Mode != TAiShoot::ModeBlow) {
+    // A blow keeps the facing it chose, a strike needs none; a shot faces its angle.
+    if (Mode != TAiShoot::ModeBlow && Mode != TAiShoot::ModeStrike) {
         Facing = TAiShoot::FacingOf(Shot.Angle);
         Teams.GetCurrentVump()->Facing = Facing;
     }

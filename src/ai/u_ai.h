@@ -94,6 +94,10 @@ public:
     bool Active = false;
     bool Walked = false;  // this turn's walk is done: the next plans go on to the last resorts
     bool Thrown = false;  // this turn's throws have been searched
+    // A level that picks its Vump weighs one of its team a frame: the next one, the best so far.
+    int32_t PickNext = 0;
+    int32_t PickBest = -1;
+    double PickWorth = 0;
     int32_t WalkFrames = 0;
     int32_t RestFrames = 0;  // frames waited for the Vump to come to rest before a plan
     int32_t Stalled = 0;     // computer turns begun since a Vump last lost health
@@ -125,10 +129,12 @@ private:
     void TakeAim();
     void Misjudge();
     void StepPlan();
+    bool StepPick();
+    void WeighVump(int32_t index);
     void StepOpen();
     void StepWalk();
     void StepThrow();
-    void StartThrows(bool planned);
+    void StartThrows(bool planned, double worth);
     void StepLast();
     bool PlanFuse(double planned);
     void StepFire();

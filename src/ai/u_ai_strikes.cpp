@@ -39,17 +39,49 @@ bool TAiStrikes::Plan(bool stalled)
     const bool strike = allowed && team->HasMunition(AirStrikeWeapon),
                block = allowed && team->HasMunition(BlockWeapon);
     for (const TVump* target : Targets) {
-        const double x = target->GetCenter().X;
-        if (block && BlockToll(x).Spares()) return Fire(BlockWeapon, target->Pos);
-        if (!strike) continue;
-        // Aimed once over the enemy, then again so that the bombs come down over it in this wind.
-        TVector landing;
-        AirStrikeToll(x, landing);
-        const double aimed = x + (x - landing.X);
-        if (StrikeSpares(aimed, landing) && Digs(landing, target->Pos)) return Fire(AirStrikeWeapon, {aimed, 0});
+        if (block && BlockToll(target->GetCenter().X).Spares()) return Fire(BlockWeapon, target->Pos);
+        TVector aimed;
+        if (strike && AimStrike(*target, aimed)) return Fire(AirStrikeWeapon, aimed);
     }
     if (level.Tide && team->HasMunition(TideWeapon) && TideToll().Pays(level.OwnWeight)) return Fire(TideWeapon, {});
     return stalled && team->HasMunition(RainWeapon) && Fire(RainWeapon, {});
+}
+
+bool TAiStrikes::PlanBest(double bar)
+{
+    const TTeam* team = Teams.GetCurrentTeam();
+    if (team == nullptr || Teams.GetCurrentVump() == nullptr) return false;
+    TWeaponId best = WeaponCount;
+    TVector at;
+    Taken = bar;
+    const auto keep = [&](TWeaponId weapon, double worth, TVector target) {
+        if (worth <= Taken) return;
+        Taken = worth;
+        best = weapon;
+        at = target;
+    };
+    for (const TVump* target : Targets) {
+        const double x = target->GetCenter().X;
+        if (team->HasMunition(BlockWeapon) && BlockToll(x).Spares()) keep(BlockWeapon, BlockWorth(x), target->Pos);
+        TVector aimed, landing;
+        if (team->HasMunition(AirStrikeWeapon) && AimStrike(*target, aimed))
+            keep(AirStrikeWeapon, AirStrikeToll(aimed.X, landing).Enemy, aimed);
+    }
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    // What the tide drowns of its own side is taken off what it drowns of the enemy.
+    if (const TToll tide = TideToll(); level.Tide && team->HasMunition(TideWeapon) && tide.Pays(level.OwnWeight))
+        keep(TideWeapon, tide.Enemy - level.OwnWeight * tide.Own, {});
+    return best != WeaponCount && Fire(best, at);
+}
+
+// Aimed once over the enemy, then again so that the bombs come down over it in this wind.
+bool TAiStrikes::AimStrike(const TVump& target, TVector& aimed) const
+{
+    const double x = target.GetCenter().X;
+    TVector landing;
+    AirStrikeToll(x, landing);
+    aimed = {x + (x - landing.X), 0};
+    return StrikeSpares(aimed.X, landing) && Digs(landing, target.Pos);
 }
 
 bool TAiStrikes::Fire(TWeaponId weapon, TVector target)
@@ -110,12 +142,27 @@ TToll TAiStrikes::AirStrikeToll(double x, TVector& landing) const
     return toll;
 }
 
+double TAiStrikes::BlockWorth(double x) const
+{
+    double worth = 0;
+    for (const auto& team : Teams.Teams)
+        for (const TVump& vump : team->Vumps)
+            if (team->Index != Teams.Current.Team && vump.Health > 0 && Crushes(vump, x))
+                worth += Loss(vump, vump.Health);
+    return worth;
+}
+
+bool TAiStrikes::Crushes(const TVump& vump, double x)
+{
+    return std::fabs(vump.GetCenter().X - x) < BlockHalf + vump.Width;
+}
+
 TToll TAiStrikes::BlockToll(double x) const
 {
     TToll toll;
     for (const auto& team : Teams.Teams)
         for (const TVump& vump : team->Vumps)
-            if (vump.Health > 0 && std::fabs(vump.GetCenter().X - x) < BlockHalf + vump.Width)
+            if (vump.Health > 0 && Crushes(vump, x))
                 (team->Index == Teams.Current.Team ? toll.Own : toll.Enemy) += vump.Health;
     return toll;
 }

@@ -26,6 +26,10 @@ public:
     // Chooses one of these weapons for the current Vump, among those its level uses; Stalled when nobody
     // has been hurt for long, when every level strikes and lets the armagedon loose.
     bool Plan(bool stalled);
+    // For a level that weighs them against its shot: the strike that takes most from the enemy, more
+    // than Bar, of those that spare its own side; what it takes is then in Taken.
+    bool PlanBest(double bar);
+    double Taken = 0;
 
     // The rising tide's crest above the water level.
     static constexpr int32_t TideRise = 195;
@@ -45,9 +49,13 @@ public:
     static bool Digs(TVector landing, TVector goal);
     // What the krisboul's block would crush dropped over X (every Vump in its column, however deep).
     TToll BlockToll(double x) const;
+    // What the block takes from the enemy, each Vump it crushes a kill.
+    double BlockWorth(double x) const;
 
 private:
     bool Fire(TWeaponId weapon, TVector target);
+    bool AimStrike(const TVump& target, TVector& aimed) const;
+    static bool Crushes(const TVump& vump, double x);
     bool BombContact(TVector start, TVector& contact) const;
 
     TCallback& Callback;

@@ -52,8 +52,10 @@ struct TAiLevelRow {
     // spares its own side if it does wherever its bombs scatter, and a crate, which may be a trap, is
     // not fetched from beside a mate.
     bool Surroundings = false;
-    bool Rockets = false;     // the rocket whenever it spares its own side, instead of the bow one time in three
-    bool WalksFirst = false;  // with no shot, it walks towards the enemy before it digs the way with a rocket
+    bool Rockets = false;        // the rocket whenever it spares its own side, instead of the bow one time in three
+    bool WalksFirst = false;     // with no shot, it walks towards the enemy before it digs the way with a rocket
+    bool Picks = false;          // it plays the Vump of its team with the best shot, as a player picks one
+    bool WeighsStrikes = false;  // the strikes are weighed against its shot, not kept for when it has none
     // How many of the nearest enemies it takes aim at (0: every one), as a beginner sees only the nearest.
     int32_t Targets = 0;
     // Its own side's loss counts this many times against the enemy's in what a blow is worth.
@@ -65,8 +67,8 @@ struct TAiLevelRow {
 constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
     {.Level = 1,
      .Name = "Novice",
-     .Angle = {16, 44, 22},
-     .Power = {0.2, 0.5, 0.25},
+     .Angle = {22, 55, 28},
+     .Power = {0.26, 0.6, 0.3},
      .Strikes = false,
      .Tide = false,
      .Close = false,
@@ -76,8 +78,8 @@ constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
      .PausePercent = 200},
     {.Level = 2,
      .Name = "Easy",
-     .Angle = {5, 15, 9},
-     .Power = {0.07, 0.2, 0.12},
+     .Angle = {7, 19, 11},
+     .Power = {0.09, 0.24, 0.14},
      .Strikes = false,
      .Tide = false,
      .Close = false,
@@ -87,8 +89,8 @@ constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
      .PausePercent = 160},
     {.Level = 3,
      .Name = "Fair",
-     .Angle = {2, 5, 4},
-     .Power = {0.03, 0.07, 0.05},
+     .Angle = {4, 9, 6},
+     .Power = {0.05, 0.11, 0.07},
      .Tide = false,
      .OwnWeight = 0.85,
      .PausePercent = 130},
@@ -102,6 +104,8 @@ constexpr std::array<TAiLevelRow, AiLevelMax> AiLevelRows{{
      .Surroundings = true,
      .Rockets = true,
      .WalksFirst = true,
+     .Picks = true,
+     .WeighsStrikes = true,
      .OwnWeight = 1.5},
 }};
 
@@ -126,6 +130,6 @@ constexpr bool ExactLevelIsPlain()
     const TAiLevelRow& row = AiLevelOf(AiLevelExact);
     return row.Angle.At(2000, 500) == 0 && row.Power.At(2000, 500) == 0 && row.OwnWeight == 1 &&
         row.PausePercent == 100 && !row.CratesFirst && !row.Throws && !row.Fuse && !row.Surroundings && !row.Rockets &&
-        !row.WalksFirst && row.Targets == 0 && row.Close;
+        !row.WalksFirst && !row.Picks && !row.WeighsStrikes && row.Targets == 0 && row.Close;
 }
 static_assert(ExactLevelIsPlain(), "level 4 is the computer as it always was");

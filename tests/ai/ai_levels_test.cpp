@@ -217,6 +217,64 @@ TEST_F(LevelsFixture, BoxesInTheTopLevelsReckoning)
     EXPECT_GT(Ai->Shooter->BurstToll(beside).Enemy, plain + 10);
 }
 
+// The rotation's Vump stands walled in, its mate in the open within a rocket's flight of the enemy.
+// The top level plays the mate, as a player clicks it; the exact level plays the rotation's Vump.
+TEST_F(LevelsFixture, TheTopLevelPlaysTheVumpThatHasTheShot)
+{
+    SDL_Surface* t = World.Terrain();
+    Ground(t, 800, FloorY - 120, 540, 20);
+    Ground(t, 800, FloorY - 120, 20, 120);
+    Ground(t, 1320, FloorY - 120, 20, 120);
+    World.Stand(0, 0, 2200, StandY);
+    World.HoldOnly(1, {WeaponBazooka});
+    Callback.Forces = {0, 989};
+    for (int32_t level : {AiLevelExact, AiLevelMax}) {
+        SCOPED_TRACE(level);
+        World.Stand(1, 0, 1000, StandY);
+        World.Stand(1, 1, 1700, StandY);
+        AtLevel(level);
+        const TShot shot = TurnShot();
+        const int32_t player = level == AiLevelMax ? 1 : 0;
+        EXPECT_EQ(World.Physics->Teams->Current.Index, player);
+        if (level == AiLevelMax) {
+            EXPECT_EQ(shot.Weapon, WeaponBazooka);
+            EXPECT_EQ(Ai->Mode, TAiShoot::ModeBallistic);
+        }
+    }
+}
+
+// An enemy in the open at full health and an arrow that reaches it: the exact level shoots the arrow
+// and keeps the krisboul for when it has no shot; the top level weighs the block, which crushes the
+// enemy, against the arrow, and shoots the arrow when the block would crush its own mate too.
+TEST_F(LevelsFixture, TheTopLevelWeighsTheBlockAgainstItsShot)
+{
+    struct TCase {
+        int32_t Level;
+        bool MateInColumn;
+        TWeaponId Fired;
+    };
+    for (const TCase c : {TCase{AiLevelExact, false, WeaponBow}, TCase{AiLevelMax, false, WeaponKrisboul},
+                          TCase{AiLevelMax, true, WeaponBow}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.Level << (c.MateInColumn ? ", mate in the column" : ""));
+        World.Stand(1, 0, 1000, StandY);
+        World.Stand(0, 0, 1600, StandY);
+        if (c.MateInColumn)
+            World.Stand(1, 1, 1740, StandY);
+        else
+            World.Vump(1, 1).Health = 0;
+        World.HoldOnly(1, {WeaponBow, WeaponKrisboul});
+        World.Physics->Teams->GetTeam(1)->Munitions[WeaponBow] = 5;
+        World.Physics->Teams->GetTeam(1)->Munitions[WeaponKrisboul] = 1;
+        Callback.Forces = {0, 989};
+        AtLevel(c.Level);
+        const TShot shot = TurnShot();
+        EXPECT_EQ(shot.Weapon, c.Fired);
+        if (c.Fired == WeaponKrisboul) {
+            EXPECT_NEAR(shot.Target.X, 1600, 1);
+        }
+    }
+}
+
 // On a shelf that ends above the sea: a blast throws a Vump standing at the edge into the water, not
 // one standing inland. The top level counts the enemy it throws in as killed; today's reckoning sees a
 // scratch.
