@@ -30,7 +30,7 @@ TAi::TAi(TCallback& callback, TTeamsManager& teams, TCollisions& collisions, SDL
     Mover = std::make_unique<TAiMove>(Callback, Teams, Collisions, Map);
     Strikes = std::make_unique<TAiStrikes>(Callback, Teams, Collisions, Map, Targets, Shot, *Surroundings);
     Thrower = std::make_unique<TAiThrow>(Callback, Teams, Collisions, Map, *Surroundings);
-    Fuse = std::make_unique<TAiFuse>(Teams, Collisions, Map, *Shooter);
+    Fuse = std::make_unique<TAiFuse>(Teams, Collisions, Map, *Shooter, *Thrower, Crates);
     Timer = std::make_unique<TTimer>(TimerDuration);
 }
 

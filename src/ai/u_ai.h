@@ -30,11 +30,7 @@
 
 class TCallback;
 class TCollisions;
-class TGift;
 class TTeamsManager;
-
-// The crates lying about the field, as the crates engine holds them.
-using TCrateList = std::list<std::unique_ptr<TGift>>;
 
 class TAi : public TTurnPlayer {
 public:

@@ -12,12 +12,18 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class TGift;
 class TTeamsManager;
 class TTeam;
 class TVump;
+
+// The crates lying about the field, as the crates engine holds them.
+using TCrateList = std::list<std::unique_ptr<TGift>>;
 
 // The weapon whose row says the computer player does this with it.
 constexpr TWeaponId AiWeapon(TAiUse use)

@@ -4,6 +4,7 @@
 // where the ground the way out crosses can be walked all along within the fuse, at the pace of the
 // engine's own steps.
 #pragma once
+#include "u_ai_data.h"
 #include "u_data_vector.h"
 
 #include <SDL/SDL.h>
@@ -11,17 +12,21 @@
 #include <cstdint>
 
 class TAiShoot;
+class TAiThrow;
 class TCollisions;
 class TTeamsManager;
 class TVump;
 
 class TAiFuse {
 public:
-    TAiFuse(TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TAiShoot& shooter);
+    TAiFuse(TTeamsManager& teams, TCollisions& collisions, SDL_Surface* map, const TAiShoot& shooter,
+            const TAiThrow& thrower, const TCrateList* crates);
 
-    // True when the stick, as the shooter reckons a burst there (with the boxes it sets off, at a
-    // level that weighs them), takes more than AtLeast from the enemy and nothing from its own side
-    // but from the shooter, which walks away, and a way out exists; Goal is then where the walk goes.
+    // True when the stick, flown from the Vump's hand to where it bursts (it falls, bounces and rolls
+    // down a slope, in this turn's wind), takes there, as the shooter reckons a burst (with the boxes it
+    // sets off, at a level that weighs them), more than AtLeast from the enemy and nothing from its own
+    // side but from the shooter, which walks away, and a way out exists that passes no crate (one may
+    // be a trap); Goal is then where the walk goes.
     bool Plan(double atLeast);
 
     // How far across from the stick the Vump must stand when it bursts: the furthest puff's reach,
@@ -30,11 +35,14 @@ public:
     TVector Goal;
 
 private:
-    bool WayOut(const TVump& vump, uint8_t dir) const;
+    bool WayOut(const TVump& vump, uint8_t dir, double burstX) const;
     double FeetAt(double x, double feet) const;
+    bool CrateBetween(double from, double to, double feet) const;
 
     TTeamsManager& Teams;
     TCollisions& Collisions;
     SDL_Surface* Map;
     const TAiShoot& Shooter;
+    const TAiThrow& Thrower;
+    const TCrateList* Crates;
 };

@@ -88,6 +88,13 @@ bool TAiThrow::Flight(TProjectile& p) const
     return !inWater && !Collisions.IsUnderWater(p) && p.Pos.X >= 0 && p.Pos.X <= Map->w;
 }
 
+bool TAiThrow::FlyToBurst(TProjectile& p) const
+{
+    bool alive = true;
+    for (int32_t step = 0; alive && !p.Armed && step < FlightLimit; ++step) alive = Flight(p);
+    return alive && p.Armed;
+}
+
 std::vector<TVector> TAiThrow::Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power) const
 {
     std::vector<TProjectile> flying{TProjectile(KindOf(weapon))};
@@ -98,9 +105,7 @@ std::vector<TVector> TAiThrow::Bursts(const TVump& shooter, TWeaponId weapon, in
     for (int32_t stage = 0; stage <= splits && !flying.empty(); ++stage) {
         std::vector<TProjectile> next;
         for (TProjectile& p : flying) {
-            bool alive = true;
-            for (int32_t step = 0; alive && !p.Armed && step < FlightLimit; ++step) alive = Flight(p);
-            if (!alive || !p.Armed) continue;
+            if (!FlyToBurst(p)) continue;
             bursts.push_back(p.Pos);
             if (stage == splits) continue;
             TProjectile left = p, right = p;

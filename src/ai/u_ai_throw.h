@@ -35,6 +35,9 @@ public:
     // Where the throw bursts, as the engine would fly it on the terrain as it stands: one centre for a
     // grenade, every burst of each generation for a fragmentation bomb; none when it drowns or leaves.
     std::vector<TVector> Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power) const;
+    // Flies the projectile on, bounces and rolls included, until its fuse ends; false when it is lost
+    // to the water or beyond the sides of the map first, or still flying after the flight limit.
+    bool FlyToBurst(TProjectile& p) const;
 
     // The candidates: aims all round in steps of AngleStep, powers from PowerStep up to PowerTop.
     static constexpr int32_t AngleStep = 5;

@@ -4,6 +4,7 @@
 #include "u_ai_level_table.h"
 #include "u_ai_world.h"
 #include "u_physics_explosion.h"
+#include "u_physics_gifts.h"
 #include "u_physics_projectiles.h"
 #include "u_ticks.h"
 #include "u_weapons_engines.h"
@@ -414,22 +415,37 @@ TEST_F(LevelsFixture, AHurtVumpOfTheTopLevelFetchesACrateFirst)
 
 // Through the real match on a drawn field, an enemy beside the computer's Vump: the top level drops its
 // dynamite there and walks out of the blast while the fuse burns, so the burst hurts only the enemy;
-// the exact level knows no dynamite.
+// the exact level knows no dynamite. A crate on each way out may be a trap: the top level then drops
+// no stick.
 TEST(AiLevelsFuse, TopLevelDropsDynamiteBesideAnEnemyAndIsClearOfTheBurst)
 {
-    for (const int32_t level : {AiLevelMax, AiLevelExact}) {
-        SCOPED_TRACE(testing::Message() << "level " << level);
+    struct TCase {
+        int32_t Level;
+        bool CratesOnTheWaysOut;
+        bool Drops;
+    };
+    for (const TCase c :
+         {TCase{AiLevelMax, false, true}, TCase{AiLevelExact, false, false}, TCase{AiLevelMax, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.Level
+                                        << (c.CratesOnTheWaysOut ? ", crates on the ways out" : ""));
         TAiEngines engines;
         TAiWorld world{Floor(), 2, 1, 1, &engines};
         TVump& own = world.Stand(1, 0, 1000, StandY);
         TVump& enemy = world.Stand(0, 0, 1070, StandY);
-        world.Physics->Teams->GetTeam(1)->AiLevel = level;
+        world.Physics->Teams->GetTeam(1)->AiLevel = c.Level;
+        for (const double x : {850.0, 1120.0})
+            if (c.CratesOnTheWaysOut) {
+                auto crate = std::make_unique<TGift>();
+                crate->Pos = {x, FloorY - 33.0};
+                crate->Landed = true;
+                static_cast<TGiftsManager&>(*world.Physics->Gifts).Gifts.push_back(std::move(crate));
+            }
         world.MakeCurrent(0, 0);
         ASSERT_TRUE(world.Physics->NextTurn());
         world.Physics->TakeNewTurn();
         for (int32_t frame = 0; frame < 2000 && world.State() != StateMotion; ++frame) world.Frame();
         ASSERT_EQ(world.State(), StateMotion);
-        if (level == AiLevelExact) {
+        if (!c.Drops) {
             EXPECT_NE(engines.Ai->Shot.Weapon, WeaponDynamite);
             continue;
         }
