@@ -81,6 +81,7 @@ bool TAi::Step()
         if (Timer->Remaining() <= 0) State = NextState;
         break;
     case StatePlan: StepPlan(); break;
+    case StateWeigh: StepWeigh(); break;
     case StateOpen: StepOpen(); break;
     case StateWalk: StepWalk(); break;
     case StateThrow: StepThrow(); break;
@@ -146,18 +147,40 @@ void TAi::StepPlan()
         State = StateWalk;
         return;
     }
-    bool planned = Shooter->Plan();
-    double worth = planned ? Shooter->Worth() : 0;
-    if (level.WeighsStrikes && Strikes->PlanBest(worth)) {
-        Mode = TAiShoot::ModeStrike;
-        worth = Strikes->Taken;
-        planned = true;
+    ShotPlanned = Shooter->Plan();
+    ShotWorth = ShotPlanned ? Shooter->Worth() : 0;
+    Weighing = WeighStrikes;
+    State = StateWeigh;
+    StepWeigh();
+}
+
+// What a level weighs against the shot planned, one stage a frame so that no frame holds them all:
+// the strikes, then the dynamite, then the throws over frames of their own. A level that weighs
+// nothing decides in the frame of its plan.
+void TAi::StepWeigh()
+{
+    const TAiLevelRow& level = CurrentLevel(Teams);
+    if (Weighing == WeighStrikes) {
+        Weighing = WeighFuse;
+        if (level.WeighsStrikes) {
+            if (Strikes->PlanBest(ShotWorth)) {
+                Mode = TAiShoot::ModeStrike;
+                ShotWorth = Strikes->Taken;
+                ShotPlanned = true;
+            }
+            return;
+        }
     }
-    if (level.Fuse && PlanFuse(worth * ThrowMargin))
-        TakeAim();
-    else if (level.Throws && !Thrown)
-        StartThrows(planned, worth);
-    else if (planned)
+    if (Weighing == WeighFuse) {
+        Weighing = WeighDone;
+        if (level.Fuse) {
+            if (PlanFuse(ShotWorth * ThrowMargin)) TakeAim();
+            return;
+        }
+    }
+    if (level.Throws && !Thrown)
+        StartThrows(ShotPlanned, ShotWorth);
+    else if (ShotPlanned)
         TakeAim();
     else
         State = StateOpen;
@@ -165,7 +188,7 @@ void TAi::StepPlan()
 
 // Before it acts, a level that picks weighs the shot of each Vump of its team where it stands, one a
 // frame, the rotation's own first, then selects the one whose shot takes most, as a player clicks it;
-// true while it is still weighing.
+// true while it is still weighing or selecting.
 bool TAi::StepPick()
 {
     const TTeam* team = Teams.GetCurrentTeam();
@@ -175,11 +198,11 @@ bool TAi::StepPick()
         return true;
     }
     ++PickNext;
-    if (PickBest >= 0 && PickBest != Teams.Current.Index) {
-        Teams.SelectVump(PickBest);
-        BuildTargets(Teams, Targets);
-    }
-    return false;
+    if (PickBest < 0 || PickBest == Teams.Current.Index) return false;
+    // The pick takes the frame: the plan for the Vump picked comes in the next one.
+    Teams.SelectVump(PickBest);
+    BuildTargets(Teams, Targets);
+    return true;
 }
 
 // The plan is made for the Vump as if selected and the selection is put back within the frame, so

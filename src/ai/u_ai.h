@@ -44,7 +44,8 @@ public:
         StateWalk,
         StateThrow,
         StateLast,
-        StateEscape  // walking away from its dynamite while the fuse burns
+        StateEscape,  // walking away from its dynamite while the fuse burns
+        StateWeigh    // weighing other weapons against the shot planned
     };
 
     // Crates and boxes may be null: a match without them.
@@ -62,8 +63,8 @@ public:
     // In a state that plans in this step.
     bool Planning() const
     {
-        return State == StatePlan || State == StateOpen || State == StateLast || State == StateWalk ||
-            State == StateThrow;
+        return State == StatePlan || State == StateWeigh || State == StateOpen || State == StateLast ||
+            State == StateWalk || State == StateThrow;
     }
 
     // Computer turns in a row in which no Vump lost health before the armagedon is let loose.
@@ -94,6 +95,10 @@ public:
     int32_t PickNext = 0;
     int32_t PickBest = -1;
     double PickWorth = 0;
+    // The shot planned this turn and its worth, while other weapons are weighed against it, stage by stage.
+    bool ShotPlanned = false;
+    double ShotWorth = 0;
+    enum TWeighing : uint8_t { WeighStrikes, WeighFuse, WeighDone } Weighing = WeighDone;
     int32_t WalkFrames = 0;
     int32_t RestFrames = 0;  // frames waited for the Vump to come to rest before a plan
     int32_t Stalled = 0;     // computer turns begun since a Vump last lost health
@@ -126,6 +131,7 @@ private:
     void Misjudge();
     void StepPlan();
     bool StepPick();
+    void StepWeigh();
     void WeighVump(int32_t index);
     void StepOpen();
     void StepWalk();

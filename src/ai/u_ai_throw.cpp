@@ -54,26 +54,28 @@ bool TAiThrow::Step()
         const TWeaponId weapon = Weapons[Next / Candidates];
         const int32_t c = Next % Candidates;
         const int32_t angle = AngleLow + (c / Powers) * AngleStep, power = PowerStep * (1 + c % Powers);
-        flights += weapon == ThrowWeapon ? 1 : 3;
-        Weigh(weapon, angle, power);
+        flights += Weigh(weapon, angle, power);
     }
     return Next >= total;
 }
 
-// A throw is kept when it spares its own side and takes more from the enemy than the best so far.
-void TAiThrow::Weigh(TWeaponId weapon, int32_t angle, int32_t power)
+// A throw is kept when it spares its own side and takes more from the enemy than the best so far; the
+// flights it took to know, fragments counted.
+int32_t TAiThrow::Weigh(TWeaponId weapon, int32_t angle, int32_t power)
 {
     const TVump& shooter = *Teams.GetCurrentVump();
-    const std::vector<TVector> bursts = Bursts(shooter, weapon, angle, power);
+    int32_t flights = 0;
+    const std::vector<TVector> bursts = Bursts(shooter, weapon, angle, power, &flights);
     // Bursts whose fragments and craters come down otherwise than flown stay well away from its own side.
-    if (bursts.empty()) return;
+    if (bursts.empty()) return flights;
     for (TVector burst : bursts)
-        if (MateNear(*Teams.GetCurrentTeam(), nullptr, burst, OwnMargin)) return;
+        if (MateNear(*Teams.GetCurrentTeam(), nullptr, burst, OwnMargin)) return flights;
     const TToll toll = Surroundings.Toll(shooter.Id.Team, bursts, StandardBlast, Callback.GetForces().Y);
-    if (!toll.Spares() || toll.Enemy <= Best.Enemy) return;
+    if (!toll.Spares() || toll.Enemy <= Best.Enemy) return flights;
     Best = toll;
     Weapon = weapon;
     Aim = {power, angle, bursts.front()};
+    return flights;
 }
 
 // One step of the projectiles engine for a projectile of the throw: the fuse, the forces, the terrain
@@ -95,7 +97,8 @@ bool TAiThrow::FlyToBurst(TProjectile& p) const
     return alive && p.Armed;
 }
 
-std::vector<TVector> TAiThrow::Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power) const
+std::vector<TVector> TAiThrow::Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power,
+                                      int32_t* flights) const
 {
     std::vector<TProjectile> flying{TProjectile(KindOf(weapon))};
     flying[0].Pos = shooter.GetLaunchPoint(angle);
@@ -105,6 +108,7 @@ std::vector<TVector> TAiThrow::Bursts(const TVump& shooter, TWeaponId weapon, in
     for (int32_t stage = 0; stage <= splits && !flying.empty(); ++stage) {
         std::vector<TProjectile> next;
         for (TProjectile& p : flying) {
+            if (flights != nullptr) ++*flights;
             if (!FlyToBurst(p)) continue;
             bursts.push_back(p.Pos);
             if (stage == splits) continue;
@@ -116,14 +120,16 @@ std::vector<TVector> TAiThrow::Bursts(const TVump& shooter, TWeaponId weapon, in
             next.push_back(left);
             next.push_back(right);
         }
-        // Fragments are flown only where the first burst comes down near an enemy.
+        // Fragments are flown only where the first burst comes down near an enemy, and far enough from
+        // its own side for the throw to be kept at all.
         if (stage == 0 && splits > 0 && !bursts.empty()) {
             double nearest = 1e9;
             for (const auto& team : Teams.Teams)
                 for (const TVump& v : team->Vumps)
                     if (v.Health > 0 && team->Index != shooter.Id.Team)
                         nearest = std::min(nearest, VectorDistance(v.Pos, bursts[0]));
-            if (nearest > FragmentWatch) next.clear();
+            if (nearest > FragmentWatch || MateNear(*Teams.GetTeam(shooter.Id.Team), nullptr, bursts[0], OwnMargin))
+                next.clear();
         }
         flying = std::move(next);
     }

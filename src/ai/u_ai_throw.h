@@ -34,7 +34,9 @@ public:
 
     // Where the throw bursts, as the engine would fly it on the terrain as it stands: one centre for a
     // grenade, every burst of each generation for a fragmentation bomb; none when it drowns or leaves.
-    std::vector<TVector> Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power) const;
+    // Flights, when given, counts the projectiles flown, fragments included.
+    std::vector<TVector> Bursts(const TVump& shooter, TWeaponId weapon, int32_t angle, int32_t power,
+                                int32_t* flights = nullptr) const;
     // Flies the projectile on, bounces and rolls included, until its fuse ends; false when it is lost
     // to the water or beyond the sides of the map first, or still flying after the flight limit.
     bool FlyToBurst(TProjectile& p) const;
@@ -43,12 +45,12 @@ public:
     static constexpr int32_t AngleStep = 5;
     static constexpr int32_t PowerStep = 100;
     static constexpr int32_t PowerTop = 1600;
-    // Flights per call, a grenade's flight counting one and a fragmentation bomb's by its fragments.
+    // Flights per call, each fragment a flight of its own.
     static constexpr int32_t FlightsPerStep = 48;
 
 private:
     bool Flight(TProjectile& p) const;
-    void Weigh(TWeaponId weapon, int32_t angle, int32_t power);
+    int32_t Weigh(TWeaponId weapon, int32_t angle, int32_t power);
 
     TCallback& Callback;
     TTeamsManager& Teams;
