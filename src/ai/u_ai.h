@@ -80,7 +80,8 @@ public:
     static constexpr double CrateNear = 4;
     static constexpr double EnemyNear = 40;
     static constexpr int32_t RestWait = 40;
-    // How much more than the shot planned a throw must take from the enemy to be thrown instead.
+    // How much more than the shot planned a throw or a stick of dynamite must take from the enemy to be
+    // taken instead.
     static constexpr double ThrowMargin = 1.25;
 
     TCallback& Callback;

@@ -62,7 +62,8 @@ bool TAiStrikes::PlanBest(double bar)
     };
     for (const TVump* target : Targets) {
         const double x = target->GetCenter().X;
-        if (team->HasMunition(BlockWeapon) && BlockToll(x).Spares()) keep(BlockWeapon, BlockWorth(x), target->Pos);
+        if (const TToll block = BlockToll(x); team->HasMunition(BlockWeapon) && block.Spares())
+            keep(BlockWeapon, block.Enemy, target->Pos);
         TVector aimed, landing;
         if (team->HasMunition(AirStrikeWeapon) && AimStrike(*target, aimed))
             keep(AirStrikeWeapon, AirStrikeToll(aimed.X, landing).Enemy, aimed);
@@ -142,16 +143,6 @@ TToll TAiStrikes::AirStrikeToll(double x, TVector& landing) const
     return toll;
 }
 
-double TAiStrikes::BlockWorth(double x) const
-{
-    double worth = 0;
-    for (const auto& team : Teams.Teams)
-        for (const TVump& vump : team->Vumps)
-            if (team->Index != Teams.Current.Team && vump.Health > 0 && Crushes(vump, x))
-                worth += Loss(vump, vump.Health);
-    return worth;
-}
-
 bool TAiStrikes::Crushes(const TVump& vump, double x)
 {
     return std::fabs(vump.GetCenter().X - x) < BlockHalf + vump.Width;
@@ -163,7 +154,7 @@ TToll TAiStrikes::BlockToll(double x) const
     for (const auto& team : Teams.Teams)
         for (const TVump& vump : team->Vumps)
             if (vump.Health > 0 && Crushes(vump, x))
-                (team->Index == Teams.Current.Team ? toll.Own : toll.Enemy) += vump.Health;
+                (team->Index == Teams.Current.Team ? toll.Own : toll.Enemy) += Loss(vump, vump.Health);
     return toll;
 }
 

@@ -47,10 +47,9 @@ public:
     static constexpr double StrikeScatter = 35;
     // Bombs landing there come down on Goal, or on what covers it.
     static bool Digs(TVector landing, TVector goal);
-    // What the krisboul's block would crush dropped over X (every Vump in its column, however deep).
+    // What the krisboul's block would crush dropped over X (every Vump in its column, however deep),
+    // each Vump it crushes a kill.
     TToll BlockToll(double x) const;
-    // What the block takes from the enemy, each Vump it crushes a kill.
-    double BlockWorth(double x) const;
 
 private:
     bool Fire(TWeaponId weapon, TVector target);
