@@ -43,19 +43,9 @@ for p in $packages; do
 done
 if [ -n "$missing" ]; then
     echo "Installing:$missing"
-    sudo=
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Installing these needs root, and sudo is not installed: run the same command as root" >&2
-            echo "(su -c 'sh tools/setup.sh $arguments'), or install sudo and give your user the right to use it." >&2
-            exit 1
-        fi
-        sudo=sudo
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
+    . "$(dirname "$0")/apt_install.sh"
     # shellcheck disable=SC2086 # one word per package
-    $sudo apt-get install -y -qq --no-install-recommends $missing
+    apt_install "sh tools/setup.sh $arguments" $missing
 fi
 $install_only && exit 0
 cd "$(dirname "$0")/.."
