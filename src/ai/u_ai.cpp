@@ -192,7 +192,7 @@ void TAi::StepWeigh()
 bool TAi::StepPick()
 {
     const TTeam* team = Teams.GetCurrentTeam();
-    if (team == nullptr || PickNext > team->NbVumps) return false;
+    if (team == nullptr || Teams.GetCurrentVump() == nullptr || PickNext > team->NbVumps) return false;
     if (PickNext < team->NbVumps) {
         WeighVump((Teams.Current.Index + PickNext++) % team->NbVumps);
         return true;
