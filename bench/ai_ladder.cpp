@@ -431,7 +431,8 @@ void Report(const std::vector<TFixture>& fixtures, const std::vector<TResult>& r
     PrintSide("level 4", head[1]);
 }
 
-// --list: one line per match, for seeing where a level loses.
+// --list: one line per match, for seeing where a level loses. The rotation starts after the first team,
+// so the side that plays the second team starts.
 void List(const std::vector<TFixture>& fixtures, const std::vector<TResult>& results)
 {
     for (size_t i = 0; i < fixtures.size(); ++i) {
