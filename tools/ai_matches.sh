@@ -5,7 +5,8 @@
 # Flag on its first turn and the computer teams play on to the statistics screen. Prints for each terrain
 # how long the computer teams took, in seconds of the real clock, and how many turns they played; fails
 # when a match has not ended within MATCH_LIMIT_S seconds (1200 by default). Screenshots of each match,
-# a minute in and at its end, go to the output folder (a new temporary one unless OUT is set).
+# a minute in and at its end, go to the output folder (a new temporary one unless OUT is set). AI_LEVEL
+# sets the computer teams' level (4 unless set).
 # Usage: tools/ai_matches.sh [path-to-fracassor] [terrain-name...]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +16,8 @@ E2E_DATA=$root/data
 E2E_OUT=${OUT:-$(mktemp -d "${TMPDIR:-/tmp}/fracassor-ai-matches-XXXXXX")}
 mkdir -p "$E2E_OUT"
 MATCH_LIMIT_S=${MATCH_LIMIT_S:-1200}
+# The computer teams' level, 1 to 5; 4 by default, the level the README's figures were measured at.
+AI_LEVEL=${AI_LEVEL:-4}
 # shellcheck source=../tests/e2e/lib.sh
 . "$root/tests/e2e/lib.sh"
 
@@ -42,7 +45,7 @@ hoist_white_flag() {
 }
 
 ai_match() {
-    fc_write_config "$(printf 'active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:800 x 600\r\nnb_teams:4\r\nnb_vumps:4\r\nnb_ai:3\r\nnb_explosifs:4\r\ngame_map:fore_%s.png\r\ngame_background:back_day.png\r\n' "$MAP")"
+    fc_write_config "$(printf 'active_music:False\r\nactive_sounds:False\r\nfullscreen:False\r\nscrolling:False\r\nresolution:800 x 600\r\nnb_teams:4\r\nnb_vumps:4\r\nnb_ai:3\r\nnb_explosifs:4\r\ngame_map:fore_%s.png\r\ngame_background:back_day.png\r\nai_level_2:%s\r\nai_level_3:%s\r\nai_level_4:%s\r\n' "$MAP" "$AI_LEVEL" "$AI_LEVEL" "$AI_LEVEL")"
     fc_start_game
     fc_wait_window
     sleep 1
