@@ -215,8 +215,8 @@ void TAi::WeighVump(int32_t index)
     const uint8_t facing = vump.Facing;
     Teams.SelectVump(index);
     BuildTargets(Teams, Targets);
-    if (Shooter->Plan() && Shooter->Worth() > PickWorth) {
-        PickWorth = Shooter->Worth();
+    if (const double worth = Shooter->Plan() ? Shooter->Worth() : 0; worth > PickWorth) {
+        PickWorth = worth;
         PickBest = index;
     }
     vump.Facing = facing;
